@@ -1,0 +1,26 @@
+// Shared procedures of the program: file locations and small text helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// The folder that holds the program's executable. Defaults to the folder of the running
+// executable; tests and tools point it at a folder of their own with SetProgramDir.
+std::string ProgramDir();
+void SetProgramDir(const std::string& dir);
+
+// ProgramDir, the path separator, then the file name (no check for a trailing separator).
+std::string AppFilePath(std::string_view fileName);
+
+// AppFilePath of "Words" + level + ".txt", the level being gSetup's Difficulty.
+std::string WordsFilePath();
+
+// The n-th comma-separated field of text, counting from 1; empty past the last field.
+std::string CsvField(int n, std::string_view text);
+
+// The characters before the first NUL, or the whole text when it has none.
+std::string CutAtNul(std::string_view text);
+
+}  // namespace orvanta

@@ -1,0 +1,27 @@
+// The texts the game shows, built from its counters; pure functions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvanta {
+
+inline constexpr const char* kAppTitle = "Mirelda";
+inline constexpr const char* kStartPrompt = "開始ボタン、又はスペースキーを押して下さい";
+inline constexpr const char* kHiScoreTitle = "ハイスコア";
+inline constexpr const char* kHiScorePrompt = "やるな！名前は？";
+
+// "MM:SS" of the remaining seconds; the minutes keep their last two digits.
+std::string RemainingCaption(int32_t remaining);
+
+// Typing errors as a percentage of accepted keys (of 1 when none), rounded to two places
+// with a half going to the even digit.
+double ErrorRate(int32_t lngKeyCount, int32_t lngMissCount);
+
+// Shortest decimal form: 0, 6.25, 12.5, 33.33, 300.
+std::string FormatRate(double rate);
+
+// The three statistics lines joined by CR LF.
+std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t lngCharCount);
+
+}  // namespace orvanta

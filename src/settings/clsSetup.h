@@ -1,0 +1,84 @@
+// The settings of the game and the table of the five best scores, kept in "Mirelda.ini"
+// beside the program. The file is read once when the object is created; every change is
+// written straight through to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+struct DateTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0;
+  bool operator==(const DateTime&) const = default;
+};
+
+// Current local date and time.
+DateTime LocalNow();
+// "YYYY/M/D H:MM" with or without leading zeros; nullopt when it is no valid date and time.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+std::string FormatDateTime(const DateTime& dt);  // "YYYY/MM/DD HH:MM"
+std::string FormatDate(const DateTime& dt);      // "YYYY/MM/DD"
+
+struct HiScoreEntry {
+  int32_t Score = 0;
+  std::string Holder;
+  DateTime Date;
+};
+
+class clsSetup {
+ public:
+  using Clock = std::function<DateTime()>;
+  // Called with the file's path and the reason when a write to the settings file fails.
+  using WriteErrorHandler = std::function<void(const std::string& path, const std::string& why)>;
+
+  static constexpr int kKeySetupCount = 21;
+
+  // Reads the settings file at `path` (defaults for whatever is missing).
+  explicit clsSetup(std::string path, Clock clock = LocalNow);
+
+  // Ranks are 1 to 5; any other rank throws std::out_of_range and changes nothing.
+  int32_t HiScore(int16_t intRank) const;
+  int16_t SetHiScore(int32_t lngScore);
+  std::string HiScoreHolder(int16_t intRank) const;
+  void SetHiScoreHolder(int16_t intRank, const std::string& strName);
+
+  int32_t ForeColor() const { return m_ForeColor; }
+  void ForeColor(int32_t lngColor);
+  int32_t BackColor() const { return m_BackColor; }
+  void BackColor(int32_t lngColor);
+  int16_t ZanTime() const { return m_ZanTime; }
+  void ZanTime(int16_t intZanTime);
+  void SetKeySetup(const std::vector<std::string>& strKey);
+  std::vector<std::string> GetKeySetup() const { return m_KeySetup; }
+  bool SoundOnOff() const { return m_SoundOn; }
+  void SoundOnOff(bool blnSound);
+  int16_t Difficulty() const { return m_Difficulty; }
+  void Difficulty(int16_t intDifficulty);
+
+  const std::string& Path() const { return m_Path; }
+  void SetWriteErrorHandler(WriteErrorHandler handler) { m_OnWriteError = std::move(handler); }
+
+ private:
+  void Write(const char* section, const std::string& key, const std::string& value);
+  static void CheckRank(int16_t intRank);
+
+  int16_t m_ZanTime = 60;
+  std::vector<std::string> m_KeySetup;
+  bool m_SoundOn = false;
+  int16_t m_Difficulty = 1;
+  int32_t m_ForeColor = 1;
+  int32_t m_BackColor = 1;
+  std::array<HiScoreEntry, 6> m_HiScore;  // indexed by rank 1 to 5; entry 0 unused
+
+  std::string m_Path;
+  Clock m_Clock;
+  WriteErrorHandler m_OnWriteError;
+};
+
+}  // namespace orvanta

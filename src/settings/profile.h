@@ -1,0 +1,44 @@
+// Profile (INI) file access with the semantics of the classic Windows profile functions:
+// sections and keys match without regard to case, blanks around keys and values are
+// ignored, every other line (comments, unknown keys, blank lines) is kept as it stands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+// The lines of one profile file, edited in memory. Pure: no I/O.
+class ProfileDocument {
+ public:
+  ProfileDocument() = default;
+  explicit ProfileDocument(std::string_view text);
+
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // Replaces the key's line, or appends the key to its section, or appends the section.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  std::string Text() const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::string eol_ = "\n";
+};
+
+// Reads a text value; the default when the file, section or key is missing.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path);
+
+// Reads an integer value: an optional sign and the decimal digits that follow it. The
+// default when the key is missing or its value does not begin with a number.
+int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                             int64_t defaultValue, const std::string& path);
+
+// Writes one key, creating the file or section as needed; the file is replaced atomically
+// and keeps its encoding. Returns the empty text on success, otherwise why it failed.
+std::string WritePrivateProfileString(std::string_view section, std::string_view key,
+                                      std::string_view value, const std::string& path);
+
+}  // namespace orvanta

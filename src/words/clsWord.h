@@ -1,0 +1,64 @@
+// The word list of one game: the pairs of a words file (display text, then reading) and the
+// typing cursor in the reading of the word in play.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+struct WordPair {
+  std::string Word;  // display text
+  std::string Yomi;  // reading: the keys to type
+};
+
+// A words file that cannot be used. what() names the file and, where it applies, the line.
+class WordsFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the text of a words file; pure. Throws WordsFileError naming `name` and the line
+// when the text is not a sequence of at least two pairs with non-empty readings.
+std::vector<WordPair> ParseWords(std::string_view text, const std::string& name);
+
+class clsWord {
+ public:
+  // Draws a number uniformly from [0, 1).
+  using Random = std::function<float()>;
+
+  // Loads WordsFilePath() with a generator seeded from the clock.
+  clsWord();
+  // Loads the words file at path with the given generator.
+  clsWord(const std::string& path, Random random);
+
+  std::string GetWord() const { return m_Words[m_Index].Word; }
+  std::string GetYomi() const { return m_Words[m_Index].Yomi; }
+  // True when strKey is the expected character; the cursor then moves on, and after the
+  // last character of the reading the list moves on to another word.
+  bool IsOkey(std::string_view strKey);
+  std::string GetChar() const;
+
+  // 1-based position of the next expected character; 1 right after a word was finished.
+  int32_t Cursor() const { return m_Cursor; }
+  int32_t Count() const { return m_Count; }
+
+ private:
+  void LoadWords(const std::string& path);
+  std::string NextWord();
+
+  int32_t m_Cursor = 1;
+  int32_t m_Index = 0;
+  std::vector<WordPair> m_Words;  // the pairs, then one empty pair that is never chosen
+  int32_t m_Count = 0;
+  Random m_Random;
+};
+
+// A generator seeded from the system clock.
+clsWord::Random ClockSeededRandom();
+
+}  // namespace orvanta
