@@ -60,6 +60,7 @@ class GameModel {
   int16_t intTypedCount = 0;
 
   bool m_Running = false;    // a game is in play; cmdStart is disabled exactly then
+  bool m_Ending = false;     // the end of a game is running (its dialogs may be open)
   int32_t m_Remaining = 0;   // seconds left in the game
   std::string m_Reading;     // the reading on display
   std::string m_Display;     // the display text on show

@@ -25,6 +25,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 std::string FormatDateTime(const DateTime& dt);  // "YYYY/MM/DD HH:MM"
 std::string FormatDate(const DateTime& dt);      // "YYYY/MM/DD"
 
+struct ProfileEntry;
+
 struct HiScoreEntry {
   int32_t Score = 0;
   std::string Holder;
@@ -66,6 +68,7 @@ class clsSetup {
 
  private:
   void Write(const char* section, const std::string& key, const std::string& value);
+  void Write(const std::vector<ProfileEntry>& entries);
   static void CheckRank(int16_t intRank);
 
   int16_t m_ZanTime = 60;

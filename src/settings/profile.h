@@ -41,4 +41,11 @@ int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
 std::string WritePrivateProfileString(std::string_view section, std::string_view key,
                                       std::string_view value, const std::string& path);
 
+// Writes several keys with one replacement of the file, in the order given.
+struct ProfileEntry {
+  std::string section, key, value;
+};
+std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
+                                       const std::string& path);
+
 }  // namespace orvanta

@@ -1,0 +1,66 @@
+// Figures of the core: one accepted key through the game, and loading large words files.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "game/fake_game_view.h"
+#include "game/game_model.h"
+#include "settings/gSetup.h"
+#include "words/clsWord.h"
+
+namespace orvanta {
+namespace {
+
+// A words file of n pairs of Japanese display texts and readings of 4 to 12 letters.
+void WriteWordsFile(const std::string& path, int n) {
+  std::ofstream out(path, std::ios::binary);
+  const std::string kana[] = {"日本語", "東京", "学校", "新幹線", "天気予報"};
+  for (int i = 0; i < n; ++i) {
+    out << kana[i % 5] << i << "\r\n";
+    std::string reading;
+    for (int k = 0; k < 4 + i % 9; ++k) reading += static_cast<char>('a' + (i + k * 7) % 26);
+    out << reading << "\r\n";
+  }
+}
+
+void BM_AcceptedKey(benchmark::State& state) {
+  testing::TempDir dir;
+  SetProgramDir(dir.path());
+  gSetup.Reset();
+  WriteWordsFile(dir.File("Words1.txt"), 1000);
+  gSetup->ZanTime(30000);
+  testing::FakeGameView view;
+  GameModel game(view);
+  game.Load();
+  game.StartClick();
+  for (auto _ : state) {
+    // The next expected character, as the player would type it.
+    const unsigned char c = static_cast<unsigned char>(game.WordList()->GetChar()[0]);
+    game.KeyPress(c);
+  }
+  state.SetItemsProcessed(state.iterations());
+  gSetup.Reset();
+  SetProgramDir("");
+}
+BENCHMARK(BM_AcceptedKey);
+
+void BM_LoadWords(benchmark::State& state) {
+  testing::TempDir dir;
+  const std::string path = dir.File("Words1.txt");
+  const int pairs = static_cast<int>(state.range(0));
+  WriteWordsFile(path, pairs);
+  for (auto _ : state) {
+    clsWord words(path, ClockSeededRandom());
+    benchmark::DoNotOptimize(words.Count());
+  }
+  state.SetComplexityN(pairs);
+  state.SetItemsProcessed(state.iterations() * pairs);
+}
+BENCHMARK(BM_LoadWords)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace orvanta

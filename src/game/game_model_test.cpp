@@ -1,0 +1,239 @@
+#include "game/game_model.h"
+
+#include <gtest/gtest.h>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "game/fake_game_view.h"
+#include "settings/gSetup.h"
+#include "settings/profile.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeGameView;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr int32_t kFore = 0x000080;
+constexpr int32_t kBack = 0x00FF00;
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramDir(dir.path());
+    gSetup.Reset();
+    // Two pairs: the game always begins with the second, then they alternate.
+    WriteBytes(dir.File("Words1.txt"), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
+    gSetup->ForeColor(kFore);
+    gSetup->BackColor(kBack);
+    gSetup->ZanTime(3);
+    game.Load();
+  }
+  void TearDown() override {
+    gSetup.Reset();
+    SetProgramDir("");
+  }
+  void Type(const std::string& keys) {
+    for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
+  }
+  std::string Ini(const char* key) {
+    return GetPrivateProfileString("HiScore", key, "<absent>", dir.File("Mirelda.ini"));
+  }
+
+  TempDir dir;
+  FakeGameView view;
+  GameModel game{view};
+};
+
+TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
+  EXPECT_EQ(view.display, "開始ボタン、又はスペースキーを押して下さい");
+  EXPECT_EQ(view.reading, "");
+  EXPECT_EQ(view.litKey, "");
+  EXPECT_EQ(view.scores[0], "0");
+  EXPECT_EQ(view.tips[4], "1970/01/01 Err");
+
+  Type(" ");
+  EXPECT_TRUE(game.Running());
+  EXPECT_FALSE(view.startEnabled);
+  EXPECT_EQ(view.timerInterval, 1000);
+  EXPECT_EQ(view.display, "日本");
+  EXPECT_EQ(view.reading, "nihonn");
+  EXPECT_EQ(view.litKey, "n");
+  EXPECT_EQ(view.PaintedIn(kFore), 6);
+
+  Type("x");  // wrong: a beep and an error, nothing else moves
+  EXPECT_EQ(view.beeps, 1);
+  EXPECT_EQ(view.litKey, "n");
+  EXPECT_EQ(view.PaintedIn(kFore), 6);
+
+  Type("nih");
+  EXPECT_EQ(view.PaintedIn(kBack), 3);
+  EXPECT_EQ(view.colors[3], kFore);
+  EXPECT_EQ(view.litKey, "o");
+
+  Type("onn");  // completes 日本: two characters entered, the next word wholly untyped
+  EXPECT_EQ(game.CharCount(), 2);
+  EXPECT_EQ(view.display, "犬");
+  EXPECT_EQ(view.reading, "inu");
+  EXPECT_EQ(view.PaintedIn(kFore), 3);
+  EXPECT_EQ(view.litKey, "i");
+  EXPECT_EQ(game.TypedCount(), 0);
+
+  Type("i");
+  EXPECT_EQ(view.PaintedIn(kBack), 1);
+
+  game.Tick();
+  EXPECT_EQ(view.remaining, "00:02");
+  game.Tick();
+  EXPECT_EQ(view.remaining, "00:01");
+  view.inputAnswer = "たろう";
+  game.Tick();
+  EXPECT_EQ(view.remaining, "00:00");
+  ASSERT_EQ(view.prompts.size(), 1u);
+  EXPECT_EQ(view.prompts[0],
+            "ハイスコア|やるな！名前は？\r\n\r\n押したキーの数：7\r\nタイプミス：1(14.29％)\r\n"
+            "入力文字数：2");
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(view.scores[0], "6");
+  EXPECT_TRUE(view.tips[0].ends_with(" たろう")) << view.tips[0];
+  EXPECT_EQ(Ini("Score1"), "6");
+  EXPECT_EQ(Ini("Holder1"), "たろう");
+
+  EXPECT_FALSE(game.Running());
+  EXPECT_TRUE(view.startEnabled);
+  EXPECT_EQ(view.timerInterval, 0);
+  EXPECT_EQ(view.display, "開始ボタン、又はスペースキーを押して下さい");
+  EXPECT_EQ(view.reading, "");
+  EXPECT_EQ(view.litKey, "");
+  EXPECT_EQ(game.WordList(), nullptr);
+
+  game.StartClick();  // a new game starts from zero
+  EXPECT_EQ(game.KeyCount(), 0);
+  EXPECT_EQ(game.MissCount(), 0);
+  EXPECT_EQ(game.CharCount(), 0);
+}
+
+TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
+  Type("nx\r");
+  EXPECT_EQ(view.beeps, 0);
+  EXPECT_EQ(game.WordList(), nullptr);
+  EXPECT_FALSE(game.Running());
+
+  Type(" ");
+  for (const int32_t key : {0x20, 0x0D, 0x08, 0x1B, 0x4E, 0x3042 /* あ */}) game.KeyPress(key);
+  EXPECT_EQ(game.MissCount(), 6);
+  EXPECT_EQ(view.beeps, 6);
+  EXPECT_TRUE(game.Running());  // a second Space did not restart anything
+  game.KeyPress(GameModel::kIdleRequest);  // requests never come from the keyboard
+  EXPECT_EQ(view.reading, "nihonn");
+}
+
+TEST_F(GameTest, TheEndButtonEndsAGameAtTheNextTickAndClosesWhenIdle) {
+  gSetup->ZanTime(60);
+  game.StartClick();
+  for (int i = 0; i < 10; ++i) game.Tick();
+  EXPECT_EQ(view.remaining, "00:50");
+  Type("nihonn");
+  game.EndClick();
+  EXPECT_TRUE(game.Running());
+  EXPECT_FALSE(view.closed);
+  game.Tick();
+  EXPECT_EQ(view.remaining, "00:00");
+  EXPECT_FALSE(game.Running());
+  EXPECT_EQ(view.prompts.size(), 1u);
+
+  game.EndClick();
+  EXPECT_TRUE(view.closed);
+}
+
+TEST_F(GameTest, AScoreThatDoesNotEnterShowsTheStatisticsAlone) {
+  game.StartClick();
+  Type("xxx");
+  game.Tick();
+  game.Tick();
+  game.Tick();
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0],
+            "Mirelda|押したキーの数：0\r\nタイプミス：3(300％)\r\n入力文字数：0");
+  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_EQ(view.scores[0], "0");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Mirelda.ini")) && Ini("Score1") != "<absent>");
+}
+
+TEST_F(GameTest, CancelInTheNamePromptKeepsTheScoreWithAnEmptyHolder) {
+  game.StartClick();
+  Type("n");
+  view.inputAnswer = "";
+  for (int i = 0; i < 3; ++i) game.Tick();
+  EXPECT_EQ(view.scores[0], "1");
+  EXPECT_TRUE(view.tips[0].ends_with(" ")) << view.tips[0];
+  EXPECT_EQ(Ini("Holder1"), "");
+}
+
+TEST_F(GameTest, AGameTimeOfZeroOrLessEndsAtTheFirstTick) {
+  for (const int16_t t : {int16_t{0}, int16_t{-5}}) {
+    gSetup->ZanTime(t);
+    game.StartClick();
+    game.Tick();
+    EXPECT_FALSE(game.Running()) << t;
+    EXPECT_EQ(view.remaining, "00:00");
+  }
+}
+
+TEST_F(GameTest, TicksDuringTheEndOfAGameAreDropped) {
+  game.StartClick();
+  Type("x");
+  int nested = 0;
+  view.duringDialog = [&] {
+    ++nested;
+    game.Tick();
+    game.Tick();
+  };
+  for (int i = 0; i < 3; ++i) game.Tick();
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(view.messages.size(), 1u);
+}
+
+TEST_F(GameTest, AFinishedWordStartsOneSoundPlayerWhenSoundIsOn) {
+  game.StartClick();
+  Type("nihonn");
+  EXPECT_TRUE(view.launches.empty());
+
+  gSetup->SoundOnOff(true);  // takes effect at the next finished word
+  Type("inu");
+  ASSERT_EQ(view.launches.size(), 1u);
+  EXPECT_EQ(view.launches[0].program, dir.File("Sonello"));
+  EXPECT_EQ(view.launches[0].args, (std::vector<std::string>{"OK.wav", "700"}));
+  EXPECT_EQ(view.launches[0].workingDir, dir.path());
+  Type("nihon");  // not finished yet
+  EXPECT_EQ(view.launches.size(), 1u);
+}
+
+TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
+  gSetup->Difficulty(4);
+  Type(" ");
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("Words4.txt"), std::string::npos) << view.messages[0];
+  EXPECT_TRUE(view.messages[0].starts_with("Mirelda|"));
+  EXPECT_FALSE(game.Running());
+  EXPECT_TRUE(view.startEnabled);
+  EXPECT_EQ(view.timerInterval, 0);
+
+  gSetup->Difficulty(1);
+  Type(" ");
+  EXPECT_TRUE(game.Running());
+}
+
+TEST_F(GameTest, TheSettingsDialogLeavesTheCountdownRunning) {
+  game.StartClick();
+  game.SetupClick();
+  EXPECT_EQ(view.setupShown, 1);
+  EXPECT_TRUE(game.Running());
+  EXPECT_EQ(view.timerInterval, 1000);
+  game.Tick();
+  EXPECT_EQ(view.remaining, "00:02");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,46 @@
+#include "game/game_texts.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+namespace orvanta {
+namespace {
+
+std::string LastTwoDigits(int32_t n) {
+  const std::string s = "00" + std::to_string(n);
+  return s.substr(s.size() - 2);
+}
+
+}  // namespace
+
+std::string RemainingCaption(int32_t remaining) {
+  // Nothing is left once the time is up; a game time of zero or less shows 00:00 too.
+  if (remaining < 0) remaining = 0;
+  return LastTwoDigits(remaining / 60) + ":" + LastTwoDigits(remaining % 60);
+}
+
+double ErrorRate(int32_t lngKeyCount, int32_t lngMissCount) {
+  const double d = lngKeyCount == 0 ? 1.0 : static_cast<double>(lngKeyCount);
+  const double rate = static_cast<double>(lngMissCount) / d * 100.0;
+  // nearbyint rounds a half to the even neighbour in the default rounding mode.
+  return std::nearbyint(rate * 100.0) / 100.0;
+}
+
+std::string FormatRate(double rate) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", rate);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t lngCharCount) {
+  return "押したキーの数：" + std::to_string(lngKeyCount) + "\r\n" + "タイプミス：" +
+         std::to_string(lngMissCount) + "(" + FormatRate(ErrorRate(lngKeyCount, lngMissCount)) +
+         "％)\r\n" + "入力文字数：" + std::to_string(lngCharCount);
+}
+
+}  // namespace orvanta

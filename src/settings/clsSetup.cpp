@@ -1,0 +1,204 @@
+#include "settings/clsSetup.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+
+#include "settings/profile.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* kMain = "Mirelda";
+constexpr const char* kKeys = "KeySetup";
+constexpr const char* kScores = "HiScore";
+constexpr const char* kDefaultDate = "1970/1/1 00:00";
+constexpr const char* kMissing = "Err";
+
+// A 16-bit value from the file; a value outside the 16-bit range counts as missing.
+int16_t ReadInt16(const char* key, int16_t defaultValue, const std::string& path) {
+  const int64_t v = GetPrivateProfileInt(kMain, key, defaultValue, path);
+  if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
+    return defaultValue;
+  }
+  return static_cast<int16_t>(v);
+}
+
+int32_t ReadInt32(const char* section, const std::string& key, int32_t defaultValue,
+                  const std::string& path) {
+  const int64_t v = GetPrivateProfileInt(section, key, defaultValue, path);
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+    return defaultValue;
+  }
+  return static_cast<int32_t>(v);
+}
+
+// Reads a whole number made of digits only; false when there is none.
+bool ReadNumber(std::string_view& s, int& out) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (ec != std::errc() || end == s.data()) return false;
+  s.remove_prefix(static_cast<size_t>(end - s.data()));
+  return true;
+}
+
+bool Expect(std::string_view& s, char c) {
+  if (s.empty() || s.front() != c) return false;
+  s.remove_prefix(1);
+  return true;
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+}  // namespace
+
+DateTime LocalNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
+}
+
+std::optional<DateTime> ParseDateTime(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  DateTime dt;
+  if (!ReadNumber(s, dt.year) || !Expect(s, '/') || !ReadNumber(s, dt.month) ||
+      !Expect(s, '/') || !ReadNumber(s, dt.day)) {
+    return std::nullopt;
+  }
+  if (!s.empty()) {
+    if (!Expect(s, ' ')) return std::nullopt;
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    if (!ReadNumber(s, dt.hour) || !Expect(s, ':') || !ReadNumber(s, dt.minute) || !s.empty()) {
+      return std::nullopt;
+    }
+  }
+  if (dt.year < 1 || dt.year > 9999 || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
+      dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59) {
+    return std::nullopt;
+  }
+  return dt;
+}
+
+std::string FormatDateTime(const DateTime& dt) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d", dt.year, dt.month, dt.day, dt.hour,
+                dt.minute);
+  return buf;
+}
+
+std::string FormatDate(const DateTime& dt) { return FormatDateTime(dt).substr(0, 10); }
+
+clsSetup::clsSetup(std::string path, Clock clock)
+    : m_Path(std::move(path)), m_Clock(std::move(clock)) {
+  m_KeySetup.resize(kKeySetupCount);
+  for (int i = 0; i < kKeySetupCount; ++i) {
+    m_KeySetup[i] = GetPrivateProfileString(kKeys, "Key" + std::to_string(i + 1), kMissing, m_Path);
+  }
+  m_ZanTime = ReadInt16("ZanTime", 60, m_Path);
+  m_SoundOn = GetPrivateProfileString(kMain, "SoundOn", kMissing, m_Path) == "True";
+  m_Difficulty = ReadInt16("Difficulty", 1, m_Path);
+  m_ForeColor = ReadInt32(kMain, "ForeColor", 1, m_Path);
+  m_BackColor = ReadInt32(kMain, "BackColor", 1, m_Path);
+  for (int n = 1; n <= 5; ++n) {
+    const std::string r = std::to_string(n);
+    HiScoreEntry& e = m_HiScore[n];
+    e.Score = ReadInt32(kScores, "Score" + r, 0, m_Path);
+    e.Holder = GetPrivateProfileString(kScores, "Holder" + r, kMissing, m_Path);
+    const std::string date = GetPrivateProfileString(kScores, "Date" + r, kDefaultDate, m_Path);
+    e.Date = ParseDateTime(date).value_or(DateTime{});
+  }
+}
+
+void clsSetup::CheckRank(int16_t intRank) {
+  if (intRank < 1 || intRank > 5) {
+    throw std::out_of_range("rank " + std::to_string(intRank) + " is outside 1 to 5");
+  }
+}
+
+int32_t clsSetup::HiScore(int16_t intRank) const {
+  CheckRank(intRank);
+  return m_HiScore[intRank].Score;
+}
+
+int16_t clsSetup::SetHiScore(int32_t lngScore) {
+  int16_t rank = 1;
+  while (rank <= 5 && m_HiScore[rank].Score >= lngScore) ++rank;
+  if (rank > 5) return -1;
+  for (int n = 4; n >= rank; --n) m_HiScore[n + 1] = m_HiScore[n];
+  m_HiScore[rank].Score = lngScore;
+  m_HiScore[rank].Date = m_Clock();
+  std::vector<ProfileEntry> entries;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string r = std::to_string(n);
+    entries.push_back({kScores, "Score" + r, std::to_string(m_HiScore[n].Score)});
+    entries.push_back({kScores, "Holder" + r, m_HiScore[n].Holder});
+    entries.push_back({kScores, "Date" + r, FormatDateTime(m_HiScore[n].Date)});
+  }
+  Write(entries);
+  return rank;
+}
+
+std::string clsSetup::HiScoreHolder(int16_t intRank) const {
+  CheckRank(intRank);
+  return FormatDate(m_HiScore[intRank].Date) + " " + m_HiScore[intRank].Holder;
+}
+
+void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {
+  CheckRank(intRank);
+  m_HiScore[intRank].Holder = strName;
+  Write(kScores, "Holder" + std::to_string(intRank), strName);
+}
+
+void clsSetup::ForeColor(int32_t lngColor) {
+  m_ForeColor = lngColor;
+  Write(kMain, "ForeColor", std::to_string(lngColor));
+}
+
+void clsSetup::BackColor(int32_t lngColor) {
+  m_BackColor = lngColor;
+  Write(kMain, "BackColor", std::to_string(lngColor));
+}
+
+void clsSetup::ZanTime(int16_t intZanTime) {
+  m_ZanTime = intZanTime;
+  Write(kMain, "ZanTime", std::to_string(intZanTime));
+}
+
+void clsSetup::SetKeySetup(const std::vector<std::string>& strKey) {
+  m_KeySetup = strKey;
+  std::vector<ProfileEntry> entries;
+  for (size_t i = 0; i < strKey.size(); ++i) {
+    entries.push_back({kKeys, "Key" + std::to_string(i + 1), strKey[i]});
+  }
+  Write(entries);
+}
+
+void clsSetup::SoundOnOff(bool blnSound) {
+  m_SoundOn = blnSound;
+  Write(kMain, "SoundOn", blnSound ? "True" : "False");
+}
+
+void clsSetup::Difficulty(int16_t intDifficulty) {
+  m_Difficulty = intDifficulty;
+  Write(kMain, "Difficulty", std::to_string(intDifficulty));
+}
+
+void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {
+  Write({{section, key, value}});
+}
+
+void clsSetup::Write(const std::vector<ProfileEntry>& entries) {
+  if (entries.empty()) return;
+  const std::string why = WritePrivateProfileStrings(entries, m_Path);
+  if (!why.empty() && m_OnWriteError) m_OnWriteError(m_Path, why);
+}
+
+}  // namespace orvanta

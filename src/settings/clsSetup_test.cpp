@@ -1,0 +1,192 @@
+#include "settings/clsSetup.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/temp_dir.h"
+#include "settings/profile.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class SetupTest : public ::testing::Test {
+ protected:
+  std::string Ini() const { return dir.File("Mirelda.ini"); }
+  clsSetup Open() const {
+    return clsSetup(Ini(), [this] { return now; });
+  }
+  std::string Key(const char* section, const std::string& key) const {
+    return GetPrivateProfileString(section, key, "<absent>", Ini());
+  }
+
+  TempDir dir;
+  DateTime now{2003, 2, 23, 15, 34};
+};
+
+TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
+  const clsSetup s = Open();
+  EXPECT_EQ(s.ZanTime(), 60);
+  EXPECT_FALSE(s.SoundOnOff());
+  EXPECT_EQ(s.Difficulty(), 1);
+  EXPECT_EQ(s.ForeColor(), 1);
+  EXPECT_EQ(s.BackColor(), 1);
+  EXPECT_EQ(s.GetKeySetup(), std::vector<std::string>(21, "Err"));
+  for (int16_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(s.HiScore(r), 0);
+    EXPECT_EQ(s.HiScoreHolder(r), "1970/01/01 Err");
+  }
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
+  clsSetup s = Open();
+  s.ZanTime(90);
+  EXPECT_EQ(Key("Mirelda", "ZanTime"), "90");
+  s.SoundOnOff(true);
+  EXPECT_EQ(Key("Mirelda", "SoundOn"), "True");
+  s.SoundOnOff(false);
+  EXPECT_EQ(Key("Mirelda", "SoundOn"), "False");
+  s.ForeColor(16711680);  // pure blue
+  EXPECT_EQ(Key("Mirelda", "ForeColor"), "16711680");
+  s.BackColor(static_cast<int32_t>(0x8000000F));
+  EXPECT_EQ(Key("Mirelda", "BackColor"), "-2147483633");
+  s.Difficulty(7);
+  EXPECT_EQ(Key("Mirelda", "Difficulty"), "7");
+
+  const clsSetup again = Open();
+  EXPECT_EQ(again.ZanTime(), 90);
+  EXPECT_EQ(again.ForeColor(), 16711680);
+  EXPECT_EQ(again.BackColor(), static_cast<int32_t>(0x8000000F));
+  EXPECT_EQ(again.Difficulty(), 7);
+}
+
+TEST_F(SetupTest, SoundIsOnOnlyForExactlyTrue) {
+  for (const auto& [text, on] : {std::pair{"True", true}, {"true", false}, {"TRUE", false},
+                                 {"1", false}}) {
+    WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\n");
+    EXPECT_EQ(Open().SoundOnOff(), on) << text;
+  }
+}
+
+TEST_F(SetupTest, KeySetupWritesEveryKeyInOrderAndReadsBackFromMemory) {
+  clsSetup s = Open();
+  std::vector<std::string> keys(21);
+  for (int i = 0; i < 21; ++i) keys[i] = "v" + std::to_string(i);
+  s.SetKeySetup(keys);
+  std::string expected = "[KeySetup]\n";
+  for (int i = 0; i < 21; ++i) expected += "Key" + std::to_string(i + 1) + "=v" + std::to_string(i) + "\n";
+  EXPECT_EQ(ReadBytes(Ini()), expected);
+  std::filesystem::remove(Ini());
+  EXPECT_EQ(s.GetKeySetup(), keys);
+  WriteBytes(Ini(), expected);
+  EXPECT_EQ(Open().GetKeySetup(), keys);
+}
+
+TEST_F(SetupTest, HiScoreTableShiftsRowsWholeAndKeepsOlderTiesAbove) {
+  WriteBytes(Ini(),
+             "[HiScore]\nScore1=500\nHolder1=a\nDate1=2001/01/01 01:01\n"
+             "Score2=400\nHolder2=b\nDate2=2002/02/02 02:02\n"
+             "Score3=300\nHolder3=c\nDate3=2003/03/03 03:03\n"
+             "Score4=200\nHolder4=d\nDate4=2004/04/04 04:04\n"
+             "Score5=100\nHolder5=e\nDate5=2005/05/05 05:05\n");
+  clsSetup s = Open();
+  EXPECT_EQ(s.SetHiScore(300), 4);
+  EXPECT_EQ(s.HiScore(3), 300);
+  EXPECT_EQ(s.HiScoreHolder(3), "2003/03/03 c");
+  EXPECT_EQ(s.HiScore(4), 300);
+  EXPECT_EQ(s.HiScoreHolder(4), "2003/02/23 d");  // holder stays until it is set
+  EXPECT_EQ(s.HiScore(5), 200);
+  EXPECT_EQ(s.HiScoreHolder(5), "2004/04/04 d");
+  EXPECT_EQ(Key("HiScore", "Date4"), "2003/02/23 15:34");
+  EXPECT_EQ(Key("HiScore", "Score5"), "200");
+
+  const std::string before = ReadBytes(Ini());
+  EXPECT_EQ(s.SetHiScore(50), -1);
+  EXPECT_EQ(s.SetHiScore(200), -1);  // equal to the lowest does not enter
+  EXPECT_EQ(ReadBytes(Ini()), before);
+}
+
+TEST_F(SetupTest, EmptyTableTakesAnyPositiveScoreAndNoZero) {
+  clsSetup s = Open();
+  EXPECT_EQ(s.SetHiScore(0), -1);
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+  EXPECT_EQ(s.SetHiScore(1), 1);
+}
+
+TEST_F(SetupTest, HolderNamesSurviveARestartWholeEvenWhenEmptyOrLong) {
+  clsSetup s = Open();
+  ASSERT_EQ(s.SetHiScore(10), 1);
+  ASSERT_EQ(s.SetHiScore(20), 1);
+  const std::string longName = "とても長い名前のプレイヤーさん";  // far beyond 16 bytes
+  s.SetHiScoreHolder(1, longName);
+  s.SetHiScoreHolder(2, "");
+  EXPECT_EQ(Key("HiScore", "Holder2"), "");
+
+  clsSetup again = Open();
+  EXPECT_EQ(again.HiScoreHolder(1), "2003/02/23 " + longName);
+  EXPECT_EQ(again.HiScoreHolder(2), "2003/02/23 ");
+  // The minute of a stored date survives a restart and a further entry.
+  now = {2004, 1, 1, 9, 0};
+  ASSERT_EQ(again.SetHiScore(15), 2);
+  EXPECT_EQ(Key("HiScore", "Date1"), "2003/02/23 15:34");
+  EXPECT_EQ(Key("HiScore", "Date3"), "2003/02/23 15:34");
+}
+
+TEST_F(SetupTest, RankOutsideOneToFiveThrowsAndChangesNothing) {
+  clsSetup s = Open();
+  for (const int16_t bad : {int16_t{0}, int16_t{6}, int16_t{-1}}) {
+    EXPECT_THROW(s.HiScore(bad), std::out_of_range);
+    EXPECT_THROW(s.HiScoreHolder(bad), std::out_of_range);
+    EXPECT_THROW(s.SetHiScoreHolder(bad, "x"), std::out_of_range);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+TEST_F(SetupTest, HandEditedValuesFallBackWithoutSpoilingTheRest) {
+  WriteBytes(Ini(),
+             "[Mirelda]\nZanTime=40000\nDifficulty=-40000\nForeColor=255\n"
+             "[HiScore]\nScore1=77\nHolder1=x\nDate1=yesterday\n"
+             "Score2=66\nHolder2=y\nDate2=2020/2/30 10:00\nScore3=55\nDate3=2020/2/29 9:05\n");
+  const clsSetup s = Open();
+  EXPECT_EQ(s.ZanTime(), 60);
+  EXPECT_EQ(s.Difficulty(), 1);
+  EXPECT_EQ(s.ForeColor(), 255);
+  EXPECT_EQ(s.HiScore(1), 77);
+  EXPECT_EQ(s.HiScoreHolder(1), "1970/01/01 x");
+  EXPECT_EQ(s.HiScoreHolder(2), "1970/01/01 y");
+  EXPECT_EQ(s.HiScoreHolder(3), "2020/02/29 Err");
+}
+
+TEST_F(SetupTest, AFailedWriteKeepsTheValueInMemoryAndTellsTheHandler) {
+  clsSetup s(dir.File("gone/Mirelda.ini"));
+  int calls = 0;
+  std::string reportedPath;
+  s.SetWriteErrorHandler([&](const std::string& path, const std::string&) {
+    ++calls;
+    reportedPath = path;
+  });
+  s.ZanTime(45);
+  EXPECT_EQ(s.ZanTime(), 45);
+  EXPECT_EQ(s.SetHiScore(10), 1);
+  EXPECT_EQ(s.HiScore(1), 10);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(reportedPath, dir.File("gone/Mirelda.ini"));
+}
+
+TEST(DateTimeText, ParsesWithOrWithoutLeadingZerosAndRejectsNonsense) {
+  EXPECT_EQ(ParseDateTime("1970/1/1 00:00"), (DateTime{1970, 1, 1, 0, 0}));
+  EXPECT_EQ(ParseDateTime("2003/02/23 15:34"), (DateTime{2003, 2, 23, 15, 34}));
+  EXPECT_EQ(ParseDateTime("2003/2/3"), (DateTime{2003, 2, 3, 0, 0}));
+  for (const char* bad : {"", "2003/13/01 00:00", "2003/02/23 24:00", "2003-02-23 15:34",
+                          "2003/02/23 15:34x", "abc"}) {
+    EXPECT_EQ(ParseDateTime(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(FormatDateTime({2003, 2, 3, 5, 4}), "2003/02/03 05:04");
+  EXPECT_EQ(FormatDate({2003, 2, 3, 5, 4}), "2003/02/03");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+#include "settings/gSetup.h"
+
+#include "common/modCommon.h"
+
+namespace orvanta {
+
+SetupRef gSetup;
+
+clsSetup& SetupRef::Get() {
+  if (!m_Setup) m_Setup = std::make_unique<clsSetup>(AppFilePath("Mirelda.ini"));
+  return *m_Setup;
+}
+
+}  // namespace orvanta

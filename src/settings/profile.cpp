@@ -1,0 +1,167 @@
+#include "settings/profile.h"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+
+#include "common/modCommon.h"
+#include "common/text_file.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view Trim(std::string_view s) {
+  const size_t b = s.find_first_not_of(kBlanks);
+  if (b == std::string_view::npos) return {};
+  const size_t e = s.find_last_not_of(kBlanks);
+  return s.substr(b, e - b + 1);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  const size_t close = t.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(t.substr(1, close - 1));
+}
+
+// The key of a "key=value" line, or nullopt for comments and other lines.
+std::optional<std::string_view> KeyName(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() == ';') return std::nullopt;
+  const size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return Trim(t.substr(0, eq));
+}
+
+std::string_view ValueOf(std::string_view line) {
+  return Trim(line.substr(line.find('=') + 1));
+}
+
+}  // namespace
+
+ProfileDocument::ProfileDocument(std::string_view text) {
+  if (text.find("\r\n") != std::string_view::npos) eol_ = "\r\n";
+  lines_ = SplitLines(text);
+}
+
+std::optional<std::string> ProfileDocument::Get(std::string_view section,
+                                                std::string_view key) const {
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    if (const auto name = SectionName(line)) {
+      inSection = EqualsNoCase(*name, section);
+    } else if (inSection) {
+      if (const auto k = KeyName(line); k && EqualsNoCase(*k, key)) {
+        return std::string(ValueOf(line));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void ProfileDocument::Set(std::string_view section, std::string_view key,
+                          std::string_view value) {
+  std::string newLine = std::string(key) + "=" + std::string(value);
+  bool inSection = false;
+  size_t insertAt = 0;  // after the last non-blank line of the section
+  bool found = false;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionName(lines_[i])) {
+      if (found) break;
+      inSection = EqualsNoCase(*name, section);
+      if (inSection) {
+        found = true;
+        insertAt = i + 1;
+      }
+    } else if (inSection) {
+      if (const auto k = KeyName(lines_[i]); k && EqualsNoCase(*k, key)) {
+        lines_[i] = std::move(newLine);
+        return;
+      }
+      if (!Trim(lines_[i]).empty()) insertAt = i + 1;
+    }
+  }
+  if (found) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(newLine));
+    return;
+  }
+  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  lines_.push_back("[" + std::string(section) + "]");
+  lines_.push_back(std::move(newLine));
+}
+
+std::string ProfileDocument::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += eol_;
+  }
+  return text;
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::string(defaultValue);
+  try {
+    const ProfileDocument doc(ReadTextFile(path).text);
+    if (const auto value = doc.Get(section, key)) return CutAtNul(*value);
+  } catch (const TextFileError&) {
+    // An unreadable settings file counts as a missing one: every key takes its default.
+  }
+  return std::string(defaultValue);
+}
+
+int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                             int64_t defaultValue, const std::string& path) {
+  const std::string text = GetPrivateProfileString(section, key, "", path);
+  std::string_view digits = text;
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end == digits.data()) return defaultValue;
+  return negative ? -value : value;
+}
+
+std::string WritePrivateProfileString(std::string_view section, std::string_view key,
+                                      std::string_view value, const std::string& path) {
+  return WritePrivateProfileStrings(
+      {{std::string(section), std::string(key), std::string(value)}}, path);
+}
+
+std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
+                                       const std::string& path) {
+  try {
+    TextFileContent content;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) content = ReadTextFile(path);
+    ProfileDocument doc(content.text);
+    for (const ProfileEntry& e : entries) doc.Set(e.section, e.key, e.value);
+    content.text = doc.Text();
+    WriteTextFile(path, content);
+    return {};
+  } catch (const TextFileError& e) {
+    return e.what();
+  }
+}
+
+}  // namespace orvanta

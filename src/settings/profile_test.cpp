@@ -1,0 +1,84 @@
+#include "settings/profile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/temp_dir.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(ProfileDocument, MatchesSectionsAndKeysWithoutCaseAndIgnoresBlanks) {
+  const ProfileDocument doc(
+      "; settings\r\n[Mirelda]\r\n  ZanTime =  90  \r\nSoundOn=True\r\n"
+      "[hiscore]\r\nHolder1=山田 太郎\r\nEmpty=\r\n");
+  EXPECT_EQ(doc.Get("mirelda", "zantime"), "90");
+  EXPECT_EQ(doc.Get("MIRELDA", "SoundOn"), "True");
+  EXPECT_EQ(doc.Get("HiScore", "Holder1"), "山田 太郎");
+  EXPECT_EQ(doc.Get("HiScore", "Empty"), "");
+  EXPECT_EQ(doc.Get("HiScore", "ZanTime"), std::nullopt);  // other section
+  EXPECT_EQ(doc.Get("Nope", "ZanTime"), std::nullopt);
+}
+
+TEST(ProfileDocument, EditsInPlaceAndKeepsEverythingElse) {
+  ProfileDocument doc(
+      "; keep me\r\n[A]\r\nx=1\r\n; inner comment\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+  doc.Set("a", "Y", "20");       // existing key: replaced where it stands
+  doc.Set("A", "new", "v");      // new key: after the last line of its section
+  doc.Set("C", "k", "c");        // new section: at the end
+  EXPECT_EQ(doc.Text(),
+            "; keep me\r\n[A]\r\nx=1\r\n; inner comment\r\nY=20\r\nnew=v\r\n\r\n[B]\r\nz=3\r\n"
+            "\r\n[C]\r\nk=c\r\n");
+}
+
+TEST(Profile, ReadsDefaultsUntilTheFirstWriteCreatesTheFile) {
+  TempDir dir;
+  const std::string path = dir.File("Mirelda.ini");
+  EXPECT_EQ(GetPrivateProfileString("Mirelda", "SoundOn", "Err", path), "Err");
+  EXPECT_EQ(GetPrivateProfileInt("Mirelda", "ZanTime", 60, path), 60);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  EXPECT_EQ(WritePrivateProfileString("Mirelda", "ZanTime", "90", path), "");
+  EXPECT_EQ(ReadBytes(path), "[Mirelda]\nZanTime=90\n");
+  EXPECT_EQ(GetPrivateProfileInt("Mirelda", "ZanTime", 60, path), 90);
+}
+
+TEST(Profile, ReadsIntegersLikeTheClassicFunction) {
+  TempDir dir;
+  const std::string path = dir.File("x.ini");
+  WriteBytes(path, "[S]\na=-42\nb=+7\nc=12abc\nd=abc\ne=\nf=99999999999999999999999\n");
+  EXPECT_EQ(GetPrivateProfileInt("S", "a", 0, path), -42);
+  EXPECT_EQ(GetPrivateProfileInt("S", "b", 0, path), 7);
+  EXPECT_EQ(GetPrivateProfileInt("S", "c", 0, path), 12);
+  EXPECT_EQ(GetPrivateProfileInt("S", "d", 5, path), 5);
+  EXPECT_EQ(GetPrivateProfileInt("S", "e", 5, path), 5);
+  EXPECT_EQ(GetPrivateProfileInt("S", "f", 5, path), 5);
+}
+
+TEST(Profile, KeepsAShiftJisFileInShiftJis) {
+  TempDir dir;
+  const std::string path = dir.File("x.ini");
+  WriteBytes(path, "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\n");  // 山田
+  EXPECT_EQ(GetPrivateProfileString("HiScore", "Holder1", "", path), "山田");
+  EXPECT_EQ(WritePrivateProfileString("HiScore", "Holder2", "太郎", path), "");
+  EXPECT_EQ(ReadBytes(path), "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\nHolder2=\x91\xbe\x98\x59\r\n");
+}
+
+TEST(Profile, AFailedWriteIsReportedAndChangesNothing) {
+  TempDir dir;
+  EXPECT_NE(WritePrivateProfileString("S", "k", "v", dir.File("no/such/folder.ini")), "");
+
+  // A file that is no text at all is not overwritten.
+  const std::string path = dir.File("binary.ini");
+  const std::string garbage("\x81\x20\xff\xfe", 4);
+  WriteBytes(path, garbage);
+  EXPECT_NE(WritePrivateProfileString("S", "k", "v", path), "");
+  EXPECT_EQ(ReadBytes(path), garbage);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "dflt", path), "dflt");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,106 @@
+#include "words/clsWord.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "common/modCommon.h"
+#include "common/text_file.h"
+#include "common/utf8.h"
+
+namespace orvanta {
+namespace {
+
+std::string FileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+std::vector<WordPair> ParseWords(std::string_view text, const std::string& name) {
+  std::vector<WordPair> pairs;
+  size_t start = 0;
+  int32_t lineNo = 0;
+  // Reads the next line (without its CR LF or LF); false at the end of the text.
+  auto nextLine = [&](std::string& line) {
+    if (start >= text.size()) return false;
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start && text[end - 1] == '\r') --end;
+    line.assign(text.substr(start, end - start));
+    start = next;
+    ++lineNo;
+    return true;
+  };
+  WordPair pair;
+  while (nextLine(pair.Word)) {
+    if (!nextLine(pair.Yomi)) {
+      throw WordsFileError(name + ": " + std::to_string(lineNo) +
+                           " 行目の単語に読みの行がありません");
+    }
+    if (pair.Yomi.empty()) {
+      throw WordsFileError(name + ": " + std::to_string(lineNo) + " 行目の読みが空です");
+    }
+    pairs.push_back(std::move(pair));
+  }
+  if (pairs.size() < 2) {
+    throw WordsFileError(name + ": 単語が " + std::to_string(pairs.size()) +
+                         " 組しかありません (2 組以上必要です)");
+  }
+  return pairs;
+}
+
+clsWord::Random ClockSeededRandom() {
+  auto engine = std::make_shared<std::mt19937>(
+      static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count()));
+  return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
+}
+
+clsWord::clsWord() : clsWord(WordsFilePath(), ClockSeededRandom()) {}
+
+clsWord::clsWord(const std::string& path, Random random) : m_Random(std::move(random)) {
+  LoadWords(path);
+  NextWord();
+}
+
+void clsWord::LoadWords(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    throw WordsFileError(FileName(path) + ": 単語ファイルが見つかりません (" + path + ")");
+  }
+  TextFileContent content;
+  try {
+    content = ReadTextFile(path);
+  } catch (const TextFileError& e) {
+    throw WordsFileError(e.what());
+  }
+  m_Words = ParseWords(content.text, FileName(path));
+  m_Count = static_cast<int32_t>(m_Words.size());
+  m_Words.emplace_back();
+}
+
+std::string clsWord::NextWord() {
+  const int32_t previous = m_Index;
+  do {
+    const double r = static_cast<double>(m_Random());
+    m_Index = static_cast<int32_t>(r * m_Count);
+    if (m_Index >= m_Count) m_Index = m_Count - 1;
+    if (m_Index < 0) m_Index = 0;
+  } while (m_Index == previous);
+  m_Cursor = 1;
+  return m_Words[m_Index].Yomi;
+}
+
+bool clsWord::IsOkey(std::string_view strKey) {
+  const std::string expected = GetChar();
+  if (expected.empty() || strKey != expected) return false;
+  ++m_Cursor;
+  if (m_Cursor > CharCount(m_Words[m_Index].Yomi)) NextWord();
+  return true;
+}
+
+std::string clsWord::GetChar() const { return CharAt(m_Words[m_Index].Yomi, m_Cursor); }
+
+}  // namespace orvanta

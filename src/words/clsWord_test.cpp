@@ -1,0 +1,123 @@
+#include "words/clsWord.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/testing/temp_dir.h"
+
+namespace orvanta {
+namespace {
+
+using testing::TempDir;
+using testing::WriteBytes;
+
+// Plays back the given numbers, then repeats the last one.
+clsWord::Random Sequence(std::vector<float> values) {
+  auto i = std::make_shared<size_t>(0);
+  return [values, i] {
+    const float v = values[std::min(*i, values.size() - 1)];
+    ++*i;
+    return v;
+  };
+}
+
+class WordTest : public ::testing::Test {
+ protected:
+  clsWord Load(const std::string& bytes, clsWord::Random random = ClockSeededRandom()) {
+    WriteBytes(path, bytes);
+    return clsWord(path, std::move(random));
+  }
+  std::string LoadError(const std::string& bytes) {
+    try {
+      Load(bytes);
+    } catch (const WordsFileError& e) {
+      return e.what();
+    }
+    return "(loaded)";
+  }
+  TempDir dir;
+  std::string path = dir.File("Words1.txt");
+};
+
+TEST_F(WordTest, TwoPairsAlternateStartingWithTheSecond) {
+  clsWord w = Load("犬\r\ninu\r\n猫\r\nneko\r\n");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    seen.push_back(w.GetWord());
+    for (const char c : w.GetYomi()) ASSERT_TRUE(w.IsOkey(std::string(1, c)));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"猫", "犬", "猫", "犬", "猫"}));
+}
+
+TEST_F(WordTest, NeverStartsWithTheFirstPairAndNeverRepeatsAWord) {
+  for (int game = 0; game < 50; ++game) {
+    clsWord w = Load("a\na\nb\nb\nc\nc\n");
+    EXPECT_NE(w.GetWord(), "a");
+    std::string previous = w.GetWord();
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_TRUE(w.IsOkey(w.GetChar()));
+      EXPECT_NE(w.GetWord(), previous);
+      previous = w.GetWord();
+    }
+  }
+}
+
+TEST_F(WordTest, DrawsTheIndexFromTheGenerator) {
+  // 0.0 draws pair 0 again (the starting index) and is drawn anew; 0.7 of 3 is pair 2.
+  clsWord w = Load("a\na\nb\nb\nc\nc\n", Sequence({0.0f, 0.7f, 0.7f, 0.4f}));
+  EXPECT_EQ(w.GetWord(), "c");
+  ASSERT_TRUE(w.IsOkey("c"));
+  EXPECT_EQ(w.GetWord(), "b");
+}
+
+TEST_F(WordTest, CursorMovesOnlyOnTheExactCharacter) {
+  clsWord w = Load("x\nx\n日本\nnihonn\n", Sequence({0.9f}));
+  ASSERT_EQ(w.GetYomi(), "nihonn");
+  EXPECT_EQ(w.GetChar(), "n");
+  EXPECT_FALSE(w.IsOkey("N"));
+  EXPECT_FALSE(w.IsOkey("i"));
+  EXPECT_EQ(w.Cursor(), 1);
+  EXPECT_TRUE(w.IsOkey("n"));
+  EXPECT_EQ(w.GetChar(), "i");
+  EXPECT_EQ(w.Cursor(), 2);
+}
+
+TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
+  clsWord w = Load("A\na\nB\nb\n");
+  ASSERT_EQ(w.GetYomi(), "b");
+  EXPECT_TRUE(w.IsOkey("b"));
+  EXPECT_EQ(w.GetYomi(), "a");
+  EXPECT_EQ(w.GetWord(), "A");
+  EXPECT_EQ(w.Cursor(), 1);
+}
+
+TEST_F(WordTest, LineEndsAndEncodings) {
+  EXPECT_EQ(Load("a\r\na\r\nb\r\nb").Count(), 2);  // no line end after the last reading
+  EXPECT_EQ(Load("a\na\nb\nb\n").Count(), 2);
+  // 犬/inu and 猫/neko in Shift-JIS
+  clsWord w = Load("\x8c\xa2\r\ninu\r\n\x94\x4c\r\nneko\r\n");
+  EXPECT_EQ(w.GetWord(), "猫");
+}
+
+TEST_F(WordTest, BadFilesAreErrorsNamingFileAndLine) {
+  struct Case {
+    const char* bytes;
+    const char* mentions;
+  } cases[] = {
+      {"a\r\na\r\nb\r\nb\r\n\r\n", "5 行目"},  // one extra empty line
+      {"a\na\nb\nb\nc\n", "5 行目"},           // last pair without its reading
+      {"a\na\nb\n\nc\nc\n", "4 行目"},         // empty reading
+      {"a\na\n", "1 組"},                      // one pair
+      {"", "0 組"},                            // empty file
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError(c.bytes);
+    EXPECT_NE(error.find("Words1.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+  EXPECT_THROW(clsWord(dir.File("Words9.txt"), ClockSeededRandom()), WordsFileError);
+}
+
+}  // namespace
+}  // namespace orvanta
