@@ -88,9 +88,11 @@ TextFileContent ReadTextFile(const std::string& path) {
   return DecodeText(bytes.str(), path);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string& tempPath) {
+  std::string temp = tempPath.empty() ? path + ".XXXXXX" : tempPath;
+  const int fd = tempPath.empty() ? mkstemp(temp.data())
+                                  : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw TextFileError(path + ": 書き込めません (" + ErrnoText() + ")");
 
   auto fail = [&](const std::string& why) {
@@ -127,8 +129,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
 }
 
-void WriteTextFile(const std::string& path, const TextFileContent& content) {
-  WriteFileAtomically(path, EncodeText(content, path));
+void WriteTextFile(const std::string& path, const TextFileContent& content,
+                   const std::string& tempPath) {
+  WriteFileAtomically(path, EncodeText(content, path), tempPath);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -35,11 +35,14 @@ TextFileContent ReadTextFile(const std::string& path);
 
 // Replaces the file with content in its encoding, atomically: the bytes go to a temporary
 // file beside it, are flushed to disk and renamed over it. On failure the old file is left as
-// it was and TextFileError is thrown.
-void WriteTextFile(const std::string& path, const TextFileContent& content);
+// it was, the temporary file is removed and TextFileError is thrown. The temporary file gets a
+// unique name unless tempPath names it (a file of that name is replaced).
+void WriteTextFile(const std::string& path, const TextFileContent& content,
+                   const std::string& tempPath = {});
 
 // Writes bytes to path atomically as above.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string& tempPath = {});
 
 // Splits text into lines at LF, dropping a CR before it. A line end after the last line
 // starts no further line; so "a\r\nb\r\n" is two lines and "a\r\nb\r\n\r\n" three.

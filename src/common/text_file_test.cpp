@@ -83,6 +83,12 @@ TEST(TextFile, ReplacesAtomicallyAndKeepsPermissions) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             1);
+
+  // Through a named temporary file, which may be left over from an earlier attempt.
+  WriteBytes(path + ".temp", "stale");
+  WriteFileAtomically(path, "newer", path + ".temp");
+  EXPECT_EQ(ReadBytes(path), "newer");
+  EXPECT_FALSE(std::filesystem::exists(path + ".temp"));
 }
 
 TEST(SplitLines, HandlesCrLfLfAndAMissingLastLineEnd) {
