@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TextFileContent content;
   try {
-    content = DecodeText(bytes, "fuzz");
+    content = DecodeText(std::string(bytes), "fuzz");
   } catch (const TextFileError&) {
     return 0;
   }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::vector<WordPair> pairs;
   try {
-    pairs = ParseWords(DecodeText(bytes, "fuzz").text, "fuzz");
+    pairs = ParseWords(DecodeText(std::string(bytes), "fuzz").text, "fuzz");
   } catch (const WordsFileError&) {
     return 0;
   } catch (const TextFileError&) {

@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "common/utf8.h"
 
@@ -51,14 +49,14 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 }  // namespace
 
-TextFileContent DecodeText(std::string_view bytes, const std::string& name) {
+TextFileContent DecodeText(std::string bytes, const std::string& name) {
   TextFileContent content;
   if (IsValidUtf8(bytes)) {
-    if (bytes.starts_with(kBom)) {
+    if (std::string_view(bytes).starts_with(kBom)) {
       content.bom = true;
-      bytes.remove_prefix(kBom.size());
+      bytes.erase(0, kBom.size());
     }
-    content.text.assign(bytes);
+    content.text = std::move(bytes);
     return content;
   }
   if (!Convert("CP932", "UTF-8", bytes, content.text)) {
@@ -80,12 +78,25 @@ std::string EncodeText(const TextFileContent& content, const std::string& name) 
 }
 
 TextFileContent ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw TextFileError(path + ": ファイルを読めません");
-  return DecodeText(bytes.str(), path);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
+  std::string bytes;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = ErrnoText();
+      close(fd);
+      throw TextFileError(path + ": ファイルを読めません (" + why + ")");
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return DecodeText(std::move(bytes), path);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes,

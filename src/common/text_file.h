@@ -25,7 +25,7 @@ class TextFileError : public std::runtime_error {
 };
 
 // Decodes file bytes; pure. Throws TextFileError (naming `name`) when they are neither.
-TextFileContent DecodeText(std::string_view bytes, const std::string& name);
+TextFileContent DecodeText(std::string bytes, const std::string& name);
 // Encodes UTF-8 text for writing in `encoding`; pure. Throws TextFileError when a character
 // has no Shift-JIS form.
 std::string EncodeText(const TextFileContent& content, const std::string& name);

@@ -1,5 +1,6 @@
 #include "words/clsWord.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -19,6 +20,8 @@ std::string FileName(const std::string& path) {
 
 std::vector<WordPair> ParseWords(std::string_view text, const std::string& name) {
   std::vector<WordPair> pairs;
+  // One spare entry: the word list adds an empty pair at the end.
+  pairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 2);
   size_t start = 0;
   int32_t lineNo = 0;
   // Reads the next line (without its CR LF or LF); false at the end of the text.
