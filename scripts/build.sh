@@ -2,5 +2,5 @@
 # Configures and builds Orvanta into build/ (the program folder is build/bin/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_GUI=ON -DORVANTA_BENCH=ON "$@"
 cmake --build build -j "$(nproc)"

@@ -12,7 +12,7 @@ echo "== build and test =="
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and test =="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_GUI=ON -DORVANTA_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
