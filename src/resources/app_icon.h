@@ -1,0 +1,16 @@
+// The program icon: four grey keycaps in a 2 x 2 block, each with a red capital letter.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace orvanta {
+
+// The icon drawn at size x size pixels (32 and 16 are used), in the 16 colours of the
+// classic VGA palette plus transparency.
+QImage AppIconImage(int size);
+
+// Both sizes in one icon.
+QIcon AppIcon();
+
+}  // namespace orvanta

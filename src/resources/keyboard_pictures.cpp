@@ -1,0 +1,42 @@
+#include "resources/keyboard_pictures.h"
+
+#include <QPainter>
+
+#include "resources/keycap_painter.h"
+
+namespace orvanta {
+namespace {
+
+constexpr qreal kRingWidth = 3;
+
+bool CanBeLit(KeyKind kind) { return kind != KeyKind::Other; }
+
+}  // namespace
+
+QRectF RingRect(const KeyArea& area) {
+  const qreal inset = kRingWidth;  // half the pen, antialiasing and a pixel of air
+  return QRectF(area.Left, area.Top, area.Width, area.Height)
+      .adjusted(inset, inset, -inset, -inset);
+}
+
+QImage NormalKeyboardPicture() {
+  QImage image(kKeyboardWidth, kKeyboardHeight, QImage::Format_RGB32);
+  image.fill(kBodyColor);
+  QPainter painter(&image);
+  for (const Keycap& cap : Keycaps()) PaintKeycap(painter, cap);
+  return image;
+}
+
+QImage LitKeyboardPicture() {
+  QImage image = NormalKeyboardPicture();
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kRingColor, kRingWidth));
+  painter.setBrush(Qt::NoBrush);
+  for (const KeyCap& key : KeyboardLayout()) {
+    if (CanBeLit(key.kind)) painter.drawEllipse(RingRect(key.area));
+  }
+  return image;
+}
+
+}  // namespace orvanta

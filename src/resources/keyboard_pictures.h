@@ -1,0 +1,22 @@
+// The keyboard pictures of the main window, drawn from the key geometry table: the normal
+// picture and the lit picture with a red ring on every key the guide can light.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+
+#include "keyboard/key_rect.h"
+
+namespace orvanta {
+
+// 630 x 218, no key lit.
+QImage NormalKeyboardPicture();
+
+// The normal picture with a ring on every character key, the space bar and both Shift keys.
+QImage LitKeyboardPicture();
+
+// Where the ring of a key is drawn: well inside the key's rectangle, so that copying the
+// rectangle carries the whole ring and nothing of its neighbours.
+QRectF RingRect(const KeyArea& area);
+
+}  // namespace orvanta

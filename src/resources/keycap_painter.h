@@ -1,0 +1,45 @@
+// Drawing of keycaps as they look on a real keyboard: a darker rim, a lighter top face and
+// the legends printed on it. Shared by the keyboard pictures and the key-legend pictures.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "keyboard/key_rect.h"
+
+class QPainter;
+
+namespace orvanta {
+
+// One keycap of the picture: a key of the layout and the rectangles it covers. Keys of the
+// layout listed in several parts under one name (the L-shaped Enter key) form one keycap.
+struct Keycap {
+  const KeyCap* key;
+  std::vector<QRectF> parts;  // top to bottom; consecutive parts touch
+};
+
+// The keycaps of KeyboardLayout(), in its order.
+std::vector<Keycap> Keycaps();
+
+// What is printed on a character key: the shifted character top left, the unshifted one
+// bottom left and the kana on the right. A letter key shows its letter top left alone.
+struct KeyLegend {
+  QString topLeft, bottomLeft, kana;
+};
+KeyLegend LegendOf(const KeyCap& key);
+
+// The colours of the keyboard.
+inline const QColor kBodyColor{52, 52, 56};
+inline const QColor kRingColor{255, 0, 0};
+
+// Draws the keycap with its legends.
+void PaintKeycap(QPainter& painter, const Keycap& cap);
+
+// Draws the legends of a character key into rect, in the given colour, with fonts scaled to
+// the rectangle's height.
+void PaintLegend(QPainter& painter, const KeyLegend& legend, const QRectF& rect,
+                 const QColor& color);
+
+}  // namespace orvanta

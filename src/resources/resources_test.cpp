@@ -1,0 +1,150 @@
+// The generated pictures: sizes, the geometry they share with the key table, and the fonts.
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QSet>
+#include <QtTest>
+
+#include "keyboard/key_rect.h"
+#include "resources/app_fonts.h"
+#include "resources/app_icon.h"
+#include "resources/key_legend.h"
+#include "resources/keyboard_pictures.h"
+
+using namespace orvanta;
+
+namespace {
+
+QRect ToRect(const KeyArea& a) { return QRect(a.Left, a.Top, a.Width, a.Height); }
+
+bool CanBeLit(const KeyCap& key) { return key.kind != KeyKind::Other; }
+
+}  // namespace
+
+class ResourcesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutes(); }
+
+  void theFontNamesFindTheInstalledJapaneseFonts() {
+    const struct {
+      const char* asked;
+      const char* found;
+    } cases[] = {
+        {kFontGothic, "IPAGothic"}, {kFontPGothic, "IPAPGothic"}, {kFontMincho, "IPAMincho"}};
+    for (const auto& c : cases) {
+      QCOMPARE(QFontInfo(QFont(QString::fromUtf8(c.asked), 12)).family(), QString(c.found));
+    }
+    const QString serif = QFontInfo(QFont(kFontSerif, 12)).family();
+    QVERIFY2(serif == "DejaVu Serif" || serif == "Liberation Serif" || serif == "IPAMincho",
+             qPrintable(serif));
+  }
+
+  // Copying a key's rectangle from the lit picture onto the normal one must show that key's
+  // ring and nothing else: every difference lies inside a key that can be lit, and every such
+  // key has its ring.
+  void theLitPictureDiffersOnlyInsideTheKeysItLights() {
+    const QImage normal = NormalKeyboardPicture();
+    const QImage lit = LitKeyboardPicture();
+    QCOMPARE(normal.size(), QSize(630, 218));
+    QCOMPARE(lit.size(), QSize(630, 218));
+
+    QList<QRect> litKeys;
+    for (const KeyCap& key : KeyboardLayout()) {
+      if (CanBeLit(key)) litKeys.append(ToRect(key.area));
+    }
+    QCOMPARE(litKeys.size(), 48 + 1 + 2);
+
+    QList<int> ringPixels(litKeys.size(), 0);
+    for (int y = 0; y < normal.height(); ++y) {
+      for (int x = 0; x < normal.width(); ++x) {
+        if (normal.pixel(x, y) == lit.pixel(x, y)) continue;
+        int owner = -1;
+        for (int i = 0; i < litKeys.size(); ++i) {
+          if (litKeys[i].contains(x, y)) owner = i;
+        }
+        QVERIFY2(owner >= 0,
+                 qPrintable(QString("lit pixel outside every key at %1,%2").arg(x).arg(y)));
+        ++ringPixels[owner];
+      }
+    }
+    for (int i = 0; i < litKeys.size(); ++i) {
+      const QRect& r = litKeys[i];
+      QVERIFY2(ringPixels[i] > 2 * (r.width() + r.height()),
+               qPrintable(QString("no ring on the key at %1,%2").arg(r.x()).arg(r.y())));
+      // The ring is red and keeps off the key's edge.
+      for (int x = r.left(); x <= r.right(); ++x) {
+        for (const int y : {r.top(), r.bottom()}) QCOMPARE(lit.pixel(x, y), normal.pixel(x, y));
+      }
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (const int x : {r.left(), r.right()}) QCOMPARE(lit.pixel(x, y), normal.pixel(x, y));
+      }
+      const QColor mid = lit.pixelColor(r.center().x(), r.top() + 3);
+      QVERIFY2(mid.red() > 200 && mid.green() < 80, qPrintable(mid.name()));
+    }
+  }
+
+  // Character keys and the space bar are light grey, the others green, so a key drawn in the
+  // wrong place shows at once.
+  void keysHaveTheirColours() {
+    const QImage normal = NormalKeyboardPicture();
+    for (const KeyCap& key : KeyboardLayout()) {
+      // A point on the top face, clear of the legends.
+      const QRect r = ToRect(key.area);
+      const QColor c = normal.pixelColor(r.right() - 5, r.top() + 4);
+      const bool grey = key.kind == KeyKind::Character || key.kind == KeyKind::Space;
+      if (grey) {
+        QVERIFY2(c.red() > 190 && qAbs(c.red() - c.green()) < 10, qPrintable(c.name()));
+      } else {
+        QVERIFY2(c.green() > c.red() + 40 && c.green() > c.blue() + 40, qPrintable(c.name()));
+      }
+    }
+  }
+
+  void everyCharacterKeyHasItsOwnMonochromeLegend() {
+    QSet<QByteArray> seen;
+    int count = 0;
+    for (const KeyCap& key : KeyboardLayout()) {
+      if (key.kind != KeyKind::Character) continue;
+      ++count;
+      const QImage legend = KeyLegendPicture(key);
+      QCOMPARE(legend.size(), QSize(26, 25));
+      QCOMPARE(legend.format(), QImage::Format_Mono);
+      QByteArray bits(reinterpret_cast<const char*>(legend.constBits()), legend.sizeInBytes());
+      int black = 0;
+      for (int y = 0; y < legend.height(); ++y) {
+        for (int x = 0; x < legend.width(); ++x) black += qGray(legend.pixel(x, y)) < 128;
+      }
+      QVERIFY2(black > 10, key.lower.data());
+      QVERIFY2(!seen.contains(bits), key.lower.data());
+      seen.insert(bits);
+    }
+    QCOMPARE(count, 48);
+  }
+
+  void theIconHasBothSizesInSixteenColours() {
+    for (const int size : {32, 16}) {
+      const QImage icon = AppIconImage(size);
+      QCOMPARE(icon.size(), QSize(size, size));
+      QSet<QRgb> colours;
+      int red = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          const QRgb p = icon.pixel(x, y);
+          if (qAlpha(p) == 0) continue;
+          QCOMPARE(qAlpha(p), 255);
+          colours.insert(p);
+          red += p == qRgb(255, 0, 0);
+        }
+      }
+      QVERIFY(colours.size() <= 16);
+      QVERIFY2(red >= 4 * (size == 32 ? 8 : 3), qPrintable(QString::number(red)));
+    }
+    const QList<QSize> sizes = AppIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QVERIFY(sizes.contains(QSize(16, 16)));
+  }
+};
+
+QTEST_MAIN(ResourcesTest)
+#include "resources_test.moc"
