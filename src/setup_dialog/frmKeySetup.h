@@ -1,10 +1,96 @@
+// The settings dialog: game time, sound, level, the two reading colours and the romaji
+// variant of 21 kana. Confirming stores them all and rewrites the level's words file.
 #pragma once
 
-class QWidget;
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "setup_dialog/romaji_variants.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
 
 namespace orvanta {
 
+class ClickLabel;
+
 // Shows the settings dialog modally over parent; returns when it is closed.
 void ShowKeySetupDialog(QWidget* parent);
+
+class frmKeySetup : public QDialog {
+  Q_OBJECT
+ public:
+  // Opens the colour chooser starting at `start`; the colour chosen, nullopt when cancelled.
+  using ColorChooser = std::function<std::optional<QColor>(const QColor& start, QWidget* parent)>;
+  // Hands an address to the desktop's default handler.
+  using UrlOpener = std::function<void(const QUrl& url)>;
+
+  // The maker's web page, the one address the dialog ever opens.
+  static constexpr const char* kMakerUrl = "https://quenby.example/";
+
+  // Builds the controls and fills them from gSetup.
+  explicit frmKeySetup(QWidget* parent = nullptr);
+
+  void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
+  void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
+
+  // Why the words file could not be rewritten at the last confirmation; empty when it was.
+  const QString& RewriteFailure() const { return m_RewriteFailure; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildKeyPage(QWidget* page);
+  void BuildOtherPage(QWidget* page);
+  void BuildVersionPage(QWidget* page);
+  void SetTabOrder();
+  void PlacePageControls();
+
+  void Form_Load();
+  void lblKey_Click(int index);
+  void ChooseColor(QLabel* swatch);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void lblQuenby_Click();
+
+  void SetSwatch(QLabel* swatch, int32_t value);
+  static int32_t SwatchValue(const QLabel* swatch);
+  void MarkZanTime(bool invalid);
+
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  std::array<QLabel*, kVariantCount> lblTitle{};
+  std::array<ClickLabel*, kVariantCount> lblKey{};
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtZanTime = nullptr;
+  std::array<QRadioButton*, 2> optSound{};
+  std::array<QRadioButton*, 5> optLevel{};
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  ClickLabel* lblForeColor = nullptr;
+  ClickLabel* lblBackColor = nullptr;
+  QLabel* lblVer = nullptr;
+  QLabel* Label3 = nullptr;
+  ClickLabel* lblQuenby = nullptr;
+  QLabel* Image1 = nullptr;
+
+  QColor m_ChooserColor = Qt::black;  // the colour chooser keeps its last colour
+  ColorChooser m_ChooseColor;
+  UrlOpener m_OpenUrl;
+  QString m_RewriteFailure;
+  bool m_Placed = false;
+};
 
 }  // namespace orvanta

@@ -1,0 +1,254 @@
+// The controls of the settings dialog: names, captions, fonts, colours, places and tab order.
+// Places and sizes are given in twips (15 to a pixel) as the dialog was drawn.
+#include <QApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cmath>
+
+#include "setup_dialog/click_label.h"
+#include "setup_dialog/frmKeySetup.h"
+
+namespace orvanta {
+namespace {
+
+constexpr char kTabRect[] = "tabRect";  // place of a page's control inside the tab control
+
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QFont MakeFont(const char* family, double points, bool bold = false) {
+  QFont font(QString::fromUtf8(family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Every tab the same size, as the three tabs share one row of the tab control.
+class FixedTabBar : public QTabBar {
+ public:
+  FixedTabBar(QSize tabSize, QWidget* parent) : QTabBar(parent), m_TabSize(tabSize) {}
+
+ protected:
+  QSize tabSizeHint(int) const override { return m_TabSize; }
+  QSize minimumTabSizeHint(int) const override { return m_TabSize; }
+
+ private:
+  QSize m_TabSize;
+};
+
+class TabControl : public QTabWidget {
+ public:
+  TabControl(QSize tabSize, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new FixedTabBar(tabSize, this));
+  }
+};
+
+template <typename W>
+W* Make(QWidget* parent, const QString& name, const QRect& rect) {
+  auto* w = new W(parent);
+  w->setObjectName(name);
+  w->setGeometry(rect);
+  return w;
+}
+
+// A control standing on a tab page; its place counts from the tab control's corner.
+template <typename W>
+W* OnPage(QWidget* page, const QString& name, const QRect& rect) {
+  W* w = Make<W>(page, name, rect);
+  w->setProperty(kTabRect, rect);
+  return w;
+}
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void SetBackground(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, color);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void SetBorder(QLabel* label) {
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setLineWidth(1);
+}
+
+// The cells of the key page: row and column, title label index, key label (entry) index.
+struct KeyCell {
+  int row, column, title, key;
+};
+constexpr KeyCell kKeyCells[kVariantCount] = {
+    {0, 0, 1, 0}, {0, 1, 5, 5}, {0, 2, 10, 10}, {0, 3, 14, 14},                  //
+    {1, 0, 2, 1}, {1, 1, 6, 6}, {1, 3, 17, 15}, {1, 4, 19, 19},                  //
+    {2, 0, 0, 2}, {2, 1, 7, 7}, {2, 2, 11, 11}, {2, 3, 15, 16},                  //
+    {3, 0, 3, 3}, {3, 1, 8, 8}, {3, 2, 12, 12}, {3, 3, 18, 17}, {3, 4, 20, 20},  //
+    {4, 0, 4, 4}, {4, 1, 9, 9}, {4, 2, 13, 13}, {4, 3, 16, 18},                  //
+};
+constexpr int kColumnLeft[] = {120, 1560, 3000, 4440, 5880};
+constexpr int kRowTop[] = {600, 1080, 1560, 2040, 2520};
+
+}  // namespace
+
+void frmKeySetup::BuildControls() {
+  setObjectName(QStringLiteral("frmKeySetup"));
+  setWindowTitle(QStringLiteral("設定"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(MakeFont("ＭＳ 明朝", 11.25));
+  setFixedSize(Px(7650), Px(4140));
+
+  const QFont buttonFont = MakeFont("ＭＳ Ｐゴシック", 9);
+  cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"), Twips(4680, 3480, 1215, 495));
+  cmdOK->setText(QStringLiteral("設定"));
+  cmdCancel = Make<QPushButton>(this, QStringLiteral("cmdCancel"), Twips(6120, 3480, 1215, 495));
+  cmdCancel->setText(QStringLiteral("キャンセル"));
+  for (QPushButton* b : {cmdOK, cmdCancel}) {
+    b->setFont(buttonFont);
+    b->setAutoDefault(false);  // Enter acts on the control with the focus, nothing else
+    b->setDefault(false);
+  }
+
+  const QRect tabRect = Twips(120, 120, 7395, 3135);
+  SSTab1 = new TabControl(QSize(tabRect.width() / 3, Px(520)), this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->setGeometry(tabRect);
+  const char* captions[] = {"キー設定", "その他", "バージョン"};
+  QWidget* pages[3];
+  for (int i = 0; i < 3; ++i) {
+    pages[i] = new QWidget;
+    pages[i]->setObjectName(QStringLiteral("SSTab1Page%1").arg(i));
+    SetBackground(pages[i], palette().color(QPalette::Button));
+    SSTab1->addTab(pages[i], QString::fromUtf8(captions[i]));
+  }
+  BuildKeyPage(pages[0]);
+  BuildOtherPage(pages[1]);
+  BuildVersionPage(pages[2]);
+  SSTab1->setCurrentIndex(0);
+  SetTabOrder();
+}
+
+void frmKeySetup::BuildKeyPage(QWidget* page) {
+  const QFont keyFont = MakeFont("ＭＳ ゴシック", 12, true);
+  for (const KeyCell& cell : kKeyCells) {
+    const VariantEntry& entry = kVariantTable[static_cast<size_t>(cell.key)];
+    const int left = kColumnLeft[cell.column];
+    const int top = kRowTop[cell.row];
+
+    auto* title = OnPage<QLabel>(page, Indexed("lblTitle", cell.title), Twips(left, top, 615, 375));
+    title->setText(QString::fromUtf8(entry.kana.data(), static_cast<qsizetype>(entry.kana.size())));
+    title->setAlignment(Qt::AlignCenter);
+    SetBorder(title);
+    lblTitle[static_cast<size_t>(cell.title)] = title;
+
+    auto* key =
+        OnPage<ClickLabel>(page, Indexed("lblKey", cell.key), Twips(left + 600, top, 735, 375));
+    key->setText(
+        QString::fromLatin1(entry.initial.data(), static_cast<qsizetype>(entry.initial.size())));
+    key->setProperty("Tag", QString::fromLatin1(entry.alternatives.data(),
+                                                static_cast<qsizetype>(entry.alternatives.size())));
+    key->setAlignment(Qt::AlignCenter);
+    key->setFont(keyFont);
+    SetBorder(key);
+    SetBackground(key, QColor(255, 255, 128));
+    const int index = cell.key;
+    connect(key, &ClickLabel::clicked, this, [this, index] { lblKey_Click(index); });
+    lblKey[static_cast<size_t>(index)] = key;
+  }
+}
+
+void frmKeySetup::BuildOtherPage(QWidget* page) {
+  Label1 = OnPage<QLabel>(page, QStringLiteral("Label1"), Twips(240, 720, 1455, 255));
+  Label1->setText(QStringLiteral("残り時間(秒)"));
+  txtZanTime = OnPage<QLineEdit>(page, QStringLiteral("txtZanTime"), Twips(1800, 600, 855, 375));
+  txtZanTime->setText(QStringLiteral("30"));
+  txtZanTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtZanTime->setMaxLength(16);
+  connect(txtZanTime, &QLineEdit::textEdited, this, [this] { MarkZanTime(false); });
+
+  auto* sound = OnPage<QGroupBox>(page, QStringLiteral("fraSound"), Twips(240, 1320, 2415, 855));
+  sound->setTitle(QStringLiteral("サウンド"));
+  optSound[0] = Make<QRadioButton>(sound, Indexed("optSound", 0), Twips(360, 360, 615, 255));
+  optSound[0]->setText(QStringLiteral("ON"));
+  optSound[1] = Make<QRadioButton>(sound, Indexed("optSound", 1), Twips(1320, 360, 855, 255));
+  optSound[1]->setText(QStringLiteral("OFF"));
+
+  auto* level = OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), Twips(3120, 480, 1935, 2295));
+  level->setTitle(QStringLiteral("難易度"));
+  for (int i = 0; i < 5; ++i) {
+    optLevel[static_cast<size_t>(i)] =
+        Make<QRadioButton>(level, Indexed("optLevel", i), Twips(360, 360 + 360 * i, 1335, 375));
+    optLevel[static_cast<size_t>(i)]->setText(QStringLiteral("Level %1").arg(i + 1));
+  }
+
+  auto* colors = OnPage<QGroupBox>(page, QStringLiteral("fraColor"), Twips(5280, 480, 1815, 1215));
+  colors->setTitle(QStringLiteral("文字色"));
+  Label2 = Make<QLabel>(colors, QStringLiteral("Label2"), Twips(240, 360, 855, 255));
+  Label2->setText(QStringLiteral("前景色"));
+  lblForeColor =
+      Make<ClickLabel>(colors, QStringLiteral("lblForeColor"), Twips(1080, 360, 495, 255));
+  Label4 = Make<QLabel>(colors, QStringLiteral("Label4"), Twips(240, 840, 735, 255));
+  Label4->setText(QStringLiteral("背景色"));
+  lblBackColor =
+      Make<ClickLabel>(colors, QStringLiteral("lblBackColor"), Twips(1080, 840, 495, 255));
+  SetBorder(lblForeColor);
+  SetBorder(lblBackColor);
+  SetSwatch(lblForeColor, 0x000000);  // black
+  SetSwatch(lblBackColor, 0x00FFFF);  // yellow
+  connect(lblForeColor, &ClickLabel::clicked, this, [this] { ChooseColor(lblForeColor); });
+  connect(lblBackColor, &ClickLabel::clicked, this, [this] { ChooseColor(lblBackColor); });
+}
+
+void frmKeySetup::BuildVersionPage(QWidget* page) {
+  lblVer = OnPage<QLabel>(page, QStringLiteral("lblVer"), Twips(1320, 840, 4575, 855));
+  lblVer->setText(QStringLiteral("Orvanta Ver"));
+  lblVer->setFont(MakeFont("MS Serif", 24));
+  lblVer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Label3 = OnPage<QLabel>(page, QStringLiteral("Label3"), Twips(2520, 2520, 2895, 375));
+  Label3->setText(QStringLiteral("Copyright (C)"));
+  Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  lblQuenby = OnPage<ClickLabel>(page, QStringLiteral("lblQuenby"), Twips(5640, 2520, 1095, 255));
+  lblQuenby->setText(QStringLiteral("Quenby"));
+  QFont linkFont = font();
+  linkFont.setUnderline(true);
+  lblQuenby->setFont(linkFont);
+  QPalette p = lblQuenby->palette();
+  p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  lblQuenby->setPalette(p);
+  lblQuenby->setCursor(Qt::PointingHandCursor);
+  lblQuenby->setToolTip(QString::fromLatin1(kMakerUrl));
+  connect(lblQuenby, &ClickLabel::clicked, this, [this] { lblQuenby_Click(); });
+
+  Image1 = OnPage<QLabel>(page, QStringLiteral("Image1"), Twips(600, 900, 480, 480));
+  Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+}
+
+void frmKeySetup::SetTabOrder() {
+  QWidget* order[] = {cmdOK,       cmdCancel,   SSTab1,      txtZanTime,  optLevel[0], optLevel[1],
+                      optLevel[2], optLevel[3], optLevel[4], optSound[0], optSound[1]};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmKeySetup::PlacePageControls() {
+  // All pages share the page area of the tab control, whichever one is shown.
+  for (int i = 0; i < SSTab1->count(); ++i) {
+    QWidget* page = SSTab1->widget(i);
+    const QPoint corner = page->parentWidget()->mapTo(SSTab1, QPoint(0, 0));
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QVariant rect = child->property(kTabRect);
+      if (rect.isValid()) child->setGeometry(rect.toRect().translated(-corner));
+    }
+  }
+}
+
+}  // namespace orvanta

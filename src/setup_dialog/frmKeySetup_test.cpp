@@ -1,0 +1,541 @@
+// The settings dialog on the offscreen platform, in a program folder of its own.
+#include "setup_dialog/frmKeySetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/modCommon.h"
+#include "settings/gSetup.h"
+#include "setup_dialog/game_time_text.h"
+
+namespace orvanta {
+
+class KeySetupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void parseGameTime_data();
+  void parseGameTime();
+  void confirmWithoutChangesStoresTheSameValues();
+  void cancelAndCloseStoreNothing();
+  void newLevelAndVariantsChangeOnlyThatLevelsFile();
+  void gameTimeText_data();
+  void gameTimeText();
+  void keyLabelClicksCycleAndWrap();
+  void colourChooserStartsFromItsLastColour();
+  void makerLinkOpensOnlyTheMakersPage();
+  void escapeAndEnterOutsideTheButtonsDoNothing();
+  void controlsStandWhereTheyWereDrawn();
+  void settingsThatCannotBeSavedBreakNothing();
+  void failedRewriteLeavesTheWordsFile();
+  void showKeySetupDialogIsModal();
+
+ private:
+  QString File(const QString& name) const { return m_Dir->filePath(name); }
+  QByteArray Read(const QString& name) const;
+  void Write(const QString& name, const QByteArray& bytes) const;
+  // Every file of the program folder with its bytes.
+  QMap<QString, QByteArray> Files() const;
+  template <typename W>
+  static W* Control(QWidget& dialog, const QString& name) {
+    W* w = dialog.findChild<W*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  static void Show(frmKeySetup& dialog);
+
+  std::unique_ptr<QTemporaryDir> m_Dir;
+};
+
+QByteArray KeySetupTest::Read(const QString& name) const {
+  QFile f(File(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void KeySetupTest::Write(const QString& name, const QByteArray& bytes) const {
+  QFile f(File(name));
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QMap<QString, QByteArray> KeySetupTest::Files() const {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(m_Dir->path()).entryList(QDir::Files)) files[name] = Read(name);
+  return files;
+}
+
+void KeySetupTest::Show(frmKeySetup& dialog) {
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+void KeySetupTest::initTestCase() {
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {"IPAGothic"});
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {"IPAPGothic"});
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {"IPAMincho"});
+  QFont::insertSubstitutions(QStringLiteral("MS Serif"), {"DejaVu Serif"});
+  QLocale::setDefault(QLocale::c());
+  QPixmap icon(32, 32);  // the program sets its own icon; any will do here
+  icon.fill(Qt::red);
+  QApplication::setWindowIcon(QIcon(icon));
+}
+
+void KeySetupTest::init() {
+  m_Dir = std::make_unique<QTemporaryDir>();
+  QVERIFY(m_Dir->isValid());
+  SetProgramDir(m_Dir->path().toStdString());
+  gSetup.Reset();
+  // Each level's file is told apart by its first display line.
+  for (int level = 1; level <= 5; ++level) {
+    Write(QStringLiteral("Words%1.txt").arg(level),
+          QStringLiteral("机%1\r\ntukue\r\n下\r\nsita\r\nzassi\r\nzassi\r\n雑誌\r\nzassi\r\n")
+              .arg(level)
+              .toUtf8());
+  }
+}
+
+void KeySetupTest::cleanup() {
+  gSetup.Reset();
+  SetProgramDir("");
+  m_Dir.reset();
+}
+
+void KeySetupTest::parseGameTime_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("seconds");  // -99999: rejected
+  QTest::newRow("whole") << "C"
+                         << "60" << 60;
+  QTest::newRow("half down to even") << "C"
+                                     << "12.5" << 12;
+  QTest::newRow("half up to even") << "C"
+                                   << "13.5" << 14;
+  QTest::newRow("negative half") << "C"
+                                 << "-2.5" << -2;
+  QTest::newRow("above half") << "C"
+                              << "12.51" << 13;
+  QTest::newRow("blanks") << "C"
+                          << " 45 " << 45;
+  QTest::newRow("zero") << "C"
+                        << "0" << 0;
+  QTest::newRow("lowest") << "C"
+                          << "-32768" << -32768;
+  QTest::newRow("highest") << "C"
+                           << "32767.4" << 32767;
+  QTest::newRow("rounds past the top") << "C"
+                                       << "32767.5" << -99999;
+  QTest::newRow("too low") << "C"
+                           << "-32769" << -99999;
+  QTest::newRow("letters") << "C"
+                           << "abc" << -99999;
+  QTest::newRow("number then letters") << "C"
+                                       << "12abc" << -99999;
+  QTest::newRow("empty") << "C"
+                         << "" << -99999;
+  QTest::newRow("blanks only") << "C"
+                               << "   " << -99999;
+  QTest::newRow("infinity") << "C"
+                            << "inf" << -99999;
+  QTest::newRow("decimal comma") << "de_DE"
+                                 << "12,5" << 12;
+  QTest::newRow("decimal comma, 13") << "de_DE"
+                                     << "13,5" << 14;
+}
+
+void KeySetupTest::parseGameTime() {
+  QFETCH(QString, locale);
+  QFETCH(QString, text);
+  QFETCH(int, seconds);
+  const std::optional<int16_t> parsed = ParseGameTime(text, QLocale(locale));
+  QCOMPARE(parsed ? int{*parsed} : -99999, seconds);
+}
+
+void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
+  // Every variant set to the entry's last alternative.
+  QByteArray ini =
+      "[Mirelda]\r\nForeColor=16711680\r\nBackColor=-2147483633\r\nZanTime=90\r\n"
+      "SoundOn=False\r\nDifficulty=2\r\n[KeySetup]\r\n";
+  std::vector<std::string> variants;
+  for (const VariantEntry& e : kVariantTable) {
+    variants.push_back(Alternatives(e.alternatives).back());
+    ini += "Key" + QByteArray::number(e.index + 1) + "=" + variants.back().c_str() + "\r\n";
+  }
+  Write("Mirelda.ini", ini);
+  Write("Words2.txt", "下\nshita\n机\ntsukue\n舟\nhune\nABC\nABC");
+  const auto before = Files();
+
+  frmKeySetup dialog;
+  Show(dialog);
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->text(), QString("shi"));
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(14)")->text(), QString("tya"));
+  QCOMPARE(Control<QLineEdit>(dialog, "txtZanTime")->text(), QString("90"));
+  QVERIFY(Control<QRadioButton>(dialog, "optSound(1)")->isChecked());
+  QVERIFY(!Control<QRadioButton>(dialog, "optSound(0)")->isChecked());
+  for (int i = 0; i < 5; ++i) {
+    QCOMPARE(Control<QRadioButton>(dialog, QStringLiteral("optLevel(%1)").arg(i))->isChecked(),
+             i == 1);
+  }
+  QCOMPARE(Control<QLabel>(dialog, "lblForeColor")->palette().color(QPalette::Window),
+           QColor(0, 0, 255));
+  QCOMPARE(Control<QLabel>(dialog, "lblVer")->text(), QStringLiteral("Orvanta Ver%1.%2.%3")
+                                                          .arg(ORVANTA_VERSION_MAJOR)
+                                                          .arg(ORVANTA_VERSION_MINOR)
+                                                          .arg(ORVANTA_VERSION_PATCH));
+
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(dialog.RewriteFailure().isEmpty());
+
+  gSetup.Reset();  // read everything back from the file
+  QCOMPARE(gSetup->GetKeySetup(), variants);
+  QCOMPARE(gSetup->ZanTime(), int16_t{90});
+  QCOMPARE(gSetup->SoundOnOff(), false);
+  QCOMPARE(gSetup->Difficulty(), int16_t{2});
+  QCOMPARE(gSetup->ForeColor(), 16711680);
+  QCOMPARE(gSetup->BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
+
+  auto after = Files();
+  QCOMPARE(after.take("Words2.txt"),
+           QByteArray("下\r\nshita\r\n机\r\ntsukue\r\n舟\r\nhune\r\nABC\r\nABC\r\n"));
+  auto unchanged = before;
+  unchanged.remove("Words2.txt");
+  after.remove("Mirelda.ini");
+  unchanged.remove("Mirelda.ini");
+  QCOMPARE(after, unchanged);
+}
+
+void KeySetupTest::cancelAndCloseStoreNothing() {
+  Write("Mirelda.ini", "[Mirelda]\r\nZanTime=90\r\n");
+  const auto before = Files();
+  const std::vector<std::string> keysBefore = gSetup->GetKeySetup();
+
+  for (bool viaCloseBox : {false, true}) {
+    frmKeySetup dialog;
+    dialog.SetColorChooser([](const QColor&, QWidget*) { return QColor(Qt::red); });
+    Show(dialog);
+    QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
+    QTest::mouseClick(Control<QLabel>(dialog, "lblForeColor"), Qt::LeftButton);
+    Control<QLineEdit>(dialog, "txtZanTime")->setText("45");
+    Control<QRadioButton>(dialog, "optLevel(3)")->setChecked(true);
+    Control<QRadioButton>(dialog, "optSound(0)")->setChecked(true);
+    if (viaCloseBox) {
+      dialog.close();
+    } else {
+      QTest::mouseClick(Control<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    }
+    QCOMPARE(dialog.result(), int{QDialog::Rejected});
+    QVERIFY(!dialog.isVisible());
+  }
+  QCOMPARE(Files(), before);
+  QCOMPARE(gSetup->GetKeySetup(), keysBefore);
+  QCOMPARE(gSetup->ZanTime(), int16_t{90});
+  QCOMPARE(gSetup->Difficulty(), int16_t{1});
+
+  frmKeySetup again;  // the next opening shows the stored values again
+  QCOMPARE(Control<QLineEdit>(again, "txtZanTime")->text(), QString("90"));
+  QCOMPARE(Control<QLabel>(again, "lblKey(0)")->text(), QString("si"));
+}
+
+void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
+  // No settings file: every variant is "Err" and shows as the entry's initial variant.
+  const auto before = Files();
+  frmKeySetup dialog;
+  Show(dialog);
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->text(), QString("si"));
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(15)")->text(), QString("tyi"));
+  QVERIFY(Control<QRadioButton>(dialog, "optLevel(0)")->isChecked());
+
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);  // si -> shi
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);  // tu -> tsu
+  QTest::mouseClick(Control<QRadioButton>(dialog, "optLevel(2)"), Qt::LeftButton);
+  QVERIFY(Control<QRadioButton>(dialog, "optLevel(2)")->isChecked());
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+
+  clsSetup stored(AppFilePath("Mirelda.ini"));
+  std::vector<std::string> expected;
+  for (const VariantEntry& e : kVariantTable) expected.emplace_back(e.initial);
+  expected[0] = "shi";
+  expected[2] = "tsu";
+  QCOMPARE(stored.GetKeySetup(), expected);  // "Err" is stored as the variant shown
+  QCOMPARE(stored.Difficulty(), int16_t{3});
+  QCOMPARE(stored.ZanTime(), int16_t{60});
+  QCOMPARE(gSetup->Difficulty(), int16_t{3});
+
+  auto after = Files();
+  QVERIFY(after.remove("Mirelda.ini"));
+  QCOMPARE(after.take("Words3.txt"),
+           QByteArray("机3\r\ntsukue\r\n下\r\nshita\r\nzassi\r\nzassi\r\n雑誌\r\nzasshi\r\n"));
+  auto unchanged = before;
+  unchanged.remove("Words3.txt");
+  QCOMPARE(after, unchanged);
+}
+
+void KeySetupTest::gameTimeText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("stored");  // -99999: rejected
+  QTest::newRow("12.5") << "12.5" << 12;
+  QTest::newRow("13.5") << "13.5" << 14;
+  QTest::newRow("blanks around 45") << " 45 " << 45;
+  QTest::newRow("negative") << "-5" << -5;
+  QTest::newRow("abc") << "abc" << -99999;
+  QTest::newRow("empty") << "" << -99999;
+  QTest::newRow("40000") << "40000" << -99999;
+}
+
+void KeySetupTest::gameTimeText() {
+  QFETCH(QString, text);
+  QFETCH(int, stored);
+  const auto before = Files();
+  frmKeySetup dialog;
+  Show(dialog);
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
+  auto* txt = Control<QLineEdit>(dialog, "txtZanTime");
+  txt->setText(text);
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+
+  if (stored != -99999) {
+    QCOMPARE(dialog.result(), int{QDialog::Accepted});
+    QCOMPARE(int{clsSetup(AppFilePath("Mirelda.ini")).ZanTime()}, stored);
+    return;
+  }
+  // Rejected before anything is stored: not even the variants.
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(Files(), before);
+  QCOMPARE(gSetup->GetKeySetup()[0], std::string("Err"));
+  QCOMPARE(dialog.focusWidget(), txt);
+  QVERIFY(txt->property("invalid").toBool());
+  QCOMPARE(txt->selectedText(), text);
+
+  // Typing clears the mark; a good time then goes through.
+  txt->selectAll();
+  QTest::keyClicks(txt, "75");
+  QVERIFY(!txt->property("invalid").toBool());
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+  QCOMPARE(gSetup->ZanTime(), int16_t{75});
+  QCOMPARE(gSetup->GetKeySetup()[0], std::string("shi"));
+}
+
+void KeySetupTest::keyLabelClicksCycleAndWrap() {
+  frmKeySetup dialog;
+  Show(dialog);
+  auto* chya = Control<QLabel>(dialog, "lblKey(14)");
+  QStringList seen;
+  for (int i = 0; i < 4; ++i) {
+    seen << chya->text();
+    QTest::mouseClick(chya, Qt::LeftButton);
+  }
+  QCOMPARE(seen, QStringList({"cha", "cya", "tya", "cha"}));
+
+  auto* chii = Control<QLabel>(dialog, "lblKey(15)");  // starts on its second alternative
+  QTest::mouseClick(chii, Qt::LeftButton);
+  QCOMPARE(chii->text(), QString("cyi"));
+  QTest::mouseClick(chii, Qt::LeftButton);
+  QCOMPARE(chii->text(), QString("tyi"));
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(16)")->text(), QString("chu"));  // others untouched
+}
+
+void KeySetupTest::colourChooserStartsFromItsLastColour() {
+  frmKeySetup dialog;
+  QList<QColor> starts;
+  QList<std::optional<QColor>> answers = {std::nullopt, QColor(0, 0, 255), std::nullopt};
+  dialog.SetColorChooser([&](const QColor& start, QWidget*) {
+    starts << start;
+    return answers.takeFirst();
+  });
+  Show(dialog);
+  auto* fore = Control<QLabel>(dialog, "lblForeColor");
+  auto* back = Control<QLabel>(dialog, "lblBackColor");
+
+  QTest::mouseClick(fore, Qt::LeftButton);  // cancelled as first use: black
+  QCOMPARE(fore->palette().color(QPalette::Window), QColor(Qt::black));
+  QTest::mouseClick(back, Qt::LeftButton);  // blue chosen
+  QCOMPARE(back->palette().color(QPalette::Window), QColor(0, 0, 255));
+  QTest::mouseClick(fore, Qt::LeftButton);  // cancelled: the chooser's last colour
+  QCOMPARE(fore->palette().color(QPalette::Window), QColor(0, 0, 255));
+  QCOMPARE(starts, QList<QColor>({Qt::black, Qt::black, QColor(0, 0, 255)}));
+
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(gSetup->ForeColor(), 16711680);
+  QCOMPARE(gSetup->BackColor(), 16711680);
+}
+
+void KeySetupTest::makerLinkOpensOnlyTheMakersPage() {
+  frmKeySetup dialog;
+  QList<QUrl> opened;
+  dialog.SetUrlOpener([&](const QUrl& url) { opened << url; });
+  Show(dialog);
+  auto* link = Control<QLabel>(dialog, "lblQuenby");
+  QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(link->font().underline());
+  QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QTest::mouseClick(link, Qt::LeftButton);
+  QCOMPARE(opened, QList<QUrl>({QUrl("https://quenby.example/")}));
+  QCOMPARE(opened.front().scheme(), QString("https"));
+  QVERIFY(dialog.isVisible());
+}
+
+void KeySetupTest::escapeAndEnterOutsideTheButtonsDoNothing() {
+  const auto before = Files();
+  frmKeySetup dialog;
+  Show(dialog);
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(dialog.focusWidget(), Control<QPushButton>(dialog, "cmdOK"));
+  for (auto* b : dialog.findChildren<QPushButton*>()) QVERIFY(!b->isDefault());
+
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  QVERIFY(dialog.isVisible());
+  auto* txt = Control<QLineEdit>(dialog, "txtZanTime");
+  Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
+  txt->setFocus();
+  QTest::keyClick(txt, Qt::Key_Return);
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(Files(), before);
+
+  auto* cancel = Control<QPushButton>(dialog, "cmdCancel");
+  cancel->setFocus();
+  QTest::keyClick(cancel, Qt::Key_Return);  // Enter presses the focused button
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int{QDialog::Rejected});
+}
+
+void KeySetupTest::controlsStandWhereTheyWereDrawn() {
+  frmKeySetup dialog;
+  Show(dialog);
+  QCOMPARE(dialog.minimumSize(), QSize(510, 276));
+  QCOMPARE(dialog.maximumSize(), QSize(510, 276));
+  QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  QCOMPARE(dialog.windowTitle(), QString("設定"));
+  QCOMPARE(dialog.font().family(), QString("ＭＳ 明朝"));
+  QCOMPARE(dialog.font().pointSizeF(), 11.25);
+
+  auto* tab = Control<QTabWidget>(dialog, "SSTab1");
+  QCOMPARE(tab->currentIndex(), 0);
+  QCOMPARE(tab->tabText(0), QString("キー設定"));
+  QCOMPARE(tab->tabText(1), QString("その他"));
+  QCOMPARE(tab->tabText(2), QString("バージョン"));
+
+  // Places in pixels (twips / 15): inside the dialog, the tab control or a frame.
+  struct Place {
+    const char* name;
+    const char* container;
+    QRect rect;
+  };
+  const Place places[] = {
+      {"cmdOK", "frmKeySetup", {312, 232, 81, 33}},
+      {"cmdCancel", "frmKeySetup", {408, 232, 81, 33}},
+      {"SSTab1", "frmKeySetup", {8, 8, 493, 209}},
+      {"lblTitle(1)", "SSTab1", {8, 40, 41, 25}},
+      {"lblKey(0)", "SSTab1", {48, 40, 49, 25}},
+      {"lblTitle(17)", "SSTab1", {296, 72, 41, 25}},
+      {"lblKey(15)", "SSTab1", {336, 72, 49, 25}},
+      {"lblKey(20)", "SSTab1", {432, 136, 49, 25}},
+      {"lblKey(18)", "SSTab1", {336, 168, 49, 25}},
+      {"Label1", "SSTab1", {16, 48, 97, 17}},
+      {"txtZanTime", "SSTab1", {120, 40, 57, 25}},
+      {"fraLevel", "SSTab1", {208, 32, 129, 153}},
+      {"optLevel(4)", "fraLevel", {24, 120, 89, 25}},
+      {"optSound(1)", "fraSound", {88, 24, 57, 17}},
+      {"lblBackColor", "fraColor", {72, 56, 33, 17}},
+      {"lblVer", "SSTab1", {88, 56, 305, 57}},
+      {"lblQuenby", "SSTab1", {376, 168, 73, 17}},
+      {"Image1", "SSTab1", {40, 60, 32, 32}},
+  };
+  for (const Place& p : places) {
+    QWidget* w = Control<QWidget>(dialog, p.name);
+    QWidget* container =
+        QString(p.container) == "frmKeySetup" ? &dialog : Control<QWidget>(dialog, p.container);
+    const QRect rect(w->parentWidget()->mapTo(container, w->pos()), w->size());
+    QCOMPARE(rect, p.rect);
+  }
+  QCOMPARE(Control<QLabel>(dialog, "lblTitle(17)")->text(), QString("ちぃ"));
+  QCOMPARE(Control<QLabel>(dialog, "lblTitle(0)")->text(), QString("つ"));
+
+  const QFont keyFont = Control<QLabel>(dialog, "lblKey(0)")->font();
+  QCOMPARE(keyFont.family(), QString("ＭＳ ゴシック"));
+  QCOMPARE(keyFont.pointSizeF(), 12.0);
+  QVERIFY(keyFont.bold());
+  QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->palette().color(QPalette::Window),
+           QColor(255, 255, 128));
+  QCOMPARE(Control<QPushButton>(dialog, "cmdOK")->font().family(), QString("ＭＳ Ｐゴシック"));
+  QCOMPARE(Control<QLabel>(dialog, "lblVer")->font().family(), QString("MS Serif"));
+  QCOMPARE(Control<QLabel>(dialog, "lblVer")->font().pointSizeF(), 24.0);
+  QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
+
+  // Tab order: the buttons, the tab control, then the focusable controls of page 1.
+  const QStringList order = {"cmdOK",       "cmdCancel",   "SSTab1",      "txtZanTime",
+                             "optLevel(0)", "optLevel(1)", "optLevel(2)", "optLevel(3)",
+                             "optLevel(4)", "optSound(0)", "optSound(1)"};
+  QStringList chain;
+  QWidget* w = Control<QWidget>(dialog, "cmdOK");
+  do {
+    if (order.contains(w->objectName())) chain << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != Control<QWidget>(dialog, "cmdOK") && chain.size() < order.size());
+  QCOMPARE(chain, order);
+}
+
+void KeySetupTest::settingsThatCannotBeSavedBreakNothing() {
+  QVERIFY(QDir(m_Dir->path()).mkdir("Mirelda.ini"));  // no file can be written there
+  int reports = 0;
+  gSetup->SetWriteErrorHandler([&](const std::string&, const std::string&) { ++reports; });
+  frmKeySetup dialog;
+  Show(dialog);
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+  QVERIFY(!dialog.isVisible());
+  QVERIFY(reports > 0);
+  QCOMPARE(gSetup->GetKeySetup()[0], std::string("shi"));  // kept for the rest of the run
+  QVERIFY(Read("Words1.txt").contains("shita"));
+}
+
+void KeySetupTest::failedRewriteLeavesTheWordsFile() {
+  Write("Words1.txt", "机\r\ntukue\r\n下\r\n");  // a display line without its reading
+  frmKeySetup dialog;
+  Show(dialog);
+  Control<QLineEdit>(dialog, "txtZanTime")->setText("80");
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+  QVERIFY(dialog.RewriteFailure().contains("Words1.txt"));
+  QCOMPARE(Read("Words1.txt"), QByteArray("机\r\ntukue\r\n下\r\n"));
+  QVERIFY(!QFile::exists(File("Words1.txt.temp")));
+  QCOMPARE(clsSetup(AppFilePath("Mirelda.ini")).ZanTime(), int16_t{80});  // stored before
+}
+
+void KeySetupTest::showKeySetupDialogIsModal() {
+  bool wasModal = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<frmKeySetup*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    wasModal = dialog->isModal();
+    dialog->findChild<QPushButton*>("cmdCancel")->click();
+  });
+  ShowKeySetupDialog(nullptr);
+  QVERIFY(wasModal);
+  QVERIFY(!QFile::exists(File("Mirelda.ini")));
+}
+
+}  // namespace orvanta
+
+QTEST_MAIN(orvanta::KeySetupTest)
+#include "frmKeySetup_test.moc"

@@ -1,0 +1,16 @@
+// Reading the game time that the player types into the settings dialog.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace orvanta {
+
+// The text as a whole number of seconds: a number in the given locale, blanks around it
+// ignored, a fraction rounded to the nearest whole number with halves going to the even one.
+// nullopt for an empty text, a text that is no number, and a value outside -32768 to 32767.
+std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale);
+
+}  // namespace orvanta

@@ -1,0 +1,71 @@
+#include "setup_dialog/words_rewrite.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/text_file.h"
+#include "words/clsWord.h"
+
+namespace orvanta {
+namespace {
+
+// Takes the next line off text (without its LF or CR LF); false at the end of the text.
+bool NextLine(std::string_view& text, std::string_view& line) {
+  if (text.empty()) return false;
+  size_t end = text.find('\n');
+  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+  if (end == std::string_view::npos) end = text.size();
+  line = text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end);
+  text.remove_prefix(next);
+  return true;
+}
+
+}  // namespace
+
+std::string RewriteWordsText(std::string_view text,
+                             const std::vector<VariantReplacement>& replacements,
+                             const std::string& name) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  std::string reading;
+  std::string_view display, line;
+  long lineNo = 0;
+  while (NextLine(text, display)) {
+    ++lineNo;
+    if (!NextLine(text, line)) {
+      throw WordsFileError(name + ": " + std::to_string(lineNo) +
+                           " 行目の単語に読みの行がありません");
+    }
+    ++lineNo;
+    out += display;
+    out += "\r\n";
+    if (line == display) {
+      out += line;
+    } else {
+      reading.assign(line);
+      ApplyReplacements(reading, replacements);
+      out += reading;
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void RewriteWordsFile(const std::string& path, const std::vector<std::string>& chosen) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    throw WordsFileError(path + ": 単語ファイルが見つかりません");
+  }
+  const std::string temp = path + ".temp";
+  try {
+    TextFileContent content = ReadTextFile(path);
+    content.text = RewriteWordsText(content.text, ReplacementsFor(chosen), path);
+    // A leftover of an earlier attempt goes first, whatever it is (a link is not followed).
+    std::filesystem::remove(temp, ec);
+    WriteTextFile(path, content, temp);
+  } catch (const TextFileError& e) {
+    throw WordsFileError(e.what());
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,28 @@
+// Rewriting a words file so that every reading in it uses the chosen romaji variants.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setup_dialog/romaji_variants.h"
+
+namespace orvanta {
+
+// The text of a words file with its readings rewritten: display lines copied, a reading equal
+// to its display line copied, every other reading put through the replacements; every line
+// ends in CR LF. Throws WordsFileError naming `name` when the last display line has no
+// reading line.
+std::string RewriteWordsText(std::string_view text,
+                             const std::vector<VariantReplacement>& replacements,
+                             const std::string& name);
+
+// Rewrites the words file at `path` with the chosen variants (one per variant entry; a
+// variant that is none of its entry's alternatives counts as the entry's initial variant).
+// The new content goes to path + ".temp" (a leftover of that name is replaced), is flushed
+// and renamed over the words file, keeping its encoding. When the file is missing, cannot be
+// read, ends in a display line without reading or cannot be replaced, it is left as it was
+// and WordsFileError names the file and the reason.
+void RewriteWordsFile(const std::string& path, const std::vector<std::string>& chosen);
+
+}  // namespace orvanta
