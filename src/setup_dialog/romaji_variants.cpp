@@ -1,5 +1,7 @@
 #include "setup_dialog/romaji_variants.h"
 
+#include <cstdint>
+
 #include "common/modCommon.h"
 
 namespace orvanta {
@@ -28,6 +30,19 @@ size_t CharLength(char lead) {
 // The first character of text, or the empty text.
 std::string_view FirstChar(std::string_view text) {
   return text.empty() ? text : text.substr(0, CharLength(text.front()));
+}
+
+// A small hash of two adjacent bytes, 0 to 63.
+unsigned PairBit(char a, char b) {
+  return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) & 63u;
+}
+
+// The set of adjacent byte pairs of text, hashed into 64 bits: a text of two or more bytes can
+// only occur in text when the bit of its first two bytes is set.
+uint64_t PairMask(std::string_view text) {
+  uint64_t mask = 0;
+  for (size_t i = 1; i < text.size(); ++i) mask |= uint64_t{1} << PairBit(text[i - 1], text[i]);
+  return mask;
 }
 
 }  // namespace
@@ -124,7 +139,12 @@ std::vector<VariantReplacement> ReplacementsFor(const std::vector<std::string>& 
 }
 
 void ApplyReplacements(std::string& reading, const std::vector<VariantReplacement>& replacements) {
-  for (const VariantReplacement& r : replacements) ReplaceVariantInPlace(reading, r.from, r.to);
+  // Most readings hold few of the variants; the pair mask skips most searches.
+  uint64_t mask = PairMask(reading);
+  for (const VariantReplacement& r : replacements) {
+    if (r.from.size() >= 2 && !(mask >> PairBit(r.from[0], r.from[1]) & 1u)) continue;
+    if (ReplaceVariantInPlace(reading, r.from, r.to)) mask = PairMask(reading);
+  }
 }
 
 }  // namespace orvanta
