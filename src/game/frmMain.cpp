@@ -1,0 +1,182 @@
+#include "game/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "game/key_preview.h"
+#include "game/picture_box.h"
+#include "game/qt_color.h"
+#include "game/twips.h"
+#include "resources/app_icon.h"
+
+namespace orvanta {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The dialogs pass their line breaks as CR LF.
+QString DialogText(const std::string& text) {
+  return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The position in the text's UTF-16 units after its first n characters.
+int Utf16Position(const QString& text, int32_t n) {
+  int pos = 0;
+  for (int32_t i = 0; i < n && pos < text.size(); ++i) {
+    pos += (text[pos].isHighSurrogate() && pos + 1 < text.size()) ? 2 : 1;
+  }
+  return pos;
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString ShowInputBox(QWidget* parent, const QString& prompt, const QString& title) {
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(QString());
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+  setObjectName("frmMain");
+  setWindowTitle("Orvanta");
+  setWindowIcon(AppIcon());
+  // A fixed single border: a title bar with a close box, no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Px(11415), Px(4995));
+
+  messageBox = [this](const QString& text, const QString& title) {
+    ShowMessageBox(this, text, title);
+  };
+  inputBox = [this](const QString& prompt, const QString& title) {
+    return ShowInputBox(this, prompt, title);
+  };
+
+  BuildControls();
+  SetTabOrder();
+  SwitchOffInputMethods();
+  ConnectEvents();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  cmdStart->setFocus();
+  m_Model.Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::ConnectEvents() {
+  new KeyPreview(this, [this](char32_t c) { m_Model.KeyPress(static_cast<int32_t>(c)); });
+  connect(cmdStart, &QPushButton::clicked, this, [this] { m_Model.StartClick(); });
+  connect(cmdEnd, &QPushButton::clicked, this, [this] { m_Model.EndClick(); });
+  connect(cmdSetup, &QPushButton::clicked, this, [this] { m_Model.SetupClick(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { m_Model.Tick(); });
+}
+
+// --- What the game shows ---
+
+void frmMain::SetReading(const std::string& text) { txtMondai->setPlainText(Q(text)); }
+
+void frmMain::SetDisplayText(const std::string& text) { txtMondai2->setText(Q(text)); }
+
+void frmMain::PaintReading(int32_t n, int32_t color) {
+  QTextCursor cursor(txtMondai->document());
+  cursor.setPosition(0);
+  cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n), QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  format.setForeground(ToQColor(color, txtMondai->palette()));
+  cursor.mergeCharFormat(format);
+}
+
+void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }
+
+void frmMain::StartTimer(int32_t intervalMs) { Timer1->start(intervalMs); }
+
+void frmMain::StopTimer() { Timer1->stop(); }
+
+void frmMain::SetRemainingTime(const std::string& caption) { lblZanTime->setText(Q(caption)); }
+
+void frmMain::SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) {
+  if (index < 0 || index >= static_cast<int>(lblScore.size())) return;
+  lblScore[index]->setText(Q(caption));
+  lblScore[index]->setToolTip(Q(toolTip));
+}
+
+void frmMain::ParkFocus() { cmdKey[0]->setFocus(); }
+
+void frmMain::Beep() { QApplication::beep(); }
+
+void frmMain::ShowKeyGuide(const std::string& ch) { m_Guide.ShowKeyGuide(ch); }
+
+void frmMain::MessageBox(const std::string& text, const std::string& title) {
+  if (messageBox) messageBox(DialogText(text), Q(title));
+}
+
+std::string frmMain::InputBox(const std::string& prompt, const std::string& title) {
+  return inputBox ? inputBox(DialogText(prompt), Q(title)).toStdString() : std::string();
+}
+
+void frmMain::StartProgram(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& workingDir) {
+  QStringList arguments;
+  for (const std::string& a : args) arguments << Q(a);
+  // No shell and no waiting; a program that does not start is of no concern to the game.
+  QProcess::startDetached(Q(program), arguments, Q(workingDir));
+}
+
+void frmMain::ShowSetupDialog() {
+  if (setupDialog) setupDialog(this);
+}
+
+void frmMain::Close() { close(); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  Timer1->stop();
+  QWidget::closeEvent(event);
+}
+
+// --- The keyboard guide's surface ---
+
+void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
+  const PictureBox* source = from == KeyPicture::Lit ? picKey2 : picKey1;
+  picKeybord->CopyRect(source->Image(), QRect(area.Left, area.Top, area.Width, area.Height));
+}
+
+void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
+  if (!button) return;
+  QPalette p = button->palette();
+  p.setColor(QPalette::Button, ToQColor(color, QApplication::palette()));
+  button->setPalette(p);
+}
+
+void frmMain::SetKeyBackColor(int16_t index, int32_t color) {
+  if (index >= 0 && index < static_cast<int16_t>(cmdKey.size())) {
+    SetButtonBackColor(cmdKey[index], color);
+  }
+}
+
+void frmMain::SetShiftBackColor(int16_t side, int32_t color) {
+  if (side == 1 || side == 2) SetButtonBackColor(cmdShift[side], color);
+}
+
+}  // namespace orvanta

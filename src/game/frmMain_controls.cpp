@@ -1,0 +1,205 @@
+// The controls of the main window with their design-time settings. Geometry is in twips.
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "game/frmMain.h"
+#include "game/picture_box.h"
+#include "game/twips.h"
+#include "keyboard/key_rect.h"
+#include "resources/app_fonts.h"
+#include "resources/key_legend.h"
+#include "resources/keyboard_pictures.h"
+
+namespace orvanta {
+namespace {
+
+template <typename W>
+W* Make(QWidget* parent, const char* name, QRect geometry) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(geometry);
+  return w;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(geometry);
+  return b;
+}
+
+QFont JapaneseFont(const char* family, int pointSize, bool bold, bool italic = false) {
+  QFont font(QString::fromUtf8(family), pointSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+// A label with a single sunken border and centred text.
+QLabel* BorderLabel(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->setGeometry(geometry);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setLineWidth(1);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
+}
+
+// The character-key buttons under the keyboard picture, row by row: top, first left, and the
+// key indexes from left to right.
+struct KeyRow {
+  int top;
+  int firstLeft;
+  std::initializer_list<int> indexes;
+};
+const KeyRow kKeyRows[] = {
+    {1560, 840, {17, 18, 19, 20, 21, 22, 23, 24, 25, 16, 29, 94, 92}},
+    {2160, 1200, {49, 55, 37, 50, 52, 57, 53, 41, 47, 48, 64, 91}},
+    {2760, 1320, {33, 51, 36, 38, 39, 40, 42, 43, 44, 27, 26, 93}},
+    {3360, 1680, {58, 56, 35, 54, 34, 46, 45, 28, 30, 31, 63}},
+};
+
+// Buttons for the keys that type nothing; there is no index 13.
+struct DummyKey {
+  int index;
+  const char* caption;
+  int left, top, width, height;
+};
+const DummyKey kDummyKeys[] = {
+    {0, "半角", 240, 1560, 495, 495},      {1, "Tab", 240, 2160, 855, 495},
+    {2, "Caps Lock", 240, 2760, 975, 495}, {3, "Ctrl", 240, 3960, 855, 495},
+    {4, "Win", 1200, 3960, 615, 495},      {5, "Alt", 1920, 3960, 615, 495},
+    {6, "無変換", 2640, 3960, 975, 495},   {7, "変換", 5160, 3960, 855, 495},
+    {8, "ひらがな", 6120, 3960, 615, 495}, {9, "Alt", 6840, 3960, 495, 495},
+    {10, "Win", 7440, 3960, 495, 495},     {11, "Menu", 8040, 3960, 495, 495},
+    {12, "Ctrl", 8640, 3960, 495, 495},    {14, "Enter", 8520, 2160, 615, 1095},
+    {15, "BS", 8640, 1560, 495, 495},
+};
+
+const KeyCap* CharacterKey(int index) {
+  for (const KeyCap& key : KeyboardLayout()) {
+    if (key.kind == KeyKind::Character && key.index == index) return &key;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void frmMain::BuildControls() {
+  txtMondai2 = Make<QLineEdit>(this, "txtMondai2", TwipsRect(120, 120, 9495, 615));
+  txtMondai2->setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
+  txtMondai2->setFont(JapaneseFont(kFontGothic, 18, true));
+  txtMondai2->setReadOnly(true);
+
+  txtMondai = Make<QTextEdit>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
+  txtMondai->setFont(JapaneseFont(kFontGothic, 18, true));
+  txtMondai->setAcceptRichText(false);
+  txtMondai->setReadOnly(true);
+  txtMondai->setTabChangesFocus(true);
+  txtMondai->setLineWrapMode(QTextEdit::NoWrap);
+  txtMondai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMondai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
+  cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));
+  cmdEnd = Button(this, "cmdEnd", QStringLiteral("終了"), TwipsRect(9720, 1080, 1575, 375));
+
+  Frame2 = Make<QGroupBox>(this, "Frame2", TwipsRect(9720, 1800, 1575, 735));
+  Frame2->setTitle(QStringLiteral("残り時間"));
+  lblZanTime = BorderLabel(Frame2, "lblZanTime", "00:00", TwipsRect(240, 240, 1095, 375));
+  lblZanTime->setFont(JapaneseFont(kFontPGothic, 12, true));
+
+  Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
+  Frame1->setTitle(QStringLiteral("ハイスコア"));
+  for (int i = 0; i < 5; ++i) {
+    QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore_%1").arg(i), "Label1",
+                            TwipsRect(120, 240 + 360 * i, 1335, 375));
+    l->setFont(JapaneseFont(kFontPGothic, 12, false, true));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    lblScore[i] = l;
+  }
+
+  // The sources of the key guide: never shown, they hold their pictures while hidden.
+  picKey1 = Make<PictureBox>(this, "picKey1", TwipsRect(120, 4800, 9510, 3330));
+  picKey1->SetImage(NormalKeyboardPicture());
+  picKey1->hide();
+  picKey2 = Make<PictureBox>(this, "picKey2", TwipsRect(1440, 4800, 9510, 3330));
+  picKey2->SetImage(LitKeyboardPicture());
+  picKey2->hide();
+
+  BuildCoveredControls();
+
+  // In front of everything it overlaps.
+  picKeybord = Make<PictureBox>(this, "picKeybord", TwipsRect(120, 1440, 9510, 3330));
+  picKeybord->SetImage(picKey1->Image());
+  picKeybord->setFocusPolicy(Qt::StrongFocus);
+  picKeybord->raise();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setTimerType(Qt::PreciseTimer);
+}
+
+void frmMain::BuildCoveredControls() {
+  auto* shape = Make<QFrame>(this, "Shape1", TwipsRect(120, 1440, 9135, 3135));
+  shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Shape1 = shape;
+
+  for (const KeyRow& row : kKeyRows) {
+    int left = row.firstLeft;
+    for (const int index : row.indexes) {
+      QPushButton* b = Button(this, QStringLiteral("cmdKey_%1").arg(index), QString(),
+                              TwipsRect(left, row.top, 495, 495));
+      if (const KeyCap* key = CharacterKey(index)) {
+        b->setIcon(QPixmap::fromImage(KeyLegendPicture(*key)));
+        b->setIconSize(QSize(kLegendWidth, kLegendHeight));
+      }
+      b->setFocusPolicy(Qt::NoFocus);
+      cmdKey[index] = b;
+      left += 600;
+    }
+  }
+  // The space bar: the one covered button that takes the focus, where the game parks it.
+  cmdKey[0] = Button(this, "cmdKey_0", QString(), TwipsRect(3720, 3960, 1335, 495));
+
+  cmdShift[1] = Button(this, "cmdShift_1", "Shift", TwipsRect(240, 3360, 1335, 495));
+  cmdShift[2] = Button(this, "cmdShift_2", "Shift", TwipsRect(8280, 3360, 855, 495));
+  for (const int side : {1, 2}) cmdShift[side]->setFocusPolicy(Qt::NoFocus);
+
+  for (const DummyKey& d : kDummyKeys) {
+    cmdDumy[d.index] =
+        Button(this, QStringLiteral("cmdDumy_%1").arg(d.index), QString::fromUtf8(d.caption),
+               TwipsRect(d.left, d.top, d.width, d.height));
+    cmdDumy[d.index]->setFocusPolicy(Qt::NoFocus);
+  }
+  for (QPushButton* b : cmdKey) {
+    if (b) b->setAutoFillBackground(true);
+  }
+  for (const int side : {1, 2}) cmdShift[side]->setAutoFillBackground(true);
+}
+
+void frmMain::SetTabOrder() {
+  // By tab index: cmdStart 0, txtMondai 27, cmdEnd 28, cmdKey(0) 50, txtMondai2 53,
+  // cmdSetup 78, picKeybord 81.
+  QWidget* const order[] = {cmdStart,   txtMondai, cmdEnd,    cmdKey[0],
+                            txtMondai2, cmdSetup,  picKeybord};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void frmMain::SwitchOffInputMethods() {
+  // Romaji keys must arrive as typed even when the player's Japanese input method is on.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  for (QWidget* w : findChildren<QWidget*>()) w->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+}  // namespace orvanta

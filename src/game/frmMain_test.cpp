@@ -1,0 +1,422 @@
+// The main window driven as a player drives it: keys typed with QTest into whatever widget has
+// the focus, the countdown ticked by hand, the dialogs answered by the test.
+#include "game/frmMain.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "game/picture_box.h"
+#include "game/settings_warning.h"
+#include "keyboard/key_rect.h"
+#include "resources/app_fonts.h"
+#include "resources/keyboard_pictures.h"
+#include "settings/gSetup.h"
+#include "settings/profile.h"
+
+using namespace orvanta;
+using orvanta::testing::TempDir;
+using orvanta::testing::WriteBytes;
+
+namespace {
+
+constexpr int32_t kFore = 0x800000;  // navy: red in the low byte
+constexpr int32_t kBack = 0x0000FF;  // red
+const QColor kForeColor(0, 0, 128);
+const QColor kBackColor(255, 0, 0);
+
+const char* const kPrompt = "開始ボタン、又はスペースキーを押して下さい";
+
+// Two pairs; the game always begins with the second.
+const char* const kWords = "犬\r\ninu\r\n日本\r\nNihonn\r\n";
+
+QRect Rect(const char* keyName) {
+  const KeyArea a = KeyRect(keyName);
+  return QRect(a.Left, a.Top, a.Width, a.Height);
+}
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    m_Normal = NormalKeyboardPicture();
+    m_Lit = LitKeyboardPicture();
+  }
+
+  void init() {
+    m_Dir = std::make_unique<TempDir>();
+    UseProgramDir(m_Dir->path());
+    gSetup->ForeColor(kFore);
+    gSetup->BackColor(kBack);
+    gSetup->ZanTime(3);
+    OpenWindow();
+  }
+
+  void cleanup() {
+    m_Window.reset();
+    gSetup.Reset();
+    SetProgramDir("");
+    m_Dir.reset();
+  }
+
+  void aWholeGameTypedFromSpaceToTheBestScoreTable() {
+    QCOMPARE(Text("txtMondai2"), QString(kPrompt));
+    QCOMPARE(Reading(), QString());
+    QCOMPARE(Shown(), m_Normal);
+    QCOMPARE(Label("lblScore_0")->text(), QString("0"));
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdStart"));
+
+    Type(" ");
+    QVERIFY(!Child<QPushButton>("cmdStart")->isEnabled());
+    QTimer* timer = Child<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    timer->stop();  // the test keeps the clock from here on
+    QCOMPARE(Text("txtMondai2"), QString("日本"));
+    QCOMPARE(Reading(), QString("Nihonn"));
+    QCOMPARE(ReadingColors(), Colors(0, 6));
+    VerifyLit({"N", "SHIFT1"});  // N is typed by the right hand: the left Shift key
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+
+    Type("n");  // the lower-case letter is a typing error: nothing moves
+    QCOMPARE(m_Window->Model().MissCount(), 1);
+    QCOMPARE(ReadingColors(), Colors(0, 6));
+    VerifyLit({"N", "SHIFT1"});
+
+    Type("Nih");
+    QCOMPARE(ReadingColors(), Colors(3, 3));
+    VerifyLit({"o"});
+
+    Type("onn");  // 日本 done: two characters entered, the next word wholly untyped
+    QCOMPARE(Text("txtMondai2"), QString("犬"));
+    QCOMPARE(Reading(), QString("inu"));
+    QCOMPARE(ReadingColors(), Colors(0, 3));
+    VerifyLit({"i"});
+
+    Type("i");
+    QCOMPARE(ReadingColors(), Colors(1, 2));
+    VerifyLit({"n"});
+
+    Tick();
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:02"));
+    Tick();
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:01"));
+    Tick();
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
+    QCOMPARE(m_Prompts, QStringList{"ハイスコア|やるな！名前は？\n\n押したキーの数：7\n"
+                                    "タイプミス：1(14.29％)\n入力文字数：2"});
+    QVERIFY(m_Messages.isEmpty());
+
+    QCOMPARE(Label("lblScore_0")->text(), QString("6"));
+    QVERIFY2(Label("lblScore_0")->toolTip().endsWith(" たろう"),
+             qPrintable(Label("lblScore_0")->toolTip()));
+    QCOMPARE(Label("lblScore_1")->text(), QString("0"));
+    QCOMPARE(Ini("Score1"), "6");
+    QCOMPARE(Ini("Holder1"), "たろう");
+
+    QVERIFY(Child<QPushButton>("cmdStart")->isEnabled());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(Text("txtMondai2"), QString(kPrompt));
+    QCOMPARE(Reading(), QString());
+    QCOMPARE(Shown(), m_Normal);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+  }
+
+  void theWindowTakesEveryCharacterBeforeTheFocusedButton() {
+    int setups = 0;
+    m_Window->setupDialog = [&](QWidget*) { ++setups; };
+
+    // Idle, focus on the end button: Space starts a game and does not close the window.
+    auto* end = Child<QPushButton>("cmdEnd");
+    end->setFocus();
+    QTest::keyClick(end, Qt::Key_Space);
+    QVERIFY(m_Window->isVisible());
+    QVERIFY(!Child<QPushButton>("cmdStart")->isEnabled());
+    Child<QTimer>("Timer1")->stop();
+
+    // During a game Space, Enter, Backspace and Escape on a focused button are typing errors.
+    auto* setup = Child<QPushButton>("cmdSetup");
+    setup->setFocus();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape}) {
+      QTest::keyClick(setup, key);
+    }
+    QCOMPARE(setups, 0);
+    QCOMPARE(m_Window->Model().MissCount(), 4);
+    QCOMPARE(m_Window->Model().KeyCount(), 0);
+
+    // Tab still moves the focus, by tab index.
+    QStringList order;
+    Child<QWidget>("cmdStart")->setEnabled(true);  // only to walk the whole chain
+    Child<QWidget>("cmdStart")->setFocus();
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      order << QApplication::focusWidget()->objectName();
+    }
+    Child<QWidget>("cmdStart")->setEnabled(false);
+    QCOMPARE(order, (QStringList{"txtMondai", "cmdEnd", "cmdKey_0", "txtMondai2", "cmdSetup",
+                                 "picKeybord", "cmdStart"}));
+
+    // The buttons still work with the mouse: settings opens during a game, end cuts it short.
+    QTest::mouseClick(setup, Qt::LeftButton);
+    QCOMPARE(setups, 1);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+    QTest::mouseClick(end, Qt::LeftButton);
+    QVERIFY(m_Window->isVisible());
+    Tick();
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
+    QCOMPARE(m_Messages,
+             QStringList{"Mirelda|押したキーの数：0\nタイプミス：4(400％)\n入力文字数：0"});
+    QVERIFY(m_Prompts.isEmpty());
+    QCOMPARE(Label("lblScore_0")->text(), QString("0"));
+
+    // Outside a game the end button closes the window.
+    QTest::mouseClick(end, Qt::LeftButton);
+    QVERIFY(!m_Window->isVisible());
+  }
+
+  void theCloseBoxEndsAGameWithoutItsResults() {
+    Type(" ");
+    Type("Ni");
+    m_Window->close();
+    QVERIFY(!m_Window->isVisible());
+    QVERIFY(!Child<QTimer>("Timer1")->isActive());
+    QVERIFY(m_Messages.isEmpty() && m_Prompts.isEmpty());
+    QCOMPARE(Ini("Score1"), "<absent>");
+  }
+
+  void controlsHaveTheirPlacesFontsAndColours() {
+    QCOMPARE(m_Window->size(), QSize(761, 333));
+    QCOMPARE(m_Window->minimumSize(), m_Window->maximumSize());
+    QCOMPARE(m_Window->windowTitle(), QString("Orvanta"));
+    QVERIFY(
+        !(m_Window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const QList<QSize> iconSizes = m_Window->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
+
+    const struct {
+      const char* name;
+      QRect geometry;  // pixels, in the parent
+      QString caption;
+    } controls[] = {
+        {"txtMondai2", {8, 8, 633, 41}, {}},
+        {"txtMondai", {7, 48, 635, 41}, {}},
+        {"picKeybord", {8, 96, 634, 222}, {}},
+        {"cmdStart", {648, 8, 105, 25}, "開始"},
+        {"cmdSetup", {648, 40, 105, 25}, "設定..."},
+        {"cmdEnd", {648, 72, 105, 25}, "終了"},
+        {"Frame2", {648, 120, 105, 49}, "残り時間"},
+        {"lblZanTime", {16, 16, 73, 25}, "00:00"},
+        {"Frame1", {648, 176, 105, 145}, "ハイスコア"},
+        {"lblScore_0", {8, 16, 89, 25}, {}},
+        {"lblScore_4", {8, 112, 89, 25}, {}},
+        {"picKey1", {8, 320, 634, 222}, {}},
+        {"picKey2", {96, 320, 634, 222}, {}},
+    };
+    for (const auto& c : controls) {
+      auto* w = Child<QWidget>(c.name);
+      QCOMPARE(w->geometry(), c.geometry);
+      if (c.caption.isEmpty()) continue;
+      QString caption;
+      if (auto* b = qobject_cast<QPushButton*>(w)) caption = b->text();
+      if (auto* g = qobject_cast<QGroupBox*>(w)) caption = g->title();
+      if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
+      QCOMPARE(caption, c.caption);
+    }
+    QCOMPARE(Child<PictureBox>("picKeybord")->Image().size(), QSize(630, 218));
+    QCOMPARE(Child<PictureBox>("picKeybord")->ImageOrigin(), QPoint(2, 2));
+    QVERIFY(Child<QLineEdit>("txtMondai2")->isReadOnly());
+
+    const QFontInfo reading(Child<QWidget>("txtMondai")->font());
+    QCOMPARE(reading.family(), QString("IPAGothic"));
+    QCOMPARE(reading.pointSize(), 18);
+    QVERIFY(reading.bold());
+    const QFontInfo time(Label("lblZanTime")->font());
+    QCOMPARE(time.family(), QString("IPAPGothic"));
+    QVERIFY(time.bold() && !time.italic());
+    const QFontInfo score(Label("lblScore_2")->font());
+    QCOMPARE(score.family(), QString("IPAPGothic"));
+    QCOMPARE(score.pointSize(), 12);
+    QVERIFY(score.italic() && !score.bold());
+    const QPalette scorePalette = Label("lblScore_2")->palette();
+    QCOMPARE(scorePalette.color(QPalette::Window), QColor(128, 128, 128));
+    QCOMPARE(scorePalette.color(QPalette::WindowText), QColor(255, 255, 255));
+
+    // Romaji keys must reach the game even with a Japanese input method switched on.
+    for (QWidget* w : m_Window->findChildren<QWidget*>()) {
+      QVERIFY2(!w->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(w->objectName()));
+    }
+  }
+
+  // The key buttons, Shape1 and the dummy keys lie under the keyboard picture and never show;
+  // the two source pictures are hidden.
+  void coveredAndHiddenControlsNeverShow() {
+    auto* picture = Child<QWidget>("picKeybord");
+    QStringList covered{"Shape1", "cmdShift_1", "cmdShift_2"};
+    for (QPushButton* b : m_Window->findChildren<QPushButton*>()) {
+      if (b->objectName().startsWith("cmdKey_") || b->objectName().startsWith("cmdDumy_")) {
+        covered << b->objectName();
+      }
+    }
+    QCOMPARE(covered.size(), 3 + 49 + 15);
+    for (const QString& name : covered) {
+      const QRect g = Child<QWidget>(name)->geometry();
+      QVERIFY2(picture->geometry().contains(g), qPrintable(name));
+      for (const QPoint p : {g.topLeft(), g.center(), g.bottomRight()}) {
+        QVERIFY2(m_Window->childAt(p) == picture, qPrintable(name));
+      }
+      const bool takesFocus = Child<QWidget>(name)->focusPolicy() != Qt::NoFocus;
+      QCOMPARE(takesFocus, name == "cmdKey_0");
+    }
+    for (const char* name : {"picKey1", "picKey2"}) {
+      QVERIFY(!Child<QWidget>(name)->isVisible());
+    }
+    // Whatever colour the guide gives the covered buttons, the window shows the picture.
+    Type(" ");
+    const QImage window = m_Window->grab().toImage();
+    const QPoint origin = picture->geometry().topLeft() + QPoint(2, 2);
+    QCOMPARE(window.copy(QRect(origin, QSize(630, 218))).convertToFormat(QImage::Format_RGB32),
+             Shown());
+    QCOMPARE(Child<QPushButton>("cmdKey_46")->palette().color(QPalette::Button), QColor(255, 0, 0));
+  }
+
+  void aSettingsFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn() {
+    // A folder where the settings file should be: every write fails, even for root.
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Mirelda.ini"));
+    WriteBytes(dir.File("Words1.txt"), kWords);
+    UseProgramDir(dir.path());
+    QStringList warnings;
+    gSetup->SetWriteErrorHandler(
+        WarnOnceOnWriteError([&](const QString& text) { warnings << text; }));
+    gSetup->ZanTime(1);
+    OpenWindow();
+
+    Type(" N");
+    Tick();
+    QCOMPARE(m_Prompts.size(), 1);
+    QCOMPARE(Label("lblScore_0")->text(), QString("1"));
+    QVERIFY(Label("lblScore_0")->toolTip().endsWith(" たろう"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(QString::fromStdString(dir.File("Mirelda.ini"))),
+             qPrintable(warnings[0]));
+
+    Type(" ");  // the next game starts with the game time held in memory
+    QVERIFY(!Child<QPushButton>("cmdStart")->isEnabled());
+    m_Window.reset();
+  }
+
+ private:
+  void UseProgramDir(const std::string& dir) {
+    SetProgramDir(dir);
+    gSetup.Reset();
+    WriteBytes(dir + "/Words1.txt", kWords);
+  }
+
+  void OpenWindow() {
+    m_Window = std::make_unique<frmMain>();
+    m_Messages.clear();
+    m_Prompts.clear();
+    m_Window->messageBox = [this](const QString& text, const QString& title) {
+      m_Messages << title + "|" + text;
+    };
+    m_Window->inputBox = [this](const QString& prompt, const QString& title) {
+      m_Prompts << title + "|" + prompt;
+      return QString("たろう");
+    };
+    m_Window->show();
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+  }
+
+  template <typename T>
+  T* Child(const QString& name) {
+    T* child = m_Window->findChild<T*>(name);
+    if (!child) qFatal("no control %s", qPrintable(name));
+    return child;
+  }
+  QLabel* Label(const char* name) { return Child<QLabel>(name); }
+  QString Text(const char* name) { return Child<QLineEdit>(name)->text(); }
+  QString Reading() { return Child<QTextEdit>("txtMondai")->toPlainText(); }
+
+  // Types into whatever has the focus, as the keyboard would.
+  void Type(const char* keys) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys));
+  }
+
+  void Tick() { QVERIFY(QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout")); }
+
+  // The colour of each character of the reading.
+  QList<QColor> ReadingColors() {
+    QList<QColor> colors;
+    const QTextDocument* doc = Child<QTextEdit>("txtMondai")->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        for (int i = 0; i < f.length(); ++i) colors << f.charFormat().foreground().color();
+      }
+    }
+    return colors;
+  }
+  static QList<QColor> Colors(int typed, int untyped) {
+    return QList<QColor>(typed, kBackColor) + QList<QColor>(untyped, kForeColor);
+  }
+
+  // The keyboard picture as it is painted on screen.
+  QImage Shown() {
+    auto* box = Child<PictureBox>("picKeybord");
+    return box->grab(QRect(box->ImageOrigin(), QSize(630, 218)))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  // The shown picture is the normal one with exactly these keys lit.
+  void VerifyLit(std::initializer_list<QString> keys) {
+    QImage expected = m_Normal;
+    for (const QString& key : keys) {
+      const QRect r = Rect(qPrintable(key));
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) expected.setPixel(x, y, m_Lit.pixel(x, y));
+      }
+    }
+    const QImage shown = Shown();
+    QRect differ;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) != expected.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+      }
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(QString("lit %5: the picture differs at %1,%2 %3x%4")
+                                              .arg(differ.x())
+                                              .arg(differ.y())
+                                              .arg(differ.width())
+                                              .arg(differ.height())
+                                              .arg(QStringList(keys).join(' '))));
+  }
+
+  std::string Ini(const char* key) {
+    return GetPrivateProfileString("HiScore", key, "<absent>", AppFilePath("Mirelda.ini"));
+  }
+
+  QImage m_Normal, m_Lit;
+  std::unique_ptr<TempDir> m_Dir;
+  std::unique_ptr<frmMain> m_Window;
+  QStringList m_Messages, m_Prompts;
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "frmMain_test.moc"

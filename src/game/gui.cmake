@@ -1,0 +1,26 @@
+# The main window (a library, so that tests and benchmarks drive the real window), the Orvanta
+# executable and the window tests. Included by CMakeLists.txt when ORVANTA_GUI is on.
+
+add_library(orvanta_window STATIC
+  frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp qt_color.cpp
+  settings_warning.cpp)
+set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
+target_link_libraries(orvanta_window PUBLIC orvanta_core orvanta_resources Qt6::Widgets)
+orvanta_warnings(orvanta_window)
+
+add_executable(Orvanta main.cpp)
+target_link_libraries(Orvanta PRIVATE orvanta_window orvanta_setup_dialog)
+set_target_properties(Orvanta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_BIN_DIR})
+orvanta_warnings(Orvanta)
+
+# Window tests run without a display.
+function(orvanta_window_test name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE orvanta_window Qt6::Test)
+  orvanta_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+endfunction()
+
+orvanta_window_test(frmMain_test frmMain_test.cpp)

@@ -1,0 +1,23 @@
+#include "game/settings_warning.h"
+
+#include <memory>
+
+namespace orvanta {
+
+QString SettingsWriteWarningText(const std::string& path, const std::string& why) {
+  return QStringLiteral(
+             "設定ファイルに書き込めません。\n%1\n(%2)\n\n"
+             "変更した設定とハイスコアはこのまま使えますが、終了すると失われます。")
+      .arg(QString::fromStdString(path), QString::fromStdString(why));
+}
+
+clsSetup::WriteErrorHandler WarnOnceOnWriteError(std::function<void(const QString&)> show) {
+  auto told = std::make_shared<bool>(false);
+  return [told, show = std::move(show)](const std::string& path, const std::string& why) {
+    if (*told) return;
+    *told = true;
+    show(SettingsWriteWarningText(path, why));
+  };
+}
+
+}  // namespace orvanta
