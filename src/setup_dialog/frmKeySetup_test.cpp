@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "common/modCommon.h"
+#include "resources/app_fonts.h"
 #include "settings/gSetup.h"
 #include "setup_dialog/game_time_text.h"
 
@@ -85,10 +86,7 @@ void KeySetupTest::Show(frmKeySetup& dialog) {
 }
 
 void KeySetupTest::initTestCase() {
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {"IPAGothic"});
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {"IPAPGothic"});
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {"IPAMincho"});
-  QFont::insertSubstitutions(QStringLiteral("MS Serif"), {"DejaVu Serif"});
+  InstallFontSubstitutes();  // as the program does at start
   QLocale::setDefault(QLocale::c());
   QPixmap icon(32, 32);  // the program sets its own icon; any will do here
   icon.fill(Qt::red);
