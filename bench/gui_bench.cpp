@@ -1,0 +1,98 @@
+// Key-to-repaint latency of the main window: the time from a key event delivered to the
+// window until the window has finished repainting, over 1000 accepted keys of a real words
+// file (word changes included). Offscreen unless QT_QPA_PLATFORM says otherwise.
+//   build-gui/bench/orvanta_gui_bench [KEYS]
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "game/frmMain.h"
+#include "game/picture_box.h"
+#include "resources/app_fonts.h"
+#include "settings/gSetup.h"
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int keys = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  orvanta::InstallFontSubstitutes();
+
+  orvanta::testing::TempDir dir;
+  std::filesystem::copy_file(ORVANTA_WORDS1, dir.File("Words1.txt"));
+  orvanta::SetProgramDir(dir.path());
+  orvanta::gSetup->ZanTime(30000);
+
+  orvanta::frmMain window;
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  auto* picture = window.findChild<orvanta::PictureBox*>("picKeybord");
+  PaintCounter counter;
+  picture->installEventFilter(&counter);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ms;
+  int wordsDone = 0;
+  const int warmUp = 20;
+  for (int i = 0; i < warmUp + keys; ++i) {
+    const char c = window.Model().WordList()->GetChar()[0];
+    const int before = counter.paints;
+    const int32_t charsBefore = window.Model().CharCount();
+    const auto t0 = Clock::now();
+    QTest::keyPress(QApplication::focusWidget(), c);
+    // The guide asks for a repaint of the keys it changed; the key is done when the window
+    // has painted and flushed them.
+    for (int spin = 0; spin < 1000 && counter.paints == before; ++spin) {
+      QCoreApplication::processEvents();
+    }
+    const auto t1 = Clock::now();
+    QTest::keyRelease(QApplication::focusWidget(), c);
+    if (counter.paints == before) {
+      std::fprintf(stderr, "key %d: no repaint\n", i);
+      return 1;
+    }
+    if (i < warmUp) continue;
+    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    wordsDone += window.Model().CharCount() != charsBefore;
+  }
+
+  std::printf(
+      "key event to finished repaint (%s), %d accepted keys, %d of them finishing a word:\n",
+      qPrintable(QGuiApplication::platformName()), keys, wordsDone);
+  std::printf("  median %.3f ms, p99 %.3f ms, max %.3f ms (goals: median < 2 ms, p99 < 8 ms)\n",
+              Percentile(ms, 0.5), Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
+  orvanta::gSetup.Reset();
+  orvanta::SetProgramDir("");
+  return 0;
+}
