@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +31,10 @@ std::optional<QColor> RunColorDialog(const QColor& start, QWidget* parent) {
   return cDlg.currentColor();
 }
 
+void ShowFailure(const QString& text, QWidget* parent) {
+  QMessageBox::warning(parent, QStringLiteral("Mirelda"), text);
+}
+
 }  // namespace
 
 void ShowKeySetupDialog(QWidget* parent) {
@@ -40,7 +45,8 @@ void ShowKeySetupDialog(QWidget* parent) {
 frmKeySetup::frmKeySetup(QWidget* parent)
     : QDialog(parent),
       m_ChooseColor(RunColorDialog),
-      m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      m_Notice(ShowFailure) {
   BuildControls();
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -117,12 +123,14 @@ void frmKeySetup::cmdOK_Click() {
   gSetup->ForeColor(SwatchValue(lblForeColor));
   gSetup->BackColor(SwatchValue(lblBackColor));
 
-  // The level just stored names the file; a failure leaves it as it was.
-  m_RewriteFailure.clear();
+  // The level just stored names the file; a failure leaves it as it was, and the player
+  // learns why the new spellings are not in it.
   try {
     RewriteWordsFile(WordsFilePath(), keys);
   } catch (const std::exception& e) {
-    m_RewriteFailure = QString::fromUtf8(e.what());
+    m_Notice(
+        QStringLiteral("単語ファイルを書き換えられませんでした。\n") + QString::fromUtf8(e.what()),
+        this);
   }
   accept();
 }

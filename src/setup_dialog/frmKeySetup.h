@@ -32,6 +32,8 @@ class frmKeySetup : public QDialog {
   using ColorChooser = std::function<std::optional<QColor>(const QColor& start, QWidget* parent)>;
   // Hands an address to the desktop's default handler.
   using UrlOpener = std::function<void(const QUrl& url)>;
+  // Tells the player that the words file could not be rewritten, and why.
+  using FailureNotice = std::function<void(const QString& text, QWidget* parent)>;
 
   // The maker's web page, the one address the dialog ever opens.
   static constexpr const char* kMakerUrl = "https://quenby.example/";
@@ -41,9 +43,7 @@ class frmKeySetup : public QDialog {
 
   void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
   void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
-
-  // Why the words file could not be rewritten at the last confirmation; empty when it was.
-  const QString& RewriteFailure() const { return m_RewriteFailure; }
+  void SetFailureNotice(FailureNotice notice) { m_Notice = std::move(notice); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,7 +89,7 @@ class frmKeySetup : public QDialog {
   QColor m_ChooserColor = Qt::black;  // the colour chooser keeps its last colour
   ColorChooser m_ChooseColor;
   UrlOpener m_OpenUrl;
-  QString m_RewriteFailure;
+  FailureNotice m_Notice;
   bool m_Placed = false;
 };
 

@@ -178,6 +178,8 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   const auto before = Files();
 
   frmKeySetup dialog;
+  QStringList notices;
+  dialog.SetFailureNotice([&](const QString& text, QWidget*) { notices << text; });
   Show(dialog);
   QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->text(), QString("shi"));
   QCOMPARE(Control<QLabel>(dialog, "lblKey(14)")->text(), QString("tya"));
@@ -198,7 +200,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
   QVERIFY(!dialog.isVisible());
-  QVERIFY(dialog.RewriteFailure().isEmpty());
+  QVERIFY(notices.isEmpty());
 
   gSetup.Reset();  // read everything back from the file
   QCOMPARE(gSetup->GetKeySetup(), variants);
@@ -509,12 +511,15 @@ void KeySetupTest::settingsThatCannotBeSavedBreakNothing() {
 void KeySetupTest::failedRewriteLeavesTheWordsFile() {
   Write("Words1.txt", "机\r\ntukue\r\n下\r\n");  // a display line without its reading
   frmKeySetup dialog;
+  QStringList notices;
+  dialog.SetFailureNotice([&](const QString& text, QWidget*) { notices << text; });
   Show(dialog);
   Control<QLineEdit>(dialog, "txtZanTime")->setText("80");
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
-  QVERIFY(dialog.RewriteFailure().contains("Words1.txt"));
+  QCOMPARE(notices.size(), 1);
+  QVERIFY(notices[0].contains("Words1.txt"));
   QCOMPARE(Read("Words1.txt"), QByteArray("机\r\ntukue\r\n下\r\n"));
   QVERIFY(!QFile::exists(File("Words1.txt.temp")));
   QCOMPARE(clsSetup(AppFilePath("Mirelda.ini")).ZanTime(), int16_t{80});  // stored before
