@@ -199,6 +199,21 @@ class FrmMainTest : public QObject {
     QCOMPARE(Ini("Score1"), "<absent>");
   }
 
+  // With sound on, a finished word starts the sound player beside the program, in the program
+  // folder, without a shell and without waiting for it.
+  void aFinishedWordStartsTheSoundPlayer() {
+    WriteBytes(m_Dir->File("Sonello"),
+               "#!/bin/sh\necho \"$PWD|$*\" > started.tmp\n"
+               "mv started.tmp started.txt\n");
+    std::filesystem::permissions(m_Dir->File("Sonello"), std::filesystem::perms::owner_all);
+    gSetup->SoundOnOff(true);
+    Type(" ");
+    Type("Nihonn");
+    QTRY_VERIFY(std::filesystem::exists(m_Dir->File("started.txt")));
+    QCOMPARE(orvanta::testing::ReadBytes(m_Dir->File("started.txt")),
+             m_Dir->path() + "|OK.wav 700\n");
+  }
+
   void controlsHaveTheirPlacesFontsAndColours() {
     QCOMPARE(m_Window->size(), QSize(761, 333));
     QCOMPARE(m_Window->minimumSize(), m_Window->maximumSize());
