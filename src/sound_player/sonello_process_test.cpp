@@ -62,17 +62,17 @@ struct Chime {
 };
 
 Chime LoadChime() {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 length = 0;
   Chime chime;
-  if (SDL_LoadWAV(OK_WAV_PATH, &spec, &data, &length) == nullptr) {
+  if (SDL_LoadWAV(OK_WAV_PATH, &wav, &data, &length) == nullptr) {
     ADD_FAILURE() << "cannot load " << OK_WAV_PATH << ": " << SDL_GetError();
     return chime;
   }
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(spec.channels, 1);
-  chime.rate = spec.freq;
+  EXPECT_EQ(wav.format, AUDIO_S16LSB);
+  EXPECT_EQ(wav.channels, 1);
+  chime.rate = wav.freq;
   chime.samples.resize(length / 2);
   std::copy_n(data, chime.samples.size() * 2, reinterpret_cast<Uint8*>(chime.samples.data()));
   SDL_FreeWAV(data);

@@ -34,8 +34,8 @@ class AudioSubsystem {
 // An open output device, closed when the object goes: closing stops what still plays.
 class OutputDevice {
  public:
-  explicit OutputDevice(const SDL_AudioSpec& spec)
-      : id_(SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0)) {}
+  explicit OutputDevice(const SDL_AudioSpec& wav)
+      : id_(SDL_OpenAudioDevice(nullptr, 0, &wav, nullptr, 0)) {}
   ~OutputDevice() {
     if (id_ != 0) SDL_CloseAudioDevice(id_);
   }
@@ -47,15 +47,15 @@ class OutputDevice {
   SDL_AudioDeviceID id_;
 };
 
-int FrameBytes(const SDL_AudioSpec& spec) {
-  return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+int FrameBytes(const SDL_AudioSpec& wav) {
+  return SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
 }
 
 // Starts the sound playing and returns at once; a device that did not open plays nothing.
-void Start(OutputDevice& device, const SDL_AudioSpec& spec, const WavSamples& samples,
+void Start(OutputDevice& device, const SDL_AudioSpec& wav, const WavSamples& samples,
            Uint32 length, int playTimeMs) {
   if (device.id() == 0) return;
-  const Uint32 bytes = BytesToPlay(length, FrameBytes(spec), spec.freq, playTimeMs);
+  const Uint32 bytes = BytesToPlay(length, FrameBytes(wav), wav.freq, playTimeMs);
   // Everything is queued before the device runs, so playback needs nothing more from us.
   if (SDL_QueueAudio(device.id(), samples.get(), bytes) != 0) return;
   SDL_PauseAudioDevice(device.id(), 0);
@@ -66,10 +66,10 @@ void Start(OutputDevice& device, const SDL_AudioSpec& spec, const WavSamples& sa
 void PlayForTime(const std::string& soundFile, int playTimeMs) {
   const auto playTime = std::chrono::milliseconds(playTimeMs);
 
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* rawSamples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(soundFile.c_str(), &spec, &rawSamples, &length) == nullptr) {
+  if (SDL_LoadWAV(soundFile.c_str(), &wav, &rawSamples, &length) == nullptr) {
     std::this_thread::sleep_for(playTime);
     return;
   }
@@ -83,10 +83,10 @@ void PlayForTime(const std::string& soundFile, int playTimeMs) {
     std::this_thread::sleep_for(playTime);
     return;
   }
-  spec.samples = kDeviceBufferFrames;
-  spec.callback = nullptr;
-  OutputDevice device(spec);
-  Start(device, spec, samples, length, playTimeMs);
+  wav.samples = kDeviceBufferFrames;
+  wav.callback = nullptr;
+  OutputDevice device(wav);
+  Start(device, wav, samples, length, playTimeMs);
   std::this_thread::sleep_until(Clock::now() + playTime);
 }
 
