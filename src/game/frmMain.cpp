@@ -15,9 +15,9 @@
 
 #include "game/key_preview.h"
 #include "game/picture_box.h"
-#include "game/qt_color.h"
 #include "game/twips.h"
 #include "resources/app_icon.h"
+#include "setup_dialog/color_value.h"
 
 namespace orvanta {
 namespace {
@@ -104,7 +104,7 @@ void frmMain::PaintReading(int32_t n, int32_t color) {
   cursor.setPosition(0);
   cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n), QTextCursor::KeepAnchor);
   QTextCharFormat format;
-  format.setForeground(ToQColor(color, txtMondai->palette()));
+  format.setForeground(ColorOfValue(color, txtMondai->palette()));
   cursor.mergeCharFormat(format);
 }
 
@@ -165,7 +165,7 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
   if (!button) return;
   QPalette p = button->palette();
-  p.setColor(QPalette::Button, ToQColor(color, QApplication::palette()));
+  p.setColor(QPalette::Button, ColorOfValue(color, QApplication::palette()));
   button->setPalette(p);
 }
 

@@ -2,14 +2,14 @@
 # executable and the window tests. Included by CMakeLists.txt when ORVANTA_GUI is on.
 
 add_library(orvanta_window STATIC
-  frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp qt_color.cpp
+  frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
   settings_warning.cpp)
 set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
-target_link_libraries(orvanta_window PUBLIC orvanta_core orvanta_resources Qt6::Widgets)
+target_link_libraries(orvanta_window PUBLIC orvanta_core orvanta_resources orvanta_setup_dialog Qt6::Widgets)
 orvanta_warnings(orvanta_window)
 
 add_executable(Orvanta main.cpp)
-target_link_libraries(Orvanta PRIVATE orvanta_window orvanta_setup_dialog)
+target_link_libraries(Orvanta PRIVATE orvanta_window)
 set_target_properties(Orvanta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_BIN_DIR})
 orvanta_warnings(Orvanta)
 
