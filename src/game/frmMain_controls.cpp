@@ -118,7 +118,7 @@ void frmMain::BuildControls() {
   Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
   Frame1->setTitle(QStringLiteral("ハイスコア"));
   for (int i = 0; i < 5; ++i) {
-    QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore_%1").arg(i), "Label1",
+    QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore(%1)").arg(i), "Label1",
                             TwipsRect(120, 240 + 360 * i, 1335, 375));
     l->setFont(JapaneseFont(kFontPGothic, 12, false, true));
     QPalette p = l->palette();
@@ -158,7 +158,7 @@ void frmMain::BuildCoveredControls() {
   for (const KeyRow& row : kKeyRows) {
     int left = row.firstLeft;
     for (const int index : row.indexes) {
-      QPushButton* b = Button(this, QStringLiteral("cmdKey_%1").arg(index), QString(),
+      QPushButton* b = Button(this, QStringLiteral("cmdKey(%1)").arg(index), QString(),
                               TwipsRect(left, row.top, 495, 495));
       if (const KeyCap* key = CharacterKey(index)) {
         b->setIcon(QPixmap::fromImage(KeyLegendPicture(*key)));
@@ -170,15 +170,15 @@ void frmMain::BuildCoveredControls() {
     }
   }
   // The space bar: the one covered button that takes the focus, where the game parks it.
-  cmdKey[0] = Button(this, "cmdKey_0", QString(), TwipsRect(3720, 3960, 1335, 495));
+  cmdKey[0] = Button(this, "cmdKey(0)", QString(), TwipsRect(3720, 3960, 1335, 495));
 
-  cmdShift[1] = Button(this, "cmdShift_1", "Shift", TwipsRect(240, 3360, 1335, 495));
-  cmdShift[2] = Button(this, "cmdShift_2", "Shift", TwipsRect(8280, 3360, 855, 495));
+  cmdShift[1] = Button(this, "cmdShift(1)", "Shift", TwipsRect(240, 3360, 1335, 495));
+  cmdShift[2] = Button(this, "cmdShift(2)", "Shift", TwipsRect(8280, 3360, 855, 495));
   for (const int side : {1, 2}) cmdShift[side]->setFocusPolicy(Qt::NoFocus);
 
   for (const DummyKey& d : kDummyKeys) {
     cmdDumy[d.index] =
-        Button(this, QStringLiteral("cmdDumy_%1").arg(d.index), QString::fromUtf8(d.caption),
+        Button(this, QStringLiteral("cmdDumy(%1)").arg(d.index), QString::fromUtf8(d.caption),
                TwipsRect(d.left, d.top, d.width, d.height));
     cmdDumy[d.index]->setFocusPolicy(Qt::NoFocus);
   }

@@ -77,7 +77,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(Text("txtMondai2"), QString(kPrompt));
     QCOMPARE(Reading(), QString());
     QCOMPARE(Shown(), m_Normal);
-    QCOMPARE(Label("lblScore_0")->text(), QString("0"));
+    QCOMPARE(Label("lblScore(0)")->text(), QString("0"));
     QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdStart"));
 
@@ -91,7 +91,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(Reading(), QString("Nihonn"));
     QCOMPARE(ReadingColors(), Colors(0, 6));
     VerifyLit({"N", "SHIFT1"});  // N is typed by the right hand: the left Shift key
-    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
 
     Type("n");  // the lower-case letter is a typing error: nothing moves
     QCOMPARE(m_Window->Model().MissCount(), 1);
@@ -122,10 +122,10 @@ class FrmMainTest : public QObject {
                                     "タイプミス：1(14.29％)\n入力文字数：2"});
     QVERIFY(m_Messages.isEmpty());
 
-    QCOMPARE(Label("lblScore_0")->text(), QString("6"));
-    QVERIFY2(Label("lblScore_0")->toolTip().endsWith(" たろう"),
-             qPrintable(Label("lblScore_0")->toolTip()));
-    QCOMPARE(Label("lblScore_1")->text(), QString("0"));
+    QCOMPARE(Label("lblScore(0)")->text(), QString("6"));
+    QVERIFY2(Label("lblScore(0)")->toolTip().endsWith(" たろう"),
+             qPrintable(Label("lblScore(0)")->toolTip()));
+    QCOMPARE(Label("lblScore(1)")->text(), QString("0"));
     QCOMPARE(Ini("Score1"), "6");
     QCOMPARE(Ini("Holder1"), "たろう");
 
@@ -134,7 +134,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(Text("txtMondai2"), QString(kPrompt));
     QCOMPARE(Reading(), QString());
     QCOMPARE(Shown(), m_Normal);
-    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
   }
 
   void theWindowTakesEveryCharacterBeforeTheFocusedButton() {
@@ -168,13 +168,13 @@ class FrmMainTest : public QObject {
       order << QApplication::focusWidget()->objectName();
     }
     Child<QWidget>("cmdStart")->setEnabled(false);
-    QCOMPARE(order, (QStringList{"txtMondai", "cmdEnd", "cmdKey_0", "txtMondai2", "cmdSetup",
+    QCOMPARE(order, (QStringList{"txtMondai", "cmdEnd", "cmdKey(0)", "txtMondai2", "cmdSetup",
                                  "picKeybord", "cmdStart"}));
 
     // The buttons still work with the mouse: settings opens during a game, end cuts it short.
     QTest::mouseClick(setup, Qt::LeftButton);
     QCOMPARE(setups, 1);
-    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey_0"));
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
     QTest::mouseClick(end, Qt::LeftButton);
     QVERIFY(m_Window->isVisible());
     Tick();
@@ -182,7 +182,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(m_Messages,
              QStringList{"Mirelda|押したキーの数：0\nタイプミス：4(400％)\n入力文字数：0"});
     QVERIFY(m_Prompts.isEmpty());
-    QCOMPARE(Label("lblScore_0")->text(), QString("0"));
+    QCOMPARE(Label("lblScore(0)")->text(), QString("0"));
 
     // Outside a game the end button closes the window.
     QTest::mouseClick(end, Qt::LeftButton);
@@ -237,8 +237,8 @@ class FrmMainTest : public QObject {
         {"Frame2", {648, 120, 105, 49}, "残り時間"},
         {"lblZanTime", {16, 16, 73, 25}, "00:00"},
         {"Frame1", {648, 176, 105, 145}, "ハイスコア"},
-        {"lblScore_0", {8, 16, 89, 25}, {}},
-        {"lblScore_4", {8, 112, 89, 25}, {}},
+        {"lblScore(0)", {8, 16, 89, 25}, {}},
+        {"lblScore(4)", {8, 112, 89, 25}, {}},
         {"picKey1", {8, 320, 634, 222}, {}},
         {"picKey2", {96, 320, 634, 222}, {}},
     };
@@ -263,11 +263,11 @@ class FrmMainTest : public QObject {
     const QFontInfo time(Label("lblZanTime")->font());
     QCOMPARE(time.family(), QString("IPAPGothic"));
     QVERIFY(time.bold() && !time.italic());
-    const QFontInfo score(Label("lblScore_2")->font());
+    const QFontInfo score(Label("lblScore(2)")->font());
     QCOMPARE(score.family(), QString("IPAPGothic"));
     QCOMPARE(score.pointSize(), 12);
     QVERIFY(score.italic() && !score.bold());
-    const QPalette scorePalette = Label("lblScore_2")->palette();
+    const QPalette scorePalette = Label("lblScore(2)")->palette();
     QCOMPARE(scorePalette.color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(scorePalette.color(QPalette::WindowText), QColor(255, 255, 255));
 
@@ -281,9 +281,9 @@ class FrmMainTest : public QObject {
   // the two source pictures are hidden.
   void coveredAndHiddenControlsNeverShow() {
     auto* picture = Child<QWidget>("picKeybord");
-    QStringList covered{"Shape1", "cmdShift_1", "cmdShift_2"};
+    QStringList covered{"Shape1", "cmdShift(1)", "cmdShift(2)"};
     for (QPushButton* b : m_Window->findChildren<QPushButton*>()) {
-      if (b->objectName().startsWith("cmdKey_") || b->objectName().startsWith("cmdDumy_")) {
+      if (b->objectName().startsWith("cmdKey(") || b->objectName().startsWith("cmdDumy(")) {
         covered << b->objectName();
       }
     }
@@ -295,7 +295,7 @@ class FrmMainTest : public QObject {
         QVERIFY2(m_Window->childAt(p) == picture, qPrintable(name));
       }
       const bool takesFocus = Child<QWidget>(name)->focusPolicy() != Qt::NoFocus;
-      QCOMPARE(takesFocus, name == "cmdKey_0");
+      QCOMPARE(takesFocus, name == "cmdKey(0)");
     }
     for (const char* name : {"picKey1", "picKey2"}) {
       QVERIFY(!Child<QWidget>(name)->isVisible());
@@ -306,7 +306,7 @@ class FrmMainTest : public QObject {
     const QPoint origin = picture->geometry().topLeft() + QPoint(2, 2);
     QCOMPARE(window.copy(QRect(origin, QSize(630, 218))).convertToFormat(QImage::Format_RGB32),
              Shown());
-    QCOMPARE(Child<QPushButton>("cmdKey_46")->palette().color(QPalette::Button), QColor(255, 0, 0));
+    QCOMPARE(Child<QPushButton>("cmdKey(46)")->palette().color(QPalette::Button), QColor(255, 0, 0));
   }
 
   void aSettingsFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn() {
@@ -324,8 +324,8 @@ class FrmMainTest : public QObject {
     Type(" N");
     Tick();
     QCOMPARE(m_Prompts.size(), 1);
-    QCOMPARE(Label("lblScore_0")->text(), QString("1"));
-    QVERIFY(Label("lblScore_0")->toolTip().endsWith(" たろう"));
+    QCOMPARE(Label("lblScore(0)")->text(), QString("1"));
+    QVERIFY(Label("lblScore(0)")->toolTip().endsWith(" たろう"));
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings[0].contains(QString::fromStdString(dir.File("Mirelda.ini"))),
              qPrintable(warnings[0]));
