@@ -1,8 +1,7 @@
 #include "game/game_texts.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace orvanta {
 namespace {
@@ -28,9 +27,10 @@ double ErrorRate(int32_t lngKeyCount, int32_t lngMissCount) {
 }
 
 std::string FormatRate(double rate) {
+  // to_chars writes a decimal point whatever the user's locale (the window sets it).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", rate);
-  std::string s = buf;
+  const auto result = std::to_chars(buf, buf + sizeof buf, rate, std::chars_format::fixed, 2);
+  std::string s(buf, result.ptr);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
