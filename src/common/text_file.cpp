@@ -102,8 +102,9 @@ TextFileContent ReadTextFile(const std::string& path) {
 void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const std::string& tempPath) {
   std::string temp = tempPath.empty() ? path + ".XXXXXX" : tempPath;
-  const int fd = tempPath.empty() ? mkstemp(temp.data())
-                                  : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = tempPath.empty()
+                     ? mkstemp(temp.data())
+                     : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw TextFileError(path + ": 書き込めません (" + ErrnoText() + ")");
 
   auto fail = [&](const std::string& why) {
@@ -145,18 +146,20 @@ void WriteTextFile(const std::string& path, const TextFileContent& content,
   WriteFileAtomically(path, EncodeText(content, path), tempPath);
 }
 
+bool NextLine(std::string_view& text, std::string_view& line) {
+  if (text.empty()) return false;
+  size_t end = text.find('\n');
+  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+  if (end == std::string_view::npos) end = text.size();
+  line = text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end);
+  text.remove_prefix(next);
+  return true;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    size_t len = end - start;
-    if (len > 0 && text[start + len - 1] == '\r') --len;
-    lines.emplace_back(text.substr(start, len));
-    start = next;
-  }
+  std::string_view line;
+  while (NextLine(text, line)) lines.emplace_back(line);
   return lines;
 }
 

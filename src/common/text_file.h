@@ -44,6 +44,10 @@ void WriteTextFile(const std::string& path, const TextFileContent& content,
 void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const std::string& tempPath = {});
 
+// Takes the next line off the front of text, without its LF or CR LF (a CR at the very end
+// is dropped too); false when text is empty.
+bool NextLine(std::string_view& text, std::string_view& line);
+
 // Splits text into lines at LF, dropping a CR before it. A line end after the last line
 // starts no further line; so "a\r\nb\r\n" is two lines and "a\r\nb\r\n\r\n" three.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -7,20 +7,6 @@
 #include "words/clsWord.h"
 
 namespace orvanta {
-namespace {
-
-// Takes the next line off text (without its LF or CR LF); false at the end of the text.
-bool NextLine(std::string_view& text, std::string_view& line) {
-  if (text.empty()) return false;
-  size_t end = text.find('\n');
-  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-  if (end == std::string_view::npos) end = text.size();
-  line = text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end);
-  text.remove_prefix(next);
-  return true;
-}
-
-}  // namespace
 
 std::string RewriteWordsText(std::string_view text,
                              const std::vector<VariantReplacement>& replacements,

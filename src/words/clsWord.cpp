@@ -22,30 +22,19 @@ std::vector<WordPair> ParseWords(std::string_view text, const std::string& name)
   std::vector<WordPair> pairs;
   // One spare entry: the word list adds an empty pair at the end.
   pairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 2);
-  size_t start = 0;
   int32_t lineNo = 0;
-  // Reads the next line (without its CR LF or LF); false at the end of the text.
-  auto nextLine = [&](std::string& line) {
-    if (start >= text.size()) return false;
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start && text[end - 1] == '\r') --end;
-    line.assign(text.substr(start, end - start));
-    start = next;
+  std::string_view word, yomi;
+  while (NextLine(text, word)) {
     ++lineNo;
-    return true;
-  };
-  WordPair pair;
-  while (nextLine(pair.Word)) {
-    if (!nextLine(pair.Yomi)) {
+    if (!NextLine(text, yomi)) {
       throw WordsFileError(name + ": " + std::to_string(lineNo) +
                            " 行目の単語に読みの行がありません");
     }
-    if (pair.Yomi.empty()) {
+    ++lineNo;
+    if (yomi.empty()) {
       throw WordsFileError(name + ": " + std::to_string(lineNo) + " 行目の読みが空です");
     }
-    pairs.push_back(std::move(pair));
+    pairs.push_back({std::string(word), std::string(yomi)});
   }
   if (pairs.size() < 2) {
     throw WordsFileError(name + ": 単語が " + std::to_string(pairs.size()) +
@@ -55,9 +44,8 @@ std::vector<WordPair> ParseWords(std::string_view text, const std::string& name)
 }
 
 clsWord::Random ClockSeededRandom() {
-  auto engine = std::make_shared<std::mt19937>(
-      static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count()));
+  auto engine = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
   return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
 }
 
