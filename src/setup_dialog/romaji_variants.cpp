@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/modCommon.h"
+#include "common/utf8.h"
 
 namespace orvanta {
 namespace {
@@ -17,20 +18,6 @@ constexpr bool TableIsInIndexOrder() {
   return true;
 }
 static_assert(TableIsInIndexOrder());
-
-// Length in bytes of the UTF-8 character that starts with `lead`.
-size_t CharLength(char lead) {
-  const auto b = static_cast<unsigned char>(lead);
-  if (b < 0xC0) return 1;
-  if (b < 0xE0) return 2;
-  if (b < 0xF0) return 3;
-  return 4;
-}
-
-// The first character of text, or the empty text.
-std::string_view FirstChar(std::string_view text) {
-  return text.empty() ? text : text.substr(0, CharLength(text.front()));
-}
 
 // A small hash of two adjacent bytes, 0 to 63.
 unsigned PairBit(char a, char b) {
@@ -91,8 +78,8 @@ std::vector<std::string> UsableVariants(const std::vector<std::string>& stored) 
 
 bool ReplaceVariantInPlace(std::string& s, std::string_view from, std::string_view to) {
   if (from.empty() || from == to) return false;
-  const std::string_view fromFirst = FirstChar(from);
-  const std::string_view toFirst = FirstChar(to);
+  const std::string_view fromFirst = FirstChars(from, 1);
+  const std::string_view toFirst = FirstChars(to, 1);
   const bool isHu = from == "hu";
   bool changed = false;
   size_t p = 0;
