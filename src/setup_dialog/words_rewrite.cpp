@@ -14,15 +14,7 @@ std::string RewriteWordsText(std::string_view text,
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   std::string reading;
-  std::string_view display, line;
-  long lineNo = 0;
-  while (NextLine(text, display)) {
-    ++lineNo;
-    if (!NextLine(text, line)) {
-      throw WordsFileError(name + ": " + std::to_string(lineNo) +
-                           " 行目の単語に読みの行がありません");
-    }
-    ++lineNo;
+  ForEachWordPair(text, name, [&](std::string_view display, std::string_view line, int32_t) {
     out += display;
     out += "\r\n";
     if (line == display) {
@@ -33,7 +25,7 @@ std::string RewriteWordsText(std::string_view text,
       out += reading;
     }
     out += "\r\n";
-  }
+  });
   return out;
 }
 

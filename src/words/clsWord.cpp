@@ -18,10 +18,9 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-std::vector<WordPair> ParseWords(std::string_view text, const std::string& name) {
-  std::vector<WordPair> pairs;
-  // One spare entry: the word list adds an empty pair at the end.
-  pairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 2);
+void ForEachWordPair(std::string_view text, const std::string& name,
+                     const std::function<void(std::string_view word, std::string_view yomi,
+                                              int32_t yomiLine)>& each) {
   int32_t lineNo = 0;
   std::string_view word, yomi;
   while (NextLine(text, word)) {
@@ -31,11 +30,20 @@ std::vector<WordPair> ParseWords(std::string_view text, const std::string& name)
                            " 行目の単語に読みの行がありません");
     }
     ++lineNo;
+    each(word, yomi, lineNo);
+  }
+}
+
+std::vector<WordPair> ParseWords(std::string_view text, const std::string& name) {
+  std::vector<WordPair> pairs;
+  // One spare entry: the word list adds an empty pair at the end.
+  pairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 2);
+  ForEachWordPair(text, name, [&](std::string_view word, std::string_view yomi, int32_t line) {
     if (yomi.empty()) {
-      throw WordsFileError(name + ": " + std::to_string(lineNo) + " 行目の読みが空です");
+      throw WordsFileError(name + ": " + std::to_string(line) + " 行目の読みが空です");
     }
     pairs.push_back({std::string(word), std::string(yomi)});
-  }
+  });
   if (pairs.size() < 2) {
     throw WordsFileError(name + ": 単語が " + std::to_string(pairs.size()) +
                          " 組しかありません (2 組以上必要です)");

@@ -22,6 +22,13 @@ class WordsFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Calls each(word, yomi, yomiLine) for every line pair of the text of a words file, in
+// order; yomiLine is the 1-based number of the reading line. Throws WordsFileError naming
+// `name` and the line when the last display line has no reading line after it.
+void ForEachWordPair(std::string_view text, const std::string& name,
+                     const std::function<void(std::string_view word, std::string_view yomi,
+                                              int32_t yomiLine)>& each);
+
 // Parses the text of a words file; pure. Throws WordsFileError naming `name` and the line
 // when the text is not a sequence of at least two pairs with non-empty readings.
 std::vector<WordPair> ParseWords(std::string_view text, const std::string& name);
