@@ -15,7 +15,7 @@
 
 #include "game/key_preview.h"
 #include "game/picture_box.h"
-#include "game/twips.h"
+#include "resources/twips.h"
 #include "resources/app_icon.h"
 #include "setup_dialog/color_value.h"
 

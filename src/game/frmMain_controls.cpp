@@ -9,7 +9,7 @@
 
 #include "game/frmMain.h"
 #include "game/picture_box.h"
-#include "game/twips.h"
+#include "resources/twips.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"

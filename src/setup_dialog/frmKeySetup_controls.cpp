@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <cmath>
 
+#include "resources/twips.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
 
@@ -17,11 +17,6 @@ namespace orvanta {
 namespace {
 
 constexpr char kTabRect[] = "tabRect";  // place of a page's control inside the tab control
-
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 QFont MakeFont(const char* family, double points, bool bold = false) {
   QFont font(QString::fromUtf8(family));
@@ -107,9 +102,10 @@ void frmKeySetup::BuildControls() {
   setFixedSize(Px(7650), Px(4140));
 
   const QFont buttonFont = MakeFont("ＭＳ Ｐゴシック", 9);
-  cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"), Twips(4680, 3480, 1215, 495));
+  cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"), TwipsRect(4680, 3480, 1215, 495));
   cmdOK->setText(QStringLiteral("設定"));
-  cmdCancel = Make<QPushButton>(this, QStringLiteral("cmdCancel"), Twips(6120, 3480, 1215, 495));
+  cmdCancel =
+      Make<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6120, 3480, 1215, 495));
   cmdCancel->setText(QStringLiteral("キャンセル"));
   for (QPushButton* b : {cmdOK, cmdCancel}) {
     b->setFont(buttonFont);
@@ -117,7 +113,7 @@ void frmKeySetup::BuildControls() {
     b->setDefault(false);
   }
 
-  const QRect tabRect = Twips(120, 120, 7395, 3135);
+  const QRect tabRect = TwipsRect(120, 120, 7395, 3135);
   SSTab1 = new TabControl(QSize(tabRect.width() / 3, Px(520)), this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->setGeometry(tabRect);
@@ -143,14 +139,15 @@ void frmKeySetup::BuildKeyPage(QWidget* page) {
     const int left = kColumnLeft[cell.column];
     const int top = kRowTop[cell.row];
 
-    auto* title = OnPage<QLabel>(page, Indexed("lblTitle", cell.title), Twips(left, top, 615, 375));
+    auto* title =
+        OnPage<QLabel>(page, Indexed("lblTitle", cell.title), TwipsRect(left, top, 615, 375));
     title->setText(QString::fromUtf8(entry.kana.data(), static_cast<qsizetype>(entry.kana.size())));
     title->setAlignment(Qt::AlignCenter);
     SetBorder(title);
     lblTitle[static_cast<size_t>(cell.title)] = title;
 
     auto* key =
-        OnPage<ClickLabel>(page, Indexed("lblKey", cell.key), Twips(left + 600, top, 735, 375));
+        OnPage<ClickLabel>(page, Indexed("lblKey", cell.key), TwipsRect(left + 600, top, 735, 375));
     key->setText(
         QString::fromLatin1(entry.initial.data(), static_cast<qsizetype>(entry.initial.size())));
     key->setProperty("Tag", QString::fromLatin1(entry.alternatives.data(),
@@ -166,39 +163,43 @@ void frmKeySetup::BuildKeyPage(QWidget* page) {
 }
 
 void frmKeySetup::BuildOtherPage(QWidget* page) {
-  Label1 = OnPage<QLabel>(page, QStringLiteral("Label1"), Twips(240, 720, 1455, 255));
+  Label1 = OnPage<QLabel>(page, QStringLiteral("Label1"), TwipsRect(240, 720, 1455, 255));
   Label1->setText(QStringLiteral("残り時間(秒)"));
-  txtZanTime = OnPage<QLineEdit>(page, QStringLiteral("txtZanTime"), Twips(1800, 600, 855, 375));
+  txtZanTime =
+      OnPage<QLineEdit>(page, QStringLiteral("txtZanTime"), TwipsRect(1800, 600, 855, 375));
   txtZanTime->setText(QStringLiteral("30"));
   txtZanTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtZanTime->setMaxLength(16);
   connect(txtZanTime, &QLineEdit::textEdited, this, [this] { MarkZanTime(false); });
 
-  auto* sound = OnPage<QGroupBox>(page, QStringLiteral("fraSound"), Twips(240, 1320, 2415, 855));
+  auto* sound =
+      OnPage<QGroupBox>(page, QStringLiteral("fraSound"), TwipsRect(240, 1320, 2415, 855));
   sound->setTitle(QStringLiteral("サウンド"));
-  optSound[0] = Make<QRadioButton>(sound, Indexed("optSound", 0), Twips(360, 360, 615, 255));
+  optSound[0] = Make<QRadioButton>(sound, Indexed("optSound", 0), TwipsRect(360, 360, 615, 255));
   optSound[0]->setText(QStringLiteral("ON"));
-  optSound[1] = Make<QRadioButton>(sound, Indexed("optSound", 1), Twips(1320, 360, 855, 255));
+  optSound[1] = Make<QRadioButton>(sound, Indexed("optSound", 1), TwipsRect(1320, 360, 855, 255));
   optSound[1]->setText(QStringLiteral("OFF"));
 
-  auto* level = OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), Twips(3120, 480, 1935, 2295));
+  auto* level =
+      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2295));
   level->setTitle(QStringLiteral("難易度"));
   for (int i = 0; i < 5; ++i) {
     optLevel[static_cast<size_t>(i)] =
-        Make<QRadioButton>(level, Indexed("optLevel", i), Twips(360, 360 + 360 * i, 1335, 375));
+        Make<QRadioButton>(level, Indexed("optLevel", i), TwipsRect(360, 360 + 360 * i, 1335, 375));
     optLevel[static_cast<size_t>(i)]->setText(QStringLiteral("Level %1").arg(i + 1));
   }
 
-  auto* colors = OnPage<QGroupBox>(page, QStringLiteral("fraColor"), Twips(5280, 480, 1815, 1215));
+  auto* colors =
+      OnPage<QGroupBox>(page, QStringLiteral("fraColor"), TwipsRect(5280, 480, 1815, 1215));
   colors->setTitle(QStringLiteral("文字色"));
-  Label2 = Make<QLabel>(colors, QStringLiteral("Label2"), Twips(240, 360, 855, 255));
+  Label2 = Make<QLabel>(colors, QStringLiteral("Label2"), TwipsRect(240, 360, 855, 255));
   Label2->setText(QStringLiteral("前景色"));
   lblForeColor =
-      Make<ClickLabel>(colors, QStringLiteral("lblForeColor"), Twips(1080, 360, 495, 255));
-  Label4 = Make<QLabel>(colors, QStringLiteral("Label4"), Twips(240, 840, 735, 255));
+      Make<ClickLabel>(colors, QStringLiteral("lblForeColor"), TwipsRect(1080, 360, 495, 255));
+  Label4 = Make<QLabel>(colors, QStringLiteral("Label4"), TwipsRect(240, 840, 735, 255));
   Label4->setText(QStringLiteral("背景色"));
   lblBackColor =
-      Make<ClickLabel>(colors, QStringLiteral("lblBackColor"), Twips(1080, 840, 495, 255));
+      Make<ClickLabel>(colors, QStringLiteral("lblBackColor"), TwipsRect(1080, 840, 495, 255));
   SetBorder(lblForeColor);
   SetBorder(lblBackColor);
   SetSwatch(lblForeColor, 0x000000);  // black
@@ -208,16 +209,17 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
 }
 
 void frmKeySetup::BuildVersionPage(QWidget* page) {
-  lblVer = OnPage<QLabel>(page, QStringLiteral("lblVer"), Twips(1320, 840, 4575, 855));
+  lblVer = OnPage<QLabel>(page, QStringLiteral("lblVer"), TwipsRect(1320, 840, 4575, 855));
   lblVer->setText(QStringLiteral("Orvanta Ver"));
   lblVer->setFont(MakeFont("MS Serif", 24));
   lblVer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Label3 = OnPage<QLabel>(page, QStringLiteral("Label3"), Twips(2520, 2520, 2895, 375));
+  Label3 = OnPage<QLabel>(page, QStringLiteral("Label3"), TwipsRect(2520, 2520, 2895, 375));
   Label3->setText(QStringLiteral("Copyright (C)"));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  lblQuenby = OnPage<ClickLabel>(page, QStringLiteral("lblQuenby"), Twips(5640, 2520, 1095, 255));
+  lblQuenby =
+      OnPage<ClickLabel>(page, QStringLiteral("lblQuenby"), TwipsRect(5640, 2520, 1095, 255));
   lblQuenby->setText(QStringLiteral("Quenby"));
   QFont linkFont = font();
   linkFont.setUnderline(true);
@@ -229,7 +231,7 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
   lblQuenby->setToolTip(QString::fromLatin1(kMakerUrl));
   connect(lblQuenby, &ClickLabel::clicked, this, [this] { lblQuenby_Click(); });
 
-  Image1 = OnPage<QLabel>(page, QStringLiteral("Image1"), Twips(600, 900, 480, 480));
+  Image1 = OnPage<QLabel>(page, QStringLiteral("Image1"), TwipsRect(600, 900, 480, 480));
   Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 }
 
