@@ -7,7 +7,7 @@
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
-#include "game/fake_game_view.h"
+#include "game/game_fakes.h"
 #include "game/game_model.h"
 #include "settings/gSetup.h"
 #include "words/clsWord.h"
@@ -33,8 +33,11 @@ void BM_AcceptedKey(benchmark::State& state) {
   gSetup.Reset();
   WriteWordsFile(dir.File("Words1.txt"), 1000);
   gSetup->ZanTime(30000);
-  testing::FakeGameView view;
-  GameModel game(view);
+  testing::FakeGameWindow window;
+  testing::FakeGameDialogs dialogs;
+  testing::FakeSoundPlayers sound;
+  testing::ManualClock clock;
+  GameModel game(window, dialogs, sound, clock);
   game.Load();
   game.StartClick();
   for (auto _ : state) {

@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -15,19 +12,14 @@
 
 #include "game/key_preview.h"
 #include "game/picture_box.h"
-#include "resources/twips.h"
 #include "resources/app_icon.h"
+#include "resources/twips.h"
 #include "setup_dialog/color_value.h"
 
 namespace orvanta {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// The dialogs pass their line breaks as CR LF.
-QString DialogText(const std::string& text) {
-  return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // The position in the text's UTF-16 units after its first n characters.
 int Utf16Position(const QString& text, int32_t n) {
@@ -36,20 +28,6 @@ int Utf16Position(const QString& text, int32_t n) {
     pos += (text[pos].isHighSurrogate() && pos + 1 < text.size()) ? 2 : 1;
   }
   return pos;
-}
-
-void ShowMessageBox(QWidget* parent, const QString& text, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-QString ShowInputBox(QWidget* parent, const QString& prompt, const QString& title) {
-  QInputDialog dialog(parent);
-  dialog.setWindowTitle(title);
-  dialog.setLabelText(prompt);
-  dialog.setTextValue(QString());
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 }  // namespace
@@ -63,13 +41,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Px(11415), Px(4995));
-
-  messageBox = [this](const QString& text, const QString& title) {
-    ShowMessageBox(this, text, title);
-  };
-  inputBox = [this](const QString& prompt, const QString& title) {
-    return ShowInputBox(this, prompt, title);
-  };
 
   BuildControls();
   SetTabOrder();
@@ -110,9 +81,9 @@ void frmMain::PaintReading(int32_t n, int32_t color) {
 
 void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }
 
-void frmMain::StartTimer(int32_t intervalMs) { Timer1->start(intervalMs); }
+void frmMain::Start(int32_t intervalMs) { Timer1->start(intervalMs); }
 
-void frmMain::StopTimer() { Timer1->stop(); }
+void frmMain::Stop() { Timer1->stop(); }
 
 void frmMain::SetRemainingTime(const std::string& caption) { lblZanTime->setText(Q(caption)); }
 
@@ -128,27 +99,11 @@ void frmMain::Beep() { QApplication::beep(); }
 
 void frmMain::ShowKeyGuide(const std::string& ch) { m_Guide.ShowKeyGuide(ch); }
 
-void frmMain::MessageBox(const std::string& text, const std::string& title) {
-  if (messageBox) messageBox(DialogText(text), Q(title));
-}
-
-std::string frmMain::InputBox(const std::string& prompt, const std::string& title) {
-  return inputBox ? inputBox(DialogText(prompt), Q(title)).toStdString() : std::string();
-}
-
-void frmMain::StartProgram(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& workingDir) {
-  QStringList arguments;
-  for (const std::string& a : args) arguments << Q(a);
-  // No shell and no waiting; a program that does not start is of no concern to the game.
-  QProcess::startDetached(Q(program), arguments, Q(workingDir));
-}
-
-void frmMain::ShowSetupDialog() {
-  if (setupDialog) setupDialog(this);
-}
-
 void frmMain::Close() { close(); }
+
+void frmMain::ShowSettingsWarning(const QString& text) {
+  QTimer::singleShot(0, this, [this, text] { m_Model.ShowWarning(text.toStdString()); });
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
   Timer1->stop();

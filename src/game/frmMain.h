@@ -1,15 +1,18 @@
 // The main window of the game: the word and its reading, the keyboard picture with the key
 // guide, the start, settings and end buttons, the countdown and the five best scores. The
-// game itself is GameModel; the window shows what it asks for and passes on its events.
+// game itself is GameModel; the window shows what it asks for, runs its countdown and passes
+// on its events. The dialogs are the standard ones and the sound players child processes.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "game/game_model.h"
-#include "game/game_view.h"
+#include "game/game_timer.h"
+#include "game/game_window.h"
+#include "game/process_sound_players.h"
+#include "game/standard_dialogs.h"
 #include "keyboard/key_guide.h"
 
 class QGroupBox;
@@ -23,7 +26,7 @@ namespace orvanta {
 
 class PictureBox;
 
-class frmMain : public QWidget, public GameView, public KeyboardSurface {
+class frmMain : public QWidget, public GameWindow, public GameTimer, public KeyboardSurface {
   Q_OBJECT
 
  public:
@@ -31,32 +34,27 @@ class frmMain : public QWidget, public GameView, public KeyboardSurface {
   explicit frmMain(QWidget* parent = nullptr);
   ~frmMain() override;
 
-  // The dialogs the game opens. By default the standard message box and input box; tests put
-  // their own answers in. setupDialog is empty until the program gives it the settings dialog.
-  std::function<void(const QString& text, const QString& title)> messageBox;
-  std::function<QString(const QString& prompt, const QString& title)> inputBox;
-  std::function<void(QWidget* parent)> setupDialog;
-
   const GameModel& Model() const { return m_Model; }
 
-  // GameView
+  // Warns the player that the settings file cannot be written. The warning waits until the
+  // handler that tried to save has finished, and until the end-of-game dialogs have closed.
+  void ShowSettingsWarning(const QString& text);
+
+  // GameWindow
   void SetReading(const std::string& text) override;
   void SetDisplayText(const std::string& text) override;
   void PaintReading(int32_t n, int32_t color) override;
   void SetStartEnabled(bool enabled) override;
-  void StartTimer(int32_t intervalMs) override;
-  void StopTimer() override;
   void SetRemainingTime(const std::string& caption) override;
   void SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) override;
+  void ShowKeyGuide(const std::string& ch) override;
   void ParkFocus() override;
   void Beep() override;
-  void ShowKeyGuide(const std::string& ch) override;
-  void MessageBox(const std::string& text, const std::string& title) override;
-  std::string InputBox(const std::string& prompt, const std::string& title) override;
-  void StartProgram(const std::string& program, const std::vector<std::string>& args,
-                    const std::string& workingDir) override;
-  void ShowSetupDialog() override;
   void Close() override;
+
+  // GameTimer (Timer1)
+  void Start(int32_t intervalMs) override;
+  void Stop() override;
 
   // KeyboardSurface
   void CopyArea(KeyPicture from, const KeyArea& area) override;
@@ -97,7 +95,9 @@ class frmMain : public QWidget, public GameView, public KeyboardSurface {
   std::array<QPushButton*, 16> cmdDumy{};
 
   KeyGuide m_Guide{*this};
-  GameModel m_Model{*this};
+  StandardDialogs m_Dialogs{this};
+  ProcessSoundPlayers m_Sound;
+  GameModel m_Model{*this, m_Dialogs, m_Sound, *this};
 };
 
 }  // namespace orvanta

@@ -1,11 +1,13 @@
 // The main window driven as a player drives it: keys typed with QTest into whatever widget has
-// the focus, the countdown ticked by hand, the dialogs answered by the test.
+// the focus, the countdown ticked by hand, the dialogs answered by the test as they open.
 #include "game/frmMain.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -17,6 +19,7 @@
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "game/picture_box.h"
+#include "game/process_sound_players.h"
 #include "game/settings_warning.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
@@ -45,6 +48,52 @@ QRect Rect(const char* keyName) {
   return QRect(a.Left, a.Top, a.Width, a.Height);
 }
 
+// Answers every modal dialog that opens, as a player would, after a short look at it: OK in a
+// message box, a name in the input box, Cancel in the settings dialog. Records them in the
+// order they were answered, so a dialog that opens over another one is answered first.
+class DialogAnswerer : public QObject {
+ public:
+  DialogAnswerer() {
+    m_Timer.setInterval(10);
+    connect(&m_Timer, &QTimer::timeout, this, [this] { Answer(); });
+    m_Timer.start();
+  }
+
+  QStringList messages, prompts, warnings, opened;
+  int setups = 0;
+  QString name = QStringLiteral("たろう");
+
+ private:
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (modal != m_Looking) {  // the player reads it first
+      m_Looking = modal;
+      return;
+    }
+    m_Looking = nullptr;
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+      prompts << input->windowTitle() + "|" + input->labelText();
+      opened << "input";
+      input->setTextValue(name);
+      input->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      const QString text = box->windowTitle() + "|" + box->text();
+      const bool warning = box->icon() == QMessageBox::Warning;
+      (warning ? warnings : messages) << text;
+      opened << (warning ? "warning" : "message");
+      box->button(QMessageBox::Ok)->click();
+    } else if (modal->objectName() == "frmKeySetup") {
+      ++setups;
+      opened << "setup";
+      modal->findChild<QPushButton*>("cmdCancel")->click();
+    }
+  }
+
+  QTimer m_Timer;
+  QWidget* m_Looking = nullptr;
+};
+
 }  // namespace
 
 class FrmMainTest : public QObject {
@@ -68,6 +117,7 @@ class FrmMainTest : public QObject {
 
   void cleanup() {
     m_Window.reset();
+    m_Dialogs.reset();
     gSetup.Reset();
     SetProgramDir("");
     m_Dir.reset();
@@ -118,9 +168,9 @@ class FrmMainTest : public QObject {
     QCOMPARE(Label("lblZanTime")->text(), QString("00:01"));
     Tick();
     QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
-    QCOMPARE(m_Prompts, QStringList{"ハイスコア|やるな！名前は？\n\n押したキーの数：7\n"
-                                    "タイプミス：1(14.29％)\n入力文字数：2"});
-    QVERIFY(m_Messages.isEmpty());
+    QCOMPARE(m_Dialogs->prompts, QStringList{"ハイスコア|やるな！名前は？\n\n押したキーの数：7\n"
+                                             "タイプミス：1(14.29％)\n入力文字数：2"});
+    QVERIFY(m_Dialogs->messages.isEmpty());
 
     QCOMPARE(Label("lblScore(0)")->text(), QString("6"));
     QVERIFY2(Label("lblScore(0)")->toolTip().endsWith(" たろう"),
@@ -138,9 +188,6 @@ class FrmMainTest : public QObject {
   }
 
   void theWindowTakesEveryCharacterBeforeTheFocusedButton() {
-    int setups = 0;
-    m_Window->setupDialog = [&](QWidget*) { ++setups; };
-
     // Idle, focus on the end button: Space starts a game and does not close the window.
     auto* end = Child<QPushButton>("cmdEnd");
     end->setFocus();
@@ -155,7 +202,7 @@ class FrmMainTest : public QObject {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape}) {
       QTest::keyClick(setup, key);
     }
-    QCOMPARE(setups, 0);
+    QCOMPARE(m_Dialogs->setups, 0);
     QCOMPARE(m_Window->Model().MissCount(), 4);
     QCOMPARE(m_Window->Model().KeyCount(), 0);
 
@@ -173,15 +220,15 @@ class FrmMainTest : public QObject {
 
     // The buttons still work with the mouse: settings opens during a game, end cuts it short.
     QTest::mouseClick(setup, Qt::LeftButton);
-    QCOMPARE(setups, 1);
+    QCOMPARE(m_Dialogs->setups, 1);
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
     QTest::mouseClick(end, Qt::LeftButton);
     QVERIFY(m_Window->isVisible());
     Tick();
     QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
-    QCOMPARE(m_Messages,
+    QCOMPARE(m_Dialogs->messages,
              QStringList{"Mirelda|押したキーの数：0\nタイプミス：4(400％)\n入力文字数：0"});
-    QVERIFY(m_Prompts.isEmpty());
+    QVERIFY(m_Dialogs->prompts.isEmpty());
     QCOMPARE(Label("lblScore(0)")->text(), QString("0"));
 
     // Outside a game the end button closes the window.
@@ -195,7 +242,7 @@ class FrmMainTest : public QObject {
     m_Window->close();
     QVERIFY(!m_Window->isVisible());
     QVERIFY(!Child<QTimer>("Timer1")->isActive());
-    QVERIFY(m_Messages.isEmpty() && m_Prompts.isEmpty());
+    QVERIFY(m_Dialogs->messages.isEmpty() && m_Dialogs->prompts.isEmpty());
     QCOMPARE(Ini("Score1"), "<absent>");
   }
 
@@ -212,6 +259,17 @@ class FrmMainTest : public QObject {
     QTRY_VERIFY(std::filesystem::exists(m_Dir->File("started.txt")));
     QCOMPARE(orvanta::testing::ReadBytes(m_Dir->File("started.txt")),
              m_Dir->path() + "|OK.wav 700\n");
+  }
+
+  // The players are counted from their start until they end; one that cannot start is no
+  // player at all.
+  void soundPlayersAreCountedUntilTheyEnd() {
+    ProcessSoundPlayers players;
+    players.Start("/bin/sh", {"-c", "sleep 1"}, m_Dir->path());
+    players.Start("/bin/sh", {"-c", "sleep 1"}, m_Dir->path());
+    players.Start(m_Dir->File("no-such-player"), {"OK.wav", "700"}, m_Dir->path());
+    QTRY_COMPARE(players.Running(), 2);
+    QTRY_COMPARE(players.Running(), 0);
   }
 
   void controlsHaveTheirPlacesFontsAndColours() {
@@ -306,7 +364,8 @@ class FrmMainTest : public QObject {
     const QPoint origin = picture->geometry().topLeft() + QPoint(2, 2);
     QCOMPARE(window.copy(QRect(origin, QSize(630, 218))).convertToFormat(QImage::Format_RGB32),
              Shown());
-    QCOMPARE(Child<QPushButton>("cmdKey(46)")->palette().color(QPalette::Button), QColor(255, 0, 0));
+    QCOMPARE(Child<QPushButton>("cmdKey(46)")->palette().color(QPalette::Button),
+             QColor(255, 0, 0));
   }
 
   void aSettingsFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn() {
@@ -315,20 +374,26 @@ class FrmMainTest : public QObject {
     std::filesystem::create_directory(dir.File("Mirelda.ini"));
     WriteBytes(dir.File("Words1.txt"), kWords);
     UseProgramDir(dir.path());
-    QStringList warnings;
-    gSetup->SetWriteErrorHandler(
-        WarnOnceOnWriteError([&](const QString& text) { warnings << text; }));
-    gSetup->ZanTime(1);
+    gSetup->ZanTime(1);  // not written, and not told: the handler comes with the window
     OpenWindow();
+    QStringList warnings;
+    gSetup->SetWriteErrorHandler(WarnOnceOnWriteError([&](const QString& text) {
+      warnings << text;
+      m_Window->ShowSettingsWarning(text);
+    }));
 
     Type(" N");
     Tick();
-    QCOMPARE(m_Prompts.size(), 1);
+    QCOMPARE(m_Dialogs->prompts.size(), 1);
     QCOMPARE(Label("lblScore(0)")->text(), QString("1"));
     QVERIFY(Label("lblScore(0)")->toolTip().endsWith(" たろう"));
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings[0].contains(QString::fromStdString(dir.File("Mirelda.ini"))),
              qPrintable(warnings[0]));
+    // The save failed before the name prompt opened; the warning comes after it has closed,
+    // so the name typed goes into the prompt.
+    QTRY_COMPARE(m_Dialogs->opened, (QStringList{"input", "warning"}));
+    QCOMPARE(m_Dialogs->warnings, QStringList{"Mirelda|" + warnings[0]});
 
     Type(" ");  // the next game starts with the game time held in memory
     QVERIFY(!Child<QPushButton>("cmdStart")->isEnabled());
@@ -344,15 +409,7 @@ class FrmMainTest : public QObject {
 
   void OpenWindow() {
     m_Window = std::make_unique<frmMain>();
-    m_Messages.clear();
-    m_Prompts.clear();
-    m_Window->messageBox = [this](const QString& text, const QString& title) {
-      m_Messages << title + "|" + text;
-    };
-    m_Window->inputBox = [this](const QString& prompt, const QString& title) {
-      m_Prompts << title + "|" + prompt;
-      return QString("たろう");
-    };
+    m_Dialogs = std::make_unique<DialogAnswerer>();
     m_Window->show();
     m_Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
@@ -430,7 +487,7 @@ class FrmMainTest : public QObject {
   QImage m_Normal, m_Lit;
   std::unique_ptr<TempDir> m_Dir;
   std::unique_ptr<frmMain> m_Window;
-  QStringList m_Messages, m_Prompts;
+  std::unique_ptr<DialogAnswerer> m_Dialogs;
 };
 
 QTEST_MAIN(FrmMainTest)

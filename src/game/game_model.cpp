@@ -26,18 +26,23 @@ void Guarded(Step&& step) {
 
 }  // namespace
 
-GameModel::GameModel(GameView& view, WordListFactory makeWordList)
-    : m_View(view), m_MakeWordList(std::move(makeWordList)) {
+GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sound,
+                     GameTimer& timer, WordListFactory makeWordList)
+    : m_Window(window),
+      m_Dialogs(dialogs),
+      m_Sound(sound),
+      m_Timer(timer),
+      m_MakeWordList(std::move(makeWordList)) {
   if (!m_MakeWordList) m_MakeWordList = [] { return std::make_unique<clsWord>(); };
 }
 
 void GameModel::Load() {
-  KeyHandler(kIdleRequest);
+  IdleRequest();
   RefreshHiScores();
 }
 
 void GameModel::KeyPress(int32_t keyCode) {
-  // Request codes come only from the program itself, never from the keyboard.
+  // No key types a negative code.
   if (keyCode < 0) return;
   KeyHandler(keyCode);
 }
@@ -47,15 +52,15 @@ void GameModel::StartClick() { Start(); }
 void GameModel::EndClick() {
   if (!m_Running) {
     objWord.reset();
-    m_View.Close();
+    m_Window.Close();
     return;
   }
   m_Remaining = 1;
 }
 
 void GameModel::SetupClick() {
-  m_View.ShowSetupDialog();
-  m_View.ParkFocus();
+  m_Dialogs.SetupDialog();
+  m_Window.ParkFocus();
 }
 
 void GameModel::Start() {
@@ -65,8 +70,8 @@ void GameModel::Start() {
     words = m_MakeWordList();
   } catch (const std::exception& e) {
     // The game stays idle and usable; the player learns which file is wrong and why.
-    m_View.MessageBox(e.what(), kAppTitle);
-    m_View.ParkFocus();
+    m_Dialogs.MessageBox(e.what(), kAppTitle);
+    m_Window.ParkFocus();
     return;
   }
   lngMissCount = 0;
@@ -75,52 +80,56 @@ void GameModel::Start() {
   objWord = std::move(words);
   m_Reading = objWord->GetYomi();
   m_Display = objWord->GetWord();
-  m_View.SetReading(m_Reading);
-  m_View.SetDisplayText(m_Display);
-  KeyHandler(kNewGameRequest);
+  m_Window.SetReading(m_Reading);
+  m_Window.SetDisplayText(m_Display);
+  NewGameRequest();
   m_Running = true;
-  m_View.SetStartEnabled(false);
+  m_Window.SetStartEnabled(false);
   m_Remaining = gSetup->ZanTime();
-  m_View.StartTimer(1000);
-  m_View.ParkFocus();
+  m_Timer.Start(1000);
+  m_Window.ParkFocus();
 }
 
 void GameModel::KeyHandler(int32_t k) {
   if (k == kSpace && !m_Running) {
     Start();
-  } else if (k == kNewGameRequest) {
-    m_View.ShowKeyGuide(objWord->GetChar());
-    PaintAll();
-    intTypedCount = 0;
-  } else if (k == kIdleRequest) {
-    m_View.ShowKeyGuide("");
-    PaintAll();
-    m_Display = kStartPrompt;
-    m_Reading.clear();
-    m_View.SetDisplayText(m_Display);
-    m_View.SetReading(m_Reading);
   } else if (m_Running) {
     // Keys typed while no game runs are ignored.
     TypedKey(k);
   }
 }
 
+void GameModel::NewGameRequest() {
+  m_Window.ShowKeyGuide(objWord->GetChar());
+  PaintAll();
+  intTypedCount = 0;
+}
+
+void GameModel::IdleRequest() {
+  m_Window.ShowKeyGuide("");
+  PaintAll();
+  m_Display = kStartPrompt;
+  m_Reading.clear();
+  m_Window.SetDisplayText(m_Display);
+  m_Window.SetReading(m_Reading);
+}
+
 void GameModel::TypedKey(int32_t k) {
   if (!objWord->IsOkey(CodePointToUtf8(static_cast<char32_t>(k)))) {
-    m_View.Beep();
+    m_Window.Beep();
     ++lngMissCount;
     return;
   }
   ++lngKeyCount;
   ++intTypedCount;
-  m_View.ShowKeyGuide(objWord->GetChar());
+  m_Window.ShowKeyGuide(objWord->GetChar());
   // The word list starts a new word with its cursor at 1: the word just typed is finished.
   if (objWord->Cursor() == 1) {
     lngCharCount += orvanta::CharCount(m_Display);
     m_Reading = objWord->GetYomi();
     m_Display = objWord->GetWord();
-    m_View.SetReading(m_Reading);
-    m_View.SetDisplayText(m_Display);
+    m_Window.SetReading(m_Reading);
+    m_Window.SetDisplayText(m_Display);
     intTypedCount = 0;
     PaintAll();
     PlayOkSound();
@@ -132,7 +141,7 @@ void GameModel::Tick() {
   // The end of a game runs once: ticks that arrive while its dialogs are open are dropped.
   if (!m_Running || m_Ending) return;
   --m_Remaining;
-  m_View.SetRemainingTime(RemainingCaption(m_Remaining));
+  m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
   if (m_Remaining > 0) return;
   EndOfGame();
 }
@@ -146,37 +155,54 @@ void GameModel::EndOfGame() {
   Guarded([&] { rank = gSetup->SetHiScore(score); });
   Guarded([&] {
     if (rank == -1) {
-      m_View.MessageBox(stats, kAppTitle);
+      m_Dialogs.MessageBox(stats, kAppTitle);
       return;
     }
     const std::string name =
-        m_View.InputBox(std::string(kHiScorePrompt) + "\r\n\r\n" + stats, kHiScoreTitle);
+        m_Dialogs.InputBox(std::string(kHiScorePrompt) + "\r\n\r\n" + stats, kHiScoreTitle);
     gSetup->SetHiScoreHolder(rank, name);
     RefreshHiScores();
   });
   objWord.reset();
   m_Running = false;
-  Guarded([&] { m_View.SetStartEnabled(true); });
-  Guarded([&] { m_View.StopTimer(); });
-  Guarded([&] { KeyHandler(kIdleRequest); });
-  Guarded([&] { m_View.ParkFocus(); });
+  Guarded([&] { m_Window.SetStartEnabled(true); });
+  Guarded([&] { m_Timer.Stop(); });
+  Guarded([&] { IdleRequest(); });
+  Guarded([&] { m_Window.ParkFocus(); });
   m_Ending = false;
+  // The end-of-game dialogs are closed: what came up meanwhile can be shown now.
+  std::vector<std::string> held;
+  held.swap(m_HeldWarnings);
+  for (const std::string& text : held) Guarded([&] { m_Dialogs.Warning(text, kAppTitle); });
+}
+
+void GameModel::ShowWarning(const std::string& text) {
+  if (m_Ending) {
+    m_HeldWarnings.push_back(text);
+    return;
+  }
+  m_Dialogs.Warning(text, kAppTitle);
 }
 
 void GameModel::RefreshHiScores() {
   for (int16_t rank = 1; rank <= 5; ++rank) {
-    m_View.SetScoreLabel(rank - 1, std::to_string(gSetup->HiScore(rank)),
-                         gSetup->HiScoreHolder(rank));
+    m_Window.SetScoreLabel(rank - 1, std::to_string(gSetup->HiScore(rank)),
+                           gSetup->HiScoreHolder(rank));
   }
 }
 
-void GameModel::PaintAll() { m_View.PaintReading(orvanta::CharCount(m_Reading), gSetup->ForeColor()); }
+void GameModel::PaintAll() {
+  m_Window.PaintReading(orvanta::CharCount(m_Reading), gSetup->ForeColor());
+}
 
-void GameModel::PaintTyped() { m_View.PaintReading(intTypedCount, gSetup->BackColor()); }
+void GameModel::PaintTyped() { m_Window.PaintReading(intTypedCount, gSetup->BackColor()); }
 
 void GameModel::PlayOkSound() {
   if (!gSetup->SoundOnOff()) return;
-  m_View.StartProgram(AppFilePath(kSoundPlayer), {kOkSound, kOkSoundMs}, ProgramDir());
+  // Words finished faster than the sound lasts would pile players up; past the limit a
+  // finished word stays silent.
+  if (m_Sound.Running() >= kMaxSoundPlayers) return;
+  m_Sound.Start(AppFilePath(kSoundPlayer), {kOkSound, kOkSoundMs}, ProgramDir());
 }
 
 }  // namespace orvanta

@@ -1,36 +1,46 @@
 // The game of the main window: start, key handling, word completion, the countdown and the
-// end of a game with its statistics and best-score entry. It reaches its window only through
-// GameView, so it runs the same under a test's fake view and a manual clock.
+// end of a game with its statistics and best-score entry. It reaches the world through four
+// narrow seams (what the window shows, its dialogs, the sound players and the countdown's
+// timer), so it runs the same under a test's fakes and a manual clock.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "game/game_view.h"
+#include "game/game_dialogs.h"
+#include "game/game_timer.h"
+#include "game/game_window.h"
+#include "game/sound_players.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
 
 class GameModel {
  public:
-  // Request codes the program sends to its own key handler.
-  static constexpr int32_t kNewGameRequest = -1;
-  static constexpr int32_t kIdleRequest = -99;
   static constexpr int32_t kSpace = 0x20;
+  // Sound players that may run at once; a finished word with this many running starts none.
+  static constexpr int kMaxSoundPlayers = 4;
 
   using WordListFactory = std::function<std::unique_ptr<clsWord>()>;
 
   // The factory makes the word list of each game; by default a clsWord of the current level.
-  explicit GameModel(GameView& view, WordListFactory makeWordList = {});
+  GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sound, GameTimer& timer,
+            WordListFactory makeWordList = {});
 
   // Events of the window.
   void Load();
-  void KeyPress(int32_t keyCode);  // a typed character's code point, or a request code
+  void KeyPress(int32_t keyCode);  // a typed character's code point; other codes are ignored
   void StartClick();
   void EndClick();
   void SetupClick();
   void Tick();
+
+  // Shows a warning at once; while the end of a game has its dialogs open, after they have
+  // closed, so that it never covers the results or the name prompt.
+  void ShowWarning(const std::string& text);
 
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
@@ -43,6 +53,8 @@ class GameModel {
  private:
   void Start();
   void KeyHandler(int32_t k);
+  void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
+  void IdleRequest();     // no key lit, the start prompt, the reading cleared
   void TypedKey(int32_t k);
   void EndOfGame();
   void RefreshHiScores();
@@ -50,7 +62,10 @@ class GameModel {
   void PaintTyped();
   void PlayOkSound();
 
-  GameView& m_View;
+  GameWindow& m_Window;
+  GameDialogs& m_Dialogs;
+  SoundPlayers& m_Sound;
+  GameTimer& m_Timer;
   WordListFactory m_MakeWordList;
 
   std::unique_ptr<clsWord> objWord;
@@ -59,11 +74,12 @@ class GameModel {
   int32_t lngCharCount = 0;
   int16_t intTypedCount = 0;
 
-  bool m_Running = false;    // a game is in play; cmdStart is disabled exactly then
-  bool m_Ending = false;     // the end of a game is running (its dialogs may be open)
-  int32_t m_Remaining = 0;   // seconds left in the game
-  std::string m_Reading;     // the reading on display
-  std::string m_Display;     // the display text on show
+  bool m_Running = false;   // a game is in play; cmdStart is disabled exactly then
+  bool m_Ending = false;    // the end of a game is running (its dialogs may be open)
+  int32_t m_Remaining = 0;  // seconds left in the game
+  std::string m_Reading;    // the reading on display
+  std::string m_Display;    // the display text on show
+  std::vector<std::string> m_HeldWarnings;  // warnings waiting for the end of a game
 };
 
 }  // namespace orvanta

@@ -4,14 +4,17 @@
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
-#include "game/fake_game_view.h"
+#include "game/game_fakes.h"
 #include "settings/gSetup.h"
 #include "settings/profile.h"
 
 namespace orvanta {
 namespace {
 
-using testing::FakeGameView;
+using testing::FakeGameDialogs;
+using testing::FakeGameWindow;
+using testing::FakeSoundPlayers;
+using testing::ManualClock;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -28,6 +31,7 @@ class GameTest : public ::testing::Test {
     gSetup->ForeColor(kFore);
     gSetup->BackColor(kBack);
     gSetup->ZanTime(3);
+    clock.onTick = [this] { game.Tick(); };
     game.Load();
   }
   void TearDown() override {
@@ -37,13 +41,17 @@ class GameTest : public ::testing::Test {
   void Type(const std::string& keys) {
     for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
   }
+  void Second() { clock.Advance(1000); }
   std::string Ini(const char* key) {
     return GetPrivateProfileString("HiScore", key, "<absent>", dir.File("Mirelda.ini"));
   }
 
   TempDir dir;
-  FakeGameView view;
-  GameModel game{view};
+  FakeGameWindow view;
+  FakeGameDialogs dialogs;
+  FakeSoundPlayers sound;
+  ManualClock clock;
+  GameModel game{view, dialogs, sound, clock};
 };
 
 TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
@@ -56,7 +64,7 @@ TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
   Type(" ");
   EXPECT_TRUE(game.Running());
   EXPECT_FALSE(view.startEnabled);
-  EXPECT_EQ(view.timerInterval, 1000);
+  EXPECT_EQ(clock.interval, 1000);
   EXPECT_EQ(view.display, "日本");
   EXPECT_EQ(view.reading, "nihonn");
   EXPECT_EQ(view.litKey, "n");
@@ -83,18 +91,18 @@ TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
   Type("i");
   EXPECT_EQ(view.PaintedIn(kBack), 1);
 
-  game.Tick();
+  Second();
   EXPECT_EQ(view.remaining, "00:02");
-  game.Tick();
+  Second();
   EXPECT_EQ(view.remaining, "00:01");
-  view.inputAnswer = "たろう";
-  game.Tick();
+  dialogs.inputAnswer = "たろう";
+  Second();
   EXPECT_EQ(view.remaining, "00:00");
-  ASSERT_EQ(view.prompts.size(), 1u);
-  EXPECT_EQ(view.prompts[0],
+  ASSERT_EQ(dialogs.prompts.size(), 1u);
+  EXPECT_EQ(dialogs.prompts[0],
             "ハイスコア|やるな！名前は？\r\n\r\n押したキーの数：7\r\nタイプミス：1(14.29％)\r\n"
             "入力文字数：2");
-  EXPECT_TRUE(view.messages.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(view.scores[0], "6");
   EXPECT_TRUE(view.tips[0].ends_with(" たろう")) << view.tips[0];
   EXPECT_EQ(Ini("Score1"), "6");
@@ -102,7 +110,7 @@ TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
 
   EXPECT_FALSE(game.Running());
   EXPECT_TRUE(view.startEnabled);
-  EXPECT_EQ(view.timerInterval, 0);
+  EXPECT_EQ(clock.interval, 0);
   EXPECT_EQ(view.display, "開始ボタン、又はスペースキーを押して下さい");
   EXPECT_EQ(view.reading, "");
   EXPECT_EQ(view.litKey, "");
@@ -125,23 +133,23 @@ TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
   EXPECT_EQ(game.MissCount(), 6);
   EXPECT_EQ(view.beeps, 6);
   EXPECT_TRUE(game.Running());  // a second Space did not restart anything
-  game.KeyPress(GameModel::kIdleRequest);  // requests never come from the keyboard
+  game.KeyPress(-99);           // no key types a negative code
   EXPECT_EQ(view.reading, "nihonn");
 }
 
 TEST_F(GameTest, TheEndButtonEndsAGameAtTheNextTickAndClosesWhenIdle) {
   gSetup->ZanTime(60);
   game.StartClick();
-  for (int i = 0; i < 10; ++i) game.Tick();
+  clock.Advance(10000);
   EXPECT_EQ(view.remaining, "00:50");
   Type("nihonn");
   game.EndClick();
   EXPECT_TRUE(game.Running());
   EXPECT_FALSE(view.closed);
-  game.Tick();
+  Second();
   EXPECT_EQ(view.remaining, "00:00");
   EXPECT_FALSE(game.Running());
-  EXPECT_EQ(view.prompts.size(), 1u);
+  EXPECT_EQ(dialogs.prompts.size(), 1u);
 
   game.EndClick();
   EXPECT_TRUE(view.closed);
@@ -150,13 +158,13 @@ TEST_F(GameTest, TheEndButtonEndsAGameAtTheNextTickAndClosesWhenIdle) {
 TEST_F(GameTest, AScoreThatDoesNotEnterShowsTheStatisticsAlone) {
   game.StartClick();
   Type("xxx");
-  game.Tick();
-  game.Tick();
-  game.Tick();
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0],
+  Second();
+  Second();
+  Second();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0],
             "Mirelda|押したキーの数：0\r\nタイプミス：3(300％)\r\n入力文字数：0");
-  EXPECT_TRUE(view.prompts.empty());
+  EXPECT_TRUE(dialogs.prompts.empty());
   EXPECT_EQ(view.scores[0], "0");
   EXPECT_FALSE(std::filesystem::exists(dir.File("Mirelda.ini")) && Ini("Score1") != "<absent>");
 }
@@ -164,8 +172,8 @@ TEST_F(GameTest, AScoreThatDoesNotEnterShowsTheStatisticsAlone) {
 TEST_F(GameTest, CancelInTheNamePromptKeepsTheScoreWithAnEmptyHolder) {
   game.StartClick();
   Type("n");
-  view.inputAnswer = "";
-  for (int i = 0; i < 3; ++i) game.Tick();
+  dialogs.inputAnswer = "";
+  for (int i = 0; i < 3; ++i) Second();
   EXPECT_EQ(view.scores[0], "1");
   EXPECT_TRUE(view.tips[0].ends_with(" ")) << view.tips[0];
   EXPECT_EQ(Ini("Holder1"), "");
@@ -175,7 +183,7 @@ TEST_F(GameTest, AGameTimeOfZeroOrLessEndsAtTheFirstTick) {
   for (const int16_t t : {int16_t{0}, int16_t{-5}}) {
     gSetup->ZanTime(t);
     game.StartClick();
-    game.Tick();
+    Second();
     EXPECT_FALSE(game.Running()) << t;
     EXPECT_EQ(view.remaining, "00:00");
   }
@@ -185,40 +193,78 @@ TEST_F(GameTest, TicksDuringTheEndOfAGameAreDropped) {
   game.StartClick();
   Type("x");
   int nested = 0;
-  view.duringDialog = [&] {
+  dialogs.duringDialog = [&] {
     ++nested;
     game.Tick();
     game.Tick();
   };
-  for (int i = 0; i < 3; ++i) game.Tick();
+  for (int i = 0; i < 3; ++i) Second();
   EXPECT_EQ(nested, 1);
-  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(GameTest, AFinishedWordStartsOneSoundPlayerWhenSoundIsOn) {
   game.StartClick();
   Type("nihonn");
-  EXPECT_TRUE(view.launches.empty());
+  EXPECT_TRUE(sound.launches.empty());
 
   gSetup->SoundOnOff(true);  // takes effect at the next finished word
   Type("inu");
-  ASSERT_EQ(view.launches.size(), 1u);
-  EXPECT_EQ(view.launches[0].program, dir.File("Sonello"));
-  EXPECT_EQ(view.launches[0].args, (std::vector<std::string>{"OK.wav", "700"}));
-  EXPECT_EQ(view.launches[0].workingDir, dir.path());
+  ASSERT_EQ(sound.launches.size(), 1u);
+  EXPECT_EQ(sound.launches[0].program, dir.File("Sonello"));
+  EXPECT_EQ(sound.launches[0].args, (std::vector<std::string>{"OK.wav", "700"}));
+  EXPECT_EQ(sound.launches[0].workingDir, dir.path());
   Type("nihon");  // not finished yet
-  EXPECT_EQ(view.launches.size(), 1u);
+  EXPECT_EQ(sound.launches.size(), 1u);
+}
+
+TEST_F(GameTest, WordsFinishedFasterThanTheSoundRunAtMostFourPlayers) {
+  gSetup->SoundOnOff(true);
+  game.StartClick();
+  for (int i = 0; i < 3; ++i) Type("nihonninu");  // six words, none of their sounds ended
+  EXPECT_EQ(sound.launches.size(), 4u);
+  EXPECT_EQ(sound.Running(), 4);
+
+  sound.ended = 1;  // one player ends: the next word has its sound again, then none
+  Type("nihonninu");
+  EXPECT_EQ(sound.launches.size(), 5u);
+  sound.EndAll();
+  Type("nihonn");
+  EXPECT_EQ(sound.launches.size(), 6u);
+}
+
+// A settings file that cannot be written is told, but never on top of the results or the
+// name prompt: the warning waits until they have closed.
+TEST_F(GameTest, AWarningDuringTheEndOfAGameWaitsForItsDialogs) {
+  game.ShowWarning("outside");  // no game ending: at once
+  EXPECT_EQ(dialogs.warnings, (std::vector<std::string>{"Mirelda|outside"}));
+
+  for (const bool entersTable : {true, false}) {
+    dialogs.opened.clear();
+    dialogs.warnings.clear();
+    dialogs.duringDialog = [&] {
+      game.ShowWarning("cannot write");
+      EXPECT_TRUE(dialogs.warnings.empty());
+    };
+    game.StartClick();
+    if (entersTable) Type("n");
+    clock.Advance(3000);
+    EXPECT_FALSE(game.Running());
+    EXPECT_EQ(dialogs.opened,
+              (std::vector<std::string>{entersTable ? "input" : "message", "warning"}));
+    EXPECT_EQ(dialogs.warnings, (std::vector<std::string>{"Mirelda|cannot write"}));
+  }
 }
 
 TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
   gSetup->Difficulty(4);
   Type(" ");
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_NE(view.messages[0].find("Words4.txt"), std::string::npos) << view.messages[0];
-  EXPECT_TRUE(view.messages[0].starts_with("Mirelda|"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("Words4.txt"), std::string::npos) << dialogs.messages[0];
+  EXPECT_TRUE(dialogs.messages[0].starts_with("Mirelda|"));
   EXPECT_FALSE(game.Running());
   EXPECT_TRUE(view.startEnabled);
-  EXPECT_EQ(view.timerInterval, 0);
+  EXPECT_EQ(clock.interval, 0);
 
   gSetup->Difficulty(1);
   Type(" ");
@@ -228,10 +274,10 @@ TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
 TEST_F(GameTest, TheSettingsDialogLeavesTheCountdownRunning) {
   game.StartClick();
   game.SetupClick();
-  EXPECT_EQ(view.setupShown, 1);
+  EXPECT_EQ(dialogs.setupShown, 1);
   EXPECT_TRUE(game.Running());
-  EXPECT_EQ(view.timerInterval, 1000);
-  game.Tick();
+  EXPECT_EQ(clock.interval, 1000);
+  Second();
   EXPECT_EQ(view.remaining, "00:02");
 }
 

@@ -3,7 +3,7 @@
 
 add_library(orvanta_window STATIC
   frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
-  settings_warning.cpp)
+  process_sound_players.cpp settings_warning.cpp standard_dialogs.cpp)
 set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
 target_link_libraries(orvanta_window PUBLIC orvanta_core orvanta_resources orvanta_setup_dialog Qt6::Widgets)
 orvanta_warnings(orvanta_window)

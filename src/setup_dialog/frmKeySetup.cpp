@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <exception>
 
 #include "common/modCommon.h"
 #include "settings/gSetup.h"
@@ -21,8 +20,6 @@
 
 namespace orvanta {
 namespace {
-
-constexpr char kColorValue[] = "colorValue";  // the settings value a swatch stands for
 
 std::optional<QColor> RunColorDialog(const QColor& start, QWidget* parent) {
   QColorDialog cDlg(start, parent);
@@ -54,38 +51,34 @@ frmKeySetup::frmKeySetup(QWidget* parent)
 }
 
 void frmKeySetup::Form_Load() {
-  const std::vector<std::string> keys = gSetup->GetKeySetup();
-  for (int i = 0; i < kVariantCount; ++i) {
-    const size_t at = static_cast<size_t>(i);
-    // A stored variant that is none of the entry's alternatives shows the initial one.
-    const std::string shown = UsableVariant(i, at < keys.size() ? keys[at] : std::string());
-    lblKey[at]->setText(QString::fromStdString(shown));
+  m_Draft = SettingsDraft::Load(*gSetup);
+  for (size_t i = 0; i < lblKey.size(); ++i) {
+    lblKey[i]->setText(QString::fromStdString(m_Draft.variants[i]));
   }
 
-  txtZanTime->setText(QString::number(gSetup->ZanTime()));
+  txtZanTime->setText(QString::number(m_Draft.zanTime));
 
-  optSound[gSetup->SoundOnOff() ? 0 : 1]->setChecked(true);
+  optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
 
   // Clear all levels first; a level outside 1 to 5 leaves none selected.
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
   for (QRadioButton* opt : optLevel) opt->setChecked(false);
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(true);
-  const int level = gSetup->Difficulty();
-  if (level >= 1 && level <= 5) optLevel[static_cast<size_t>(level - 1)]->setChecked(true);
+  if (m_Draft.level >= 1) optLevel[static_cast<size_t>(m_Draft.level - 1)]->setChecked(true);
 
   lblVer->setText(lblVer->text() + QStringLiteral("%1.%2.%3")
                                        .arg(ORVANTA_VERSION_MAJOR)
                                        .arg(ORVANTA_VERSION_MINOR)
                                        .arg(ORVANTA_VERSION_PATCH));
 
-  SetSwatch(lblForeColor, gSetup->ForeColor());
-  SetSwatch(lblBackColor, gSetup->BackColor());
+  SetSwatch(lblForeColor, m_Draft.foreColor);
+  SetSwatch(lblBackColor, m_Draft.backColor);
 }
 
 void frmKeySetup::lblKey_Click(int index) {
-  ClickLabel* key = lblKey[static_cast<size_t>(index)];
-  key->setText(QString::fromStdString(
-      NextVariant(key->text().toStdString(), key->property("Tag").toString().toStdString())));
+  m_Draft.NextVariant(index);
+  lblKey[static_cast<size_t>(index)]->setText(
+      QString::fromStdString(m_Draft.variants[static_cast<size_t>(index)]));
 }
 
 void frmKeySetup::ChooseColor(QLabel* swatch) {
@@ -94,7 +87,20 @@ void frmKeySetup::ChooseColor(QLabel* swatch) {
       chosen && chosen->isValid()) {
     m_ChooserColor = *chosen;
   }
-  SetSwatch(swatch, ValueOfColor(m_ChooserColor));
+  const int32_t value = ValueOfColor(m_ChooserColor);
+  (swatch == lblForeColor ? m_Draft.foreColor : m_Draft.backColor) = value;
+  SetSwatch(swatch, value);
+}
+
+void frmKeySetup::ReadOptions() {
+  m_Draft.soundOn = optSound[0]->isChecked();
+  m_Draft.level = 0;
+  for (size_t i = 0; i < optLevel.size(); ++i) {
+    if (optLevel[i]->isChecked()) {
+      m_Draft.level = static_cast<int16_t>(i + 1);
+      break;
+    }
+  }
 }
 
 void frmKeySetup::cmdOK_Click() {
@@ -108,29 +114,18 @@ void frmKeySetup::cmdOK_Click() {
     txtZanTime->selectAll();
     return;
   }
+  m_Draft.zanTime = *zanTime;
+  ReadOptions();
 
-  std::vector<std::string> keys;
-  for (const ClickLabel* key : lblKey) keys.push_back(key->text().toStdString());
-  gSetup->SetKeySetup(keys);
-  gSetup->ZanTime(*zanTime);
-  gSetup->SoundOnOff(optSound[0]->isChecked());
-  for (int i = 0; i < 5; ++i) {
-    if (optLevel[static_cast<size_t>(i)]->isChecked()) {
-      gSetup->Difficulty(static_cast<int16_t>(i + 1));
-      break;
-    }
-  }
-  gSetup->ForeColor(SwatchValue(lblForeColor));
-  gSetup->BackColor(SwatchValue(lblBackColor));
-
-  // The level just stored names the file; a failure leaves it as it was, and the player
-  // learns why the new spellings are not in it.
-  try {
-    RewriteWordsFile(WordsFilePath(), keys);
-  } catch (const std::exception& e) {
-    m_Notice(
-        QStringLiteral("単語ファイルを書き換えられませんでした。\n") + QString::fromUtf8(e.what()),
-        this);
+  // A failed rewrite leaves the words file as it was, and the player learns why the new
+  // spellings are not in it.
+  const std::optional<std::string> failure = m_Draft.Store(
+      *gSetup,
+      [](const std::vector<std::string>& chosen) { RewriteWordsFile(WordsFilePath(), chosen); });
+  if (failure) {
+    m_Notice(QStringLiteral("単語ファイルを書き換えられませんでした。\n") +
+                 QString::fromStdString(*failure),
+             this);
   }
   accept();
 }
@@ -140,15 +135,10 @@ void frmKeySetup::cmdCancel_Click() { reject(); }
 void frmKeySetup::lblQuenby_Click() { m_OpenUrl(QUrl(QString::fromLatin1(kMakerUrl))); }
 
 void frmKeySetup::SetSwatch(QLabel* swatch, int32_t value) {
-  swatch->setProperty(kColorValue, value);
   QPalette p = swatch->palette();
   p.setColor(QPalette::Window, ColorOfValue(value, palette()));
   swatch->setPalette(p);
   swatch->setAutoFillBackground(true);
-}
-
-int32_t frmKeySetup::SwatchValue(const QLabel* swatch) {
-  return swatch->property(kColorValue).toInt();
 }
 
 void frmKeySetup::MarkZanTime(bool invalid) {

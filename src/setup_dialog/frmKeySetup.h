@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "setup_dialog/romaji_variants.h"
+#include "setup_dialog/settings_draft.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,8 @@ class frmKeySetup : public QDialog {
   // The maker's web page, the one address the dialog ever opens.
   static constexpr const char* kMakerUrl = "https://quenby.example/";
 
-  // Builds the controls and fills them from gSetup.
+  // Builds the controls and fills them from gSetup. The dialog edits a SettingsDraft and
+  // shows it in its controls; confirming stores the draft through gSetup.
   explicit frmKeySetup(QWidget* parent = nullptr);
 
   void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
@@ -65,7 +67,7 @@ class frmKeySetup : public QDialog {
   void lblQuenby_Click();
 
   void SetSwatch(QLabel* swatch, int32_t value);
-  static int32_t SwatchValue(const QLabel* swatch);
+  void ReadOptions();  // sound and level from the option buttons into the draft
   void MarkZanTime(bool invalid);
 
   QPushButton* cmdOK = nullptr;
@@ -86,6 +88,7 @@ class frmKeySetup : public QDialog {
   ClickLabel* lblQuenby = nullptr;
   QLabel* Image1 = nullptr;
 
+  SettingsDraft m_Draft;
   QColor m_ChooserColor = Qt::black;  // the colour chooser keeps its last colour
   ColorChooser m_ChooseColor;
   UrlOpener m_OpenUrl;

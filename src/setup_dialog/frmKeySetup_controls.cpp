@@ -150,8 +150,6 @@ void frmKeySetup::BuildKeyPage(QWidget* page) {
         OnPage<ClickLabel>(page, Indexed("lblKey", cell.key), TwipsRect(left + 600, top, 735, 375));
     key->setText(
         QString::fromLatin1(entry.initial.data(), static_cast<qsizetype>(entry.initial.size())));
-    key->setProperty("Tag", QString::fromLatin1(entry.alternatives.data(),
-                                                static_cast<qsizetype>(entry.alternatives.size())));
     key->setAlignment(Qt::AlignCenter);
     key->setFont(keyFont);
     SetBorder(key);

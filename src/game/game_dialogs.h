@@ -1,0 +1,22 @@
+// The modal dialogs the game opens over its window. Line breaks in texts are CR LF.
+#pragma once
+
+#include <string>
+
+namespace orvanta {
+
+class GameDialogs {
+ public:
+  virtual ~GameDialogs() = default;
+
+  // Message box with an OK button.
+  virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+  // Message box with a warning sign and an OK button.
+  virtual void Warning(const std::string& text, const std::string& title) = 0;
+  // Input box with an empty text field; the text entered, or the empty text on Cancel.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
+  // The settings dialog frmKeySetup; returns when it has been closed.
+  virtual void SetupDialog() = 0;
+};
+
+}  // namespace orvanta

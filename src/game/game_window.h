@@ -1,0 +1,28 @@
+// What the game shows in its window: the word and its reading, the key guide, the start
+// button, the remaining time, the best scores, the focus and the beep.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvanta {
+
+class GameWindow {
+ public:
+  virtual ~GameWindow() = default;
+
+  virtual void SetReading(const std::string& text) = 0;      // Text of txtMondai
+  virtual void SetDisplayText(const std::string& text) = 0;  // Text of txtMondai2
+  // Paints the first n characters of the reading in color (24-bit, red in the low byte).
+  virtual void PaintReading(int32_t n, int32_t color) = 0;
+  virtual void SetStartEnabled(bool enabled) = 0;                 // cmdStart
+  virtual void SetRemainingTime(const std::string& caption) = 0;  // lblZanTime
+  // lblScore(index): caption and tool tip.
+  virtual void SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) = 0;
+  virtual void ShowKeyGuide(const std::string& ch) = 0;
+  virtual void ParkFocus() = 0;  // focus to cmdKey(0)
+  virtual void Beep() = 0;
+  virtual void Close() = 0;  // unloads the window; the program ends
+};
+
+}  // namespace orvanta

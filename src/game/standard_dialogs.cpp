@@ -1,0 +1,39 @@
+#include "game/standard_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "setup_dialog/frmKeySetup.h"
+
+namespace orvanta {
+namespace {
+
+// The dialogs take their line breaks as LF.
+QString DialogText(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+void StandardDialogs::MessageBox(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
+                  QMessageBox::Ok, m_Parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void StandardDialogs::Warning(const std::string& text, const std::string& title) {
+  QMessageBox::warning(m_Parent, QString::fromStdString(title), DialogText(text));
+}
+
+std::string StandardDialogs::InputBox(const std::string& prompt, const std::string& title) {
+  QInputDialog dialog(m_Parent);
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(DialogText(prompt));
+  dialog.setTextValue(QString());
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
+}
+
+void StandardDialogs::SetupDialog() { ShowKeySetupDialog(m_Parent); }
+
+}  // namespace orvanta

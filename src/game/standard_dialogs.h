@@ -1,0 +1,24 @@
+// The game's dialogs as the platform's standard message box and input box, and the settings
+// dialog, each modal over the game's window.
+#pragma once
+
+#include "game/game_dialogs.h"
+
+class QWidget;
+
+namespace orvanta {
+
+class StandardDialogs : public GameDialogs {
+ public:
+  explicit StandardDialogs(QWidget* parent) : m_Parent(parent) {}
+
+  void MessageBox(const std::string& text, const std::string& title) override;
+  void Warning(const std::string& text, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title) override;
+  void SetupDialog() override;
+
+ private:
+  QWidget* m_Parent;
+};
+
+}  // namespace orvanta

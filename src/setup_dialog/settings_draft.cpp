@@ -1,0 +1,55 @@
+#include "setup_dialog/settings_draft.h"
+
+#include <exception>
+
+#include "settings/clsSetup.h"
+
+namespace orvanta {
+
+SettingsDraft::SettingsDraft() {
+  for (const VariantEntry& entry : kVariantTable) {
+    variants[static_cast<size_t>(entry.index)] = std::string(entry.initial);
+  }
+}
+
+SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
+  SettingsDraft draft;
+  const std::vector<std::string> stored = setup.GetKeySetup();
+  for (int i = 0; i < kVariantCount; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    draft.variants[at] = UsableVariant(i, at < stored.size() ? stored[at] : std::string());
+  }
+  draft.zanTime = setup.ZanTime();
+  draft.soundOn = setup.SoundOnOff();
+  const int16_t level = setup.Difficulty();
+  draft.level = level >= 1 && level <= 5 ? level : int16_t{0};
+  draft.foreColor = setup.ForeColor();
+  draft.backColor = setup.BackColor();
+  return draft;
+}
+
+void SettingsDraft::NextVariant(int index) {
+  if (index < 0 || index >= kVariantCount) return;
+  std::string& variant = variants[static_cast<size_t>(index)];
+  variant = orvanta::NextVariant(variant, kVariantTable[static_cast<size_t>(index)].alternatives);
+}
+
+std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
+                                                const WordsRewrite& rewrite) const {
+  const std::vector<std::string> chosen(variants.begin(), variants.end());
+  setup.SetKeySetup(chosen);
+  setup.ZanTime(zanTime);
+  setup.SoundOnOff(soundOn);
+  if (level >= 1 && level <= 5) setup.Difficulty(level);
+  setup.ForeColor(foreColor);
+  setup.BackColor(backColor);
+  // The level just stored names the file; it is rewritten on every confirmation.
+  try {
+    rewrite(chosen);
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,50 @@
+// What the settings dialog edits, without the dialog: the chosen romaji variants, the game
+// time, sound, the level and the two reading colours. Loaded from the settings object when
+// the dialog opens; stored back, with the words file rewritten, when it is confirmed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "setup_dialog/romaji_variants.h"
+
+namespace orvanta {
+
+class clsSetup;
+
+struct SettingsDraft {
+  // Rewrites the words file of the level just stored with the chosen variants; throws when
+  // the file cannot be rewritten.
+  using WordsRewrite = std::function<void(const std::vector<std::string>& chosen)>;
+
+  // The values the dialog shows before it is loaded: every entry's initial variant, 30
+  // seconds, sound off, no level, black and yellow.
+  SettingsDraft();
+
+  // The values of `setup`. A stored variant that is none of its entry's alternatives (the
+  // "Err" of a missing setting) is its entry's initial variant; a level outside 1 to 5 is none.
+  static SettingsDraft Load(const clsSetup& setup);
+
+  // Moves entry `index` to its next variant, after the last one back to the first.
+  void NextVariant(int index);
+
+  // Stores everything through `setup`, in this order: the variants, the game time, sound,
+  // the level (when one is chosen), the colour of the reading still to be typed, the colour of
+  // the typed part; then rewrites the words file. Each store reaches the settings file before
+  // the next one, so a failure later leaves the earlier ones stored. Returns the reason when
+  // the rewrite failed, which leaves the words file as it was.
+  std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
+
+  std::array<std::string, kVariantCount> variants;
+  int16_t zanTime = 30;
+  bool soundOn = false;
+  int16_t level = 0;             // 1 to 5; 0 when none is chosen
+  int32_t foreColor = 0x000000;  // still to be typed
+  int32_t backColor = 0x00FFFF;  // typed
+};
+
+}  // namespace orvanta

@@ -1,0 +1,149 @@
+#include "setup_dialog/settings_draft.h"
+
+#include <gtest/gtest.h>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "settings/clsSetup.h"
+#include "settings/gSetup.h"
+#include "setup_dialog/words_rewrite.h"
+#include "words/clsWord.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class SettingsDraftTest : public ::testing::Test {
+ protected:
+  std::string Ini() const { return dir.File("Mirelda.ini"); }
+
+  TempDir dir;
+};
+
+TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
+  const SettingsDraft fresh;  // what the dialog shows before it is loaded
+  EXPECT_EQ(fresh.variants[0], "si");
+  EXPECT_EQ(fresh.variants[15], "tyi");
+  EXPECT_EQ(fresh.zanTime, 30);
+  EXPECT_EQ(fresh.foreColor, 0x000000);
+  EXPECT_EQ(fresh.backColor, 0x00FFFF);
+
+  WriteBytes(Ini(),
+             "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
+             "SoundOn=True\r\nDifficulty=5\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
+             "Key16=chi\r\n");
+  const SettingsDraft draft = SettingsDraft::Load(clsSetup(Ini()));
+  EXPECT_EQ(draft.variants[0], "shi");
+  EXPECT_EQ(draft.variants[14], "tya");
+  EXPECT_EQ(draft.variants[15], "tyi");  // none of its alternatives: the initial variant
+  EXPECT_EQ(draft.variants[1], "ti");    // missing ("Err"): the initial variant
+  EXPECT_EQ(draft.zanTime, -5);
+  EXPECT_TRUE(draft.soundOn);
+  EXPECT_EQ(draft.level, 5);
+  EXPECT_EQ(draft.foreColor, 255);
+  EXPECT_EQ(draft.backColor, int32_t(0x8000000F));
+
+  for (const char* level : {"0", "6", "-1"}) {
+    WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
+    EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, 0) << level;
+  }
+}
+
+TEST_F(SettingsDraftTest, AVariantMovesToTheNextAlternativeAndWraps) {
+  SettingsDraft draft;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    seen.push_back(draft.variants[14]);
+    draft.NextVariant(14);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"cha", "cya", "tya", "cha"}));
+  draft.NextVariant(15);  // starts on its second alternative
+  EXPECT_EQ(draft.variants[15], "cyi");
+  draft.NextVariant(-1);
+  draft.NextVariant(kVariantCount);
+  EXPECT_EQ(draft.variants[16], "chu");
+}
+
+// Everything reaches the settings file before the words file is rewritten, and the file
+// rewritten is that of the level just stored.
+TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
+  clsSetup setup(Ini());
+  SettingsDraft draft = SettingsDraft::Load(setup);
+  draft.NextVariant(0);
+  draft.zanTime = 45;
+  draft.soundOn = true;
+  draft.level = 3;
+  draft.foreColor = 0x0000FF;
+  draft.backColor = 0x00FF00;
+
+  int rewrites = 0;
+  const auto failure = draft.Store(setup, [&](const std::vector<std::string>& chosen) {
+    ++rewrites;
+    const clsSetup onFile(Ini());
+    EXPECT_EQ(onFile.GetKeySetup(), chosen);
+    EXPECT_EQ(chosen[0], "shi");
+    EXPECT_EQ(onFile.ZanTime(), 45);
+    EXPECT_TRUE(onFile.SoundOnOff());
+    EXPECT_EQ(onFile.Difficulty(), 3);
+    EXPECT_EQ(onFile.ForeColor(), 0x0000FF);
+    EXPECT_EQ(onFile.BackColor(), 0x00FF00);
+  });
+  EXPECT_EQ(failure, std::nullopt);
+  EXPECT_EQ(rewrites, 1);
+
+  draft.level = 0;  // none chosen: the level stays, and the rewrite still runs
+  EXPECT_EQ(draft.Store(setup, [&](const std::vector<std::string>&) { ++rewrites; }), std::nullopt);
+  EXPECT_EQ(clsSetup(Ini()).Difficulty(), 3);
+  EXPECT_EQ(rewrites, 2);
+}
+
+TEST_F(SettingsDraftTest, AFailedRewriteIsReportedAndTheStoredValuesStay) {
+  clsSetup setup(Ini());
+  SettingsDraft draft = SettingsDraft::Load(setup);
+  draft.zanTime = 80;
+  const auto failure = draft.Store(setup, [](const std::vector<std::string>&) {
+    throw WordsFileError("Words1.txt: 読めません");
+  });
+  EXPECT_EQ(failure, "Words1.txt: 読めません");
+  EXPECT_EQ(clsSetup(Ini()).ZanTime(), 80);
+}
+
+TEST_F(SettingsDraftTest, ASettingsFileThatCannotBeWrittenStillRewritesTheWordsFile) {
+  std::filesystem::create_directory(Ini());
+  clsSetup setup(Ini());
+  int writeErrors = 0;
+  setup.SetWriteErrorHandler([&](const std::string&, const std::string&) { ++writeErrors; });
+  SettingsDraft draft = SettingsDraft::Load(setup);
+  draft.zanTime = 75;
+  int rewrites = 0;
+  EXPECT_EQ(draft.Store(setup, [&](const std::vector<std::string>&) { ++rewrites; }), std::nullopt);
+  EXPECT_GT(writeErrors, 0);
+  EXPECT_EQ(rewrites, 1);
+  EXPECT_EQ(setup.ZanTime(), 75);  // kept in memory for the rest of the run
+}
+
+// Through the shared settings object and the real rewrite, as the dialog stores it.
+TEST_F(SettingsDraftTest, ANewLevelAndVariantRewriteOnlyThatLevelsFile) {
+  SetProgramDir(dir.path());
+  gSetup.Reset();
+  WriteBytes(dir.File("Words1.txt"), "下\r\nsita\r\n");
+  WriteBytes(dir.File("Words3.txt"), "下\nsita\n机\ntukue\n");
+  SettingsDraft draft = SettingsDraft::Load(*gSetup);
+  draft.NextVariant(0);  // si -> shi
+  draft.level = 3;
+  const auto failure = draft.Store(*gSetup, [](const std::vector<std::string>& chosen) {
+    RewriteWordsFile(WordsFilePath(), chosen);
+  });
+  EXPECT_EQ(failure, std::nullopt);
+  EXPECT_EQ(ReadBytes(dir.File("Words3.txt")), "下\r\nshita\r\n机\r\ntukue\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("Words1.txt")), "下\r\nsita\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Words3.txt.temp")));
+  gSetup.Reset();
+  SetProgramDir("");
+}
+
+}  // namespace
+}  // namespace orvanta
