@@ -221,6 +221,7 @@ class FrmMainTest : public QObject {
     // The buttons still work with the mouse: settings opens during a game, end cuts it short.
     QTest::mouseClick(setup, Qt::LeftButton);
     QCOMPARE(m_Dialogs->setups, 1);
+    BackToWindow();
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
     QTest::mouseClick(end, Qt::LeftButton);
     QVERIFY(m_Window->isVisible());
@@ -430,7 +431,18 @@ class FrmMainTest : public QObject {
     QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys));
   }
 
-  void Tick() { QVERIFY(QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout")); }
+  void Tick() {
+    QVERIFY(QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout"));
+    BackToWindow();
+  }
+
+  // When a dialog has closed, the desktop makes the window active again, and the focus is
+  // where the game parked it.
+  void BackToWindow() {
+    if (m_Window->isActiveWindow() || !m_Window->isVisible()) return;
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+  }
 
   // The colour of each character of the reading.
   QList<QColor> ReadingColors() {
