@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/gSetup.h"
-
 namespace orvanta {
 namespace {
 
@@ -40,8 +38,8 @@ std::string AppFilePath(std::string_view fileName) {
   return path;
 }
 
-std::string WordsFilePath() {
-  return AppFilePath("Words" + std::to_string(gSetup->Difficulty()) + ".txt");
+std::string WordsFilePath(int level) {
+  return AppFilePath("Words" + std::to_string(level) + ".txt");
 }
 
 std::string CsvField(int n, std::string_view text) {

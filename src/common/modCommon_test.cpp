@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/temp_dir.h"
-#include "settings/gSetup.h"
 
 namespace orvanta {
 namespace {
@@ -37,12 +36,8 @@ TEST(AppFilePath, JoinsTheProgramFolderAndTheName) {
   testing::TempDir dir;
   SetProgramDir(dir.path());
   EXPECT_EQ(AppFilePath("Mirelda.ini"), dir.path() + "/Mirelda.ini");
-
-  gSetup.Reset();
-  EXPECT_EQ(WordsFilePath(), dir.path() + "/Words1.txt");
-  gSetup->Difficulty(12);
-  EXPECT_EQ(WordsFilePath(), dir.path() + "/Words12.txt");
-  gSetup.Reset();
+  EXPECT_EQ(WordsFilePath(1), dir.path() + "/Words1.txt");
+  EXPECT_EQ(WordsFilePath(12), dir.path() + "/Words12.txt");
   SetProgramDir("");
 }
 

@@ -13,8 +13,8 @@
 #include "game/key_preview.h"
 #include "game/picture_box.h"
 #include "resources/app_icon.h"
-#include "resources/twips.h"
-#include "setup_dialog/color_value.h"
+#include "ui/color_value.h"
+#include "ui/twips.h"
 
 namespace orvanta {
 namespace {

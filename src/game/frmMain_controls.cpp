@@ -9,11 +9,11 @@
 
 #include "game/frmMain.h"
 #include "game/picture_box.h"
-#include "resources/twips.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "ui/twips.h"
 
 namespace orvanta {
 namespace {

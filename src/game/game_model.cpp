@@ -33,7 +33,9 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
       m_Sound(sound),
       m_Timer(timer),
       m_MakeWordList(std::move(makeWordList)) {
-  if (!m_MakeWordList) m_MakeWordList = [] { return std::make_unique<clsWord>(); };
+  if (!m_MakeWordList) {
+    m_MakeWordList = [] { return std::make_unique<clsWord>(WordsFilePath(), ClockSeededRandom()); };
+  }
 }
 
 void GameModel::Load() {

@@ -1,12 +1,12 @@
 # The main window (a library, so that tests and benchmarks drive the real window), the Orvanta
 # executable and the window tests. Included by CMakeLists.txt when ORVANTA_GUI is on.
 
-add_library(orvanta_window STATIC
-  frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
-  process_sound_players.cpp settings_warning.cpp standard_dialogs.cpp)
+orvanta_library(orvanta_window
+  SOURCES frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
+          process_sound_players.cpp settings_warning.cpp standard_dialogs.cpp
+  LINK orvanta_game orvanta_keyboard orvanta_setup_dialog orvanta_resources orvanta_ui
+       Qt6::Widgets)
 set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
-target_link_libraries(orvanta_window PUBLIC orvanta_core orvanta_resources orvanta_setup_dialog Qt6::Widgets)
-orvanta_warnings(orvanta_window)
 
 add_executable(Orvanta main.cpp)
 target_link_libraries(Orvanta PRIVATE orvanta_window)

@@ -11,4 +11,6 @@ clsSetup& SetupRef::Get() {
   return *m_Setup;
 }
 
+std::string WordsFilePath() { return WordsFilePath(gSetup->Difficulty()); }
+
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "settings/clsSetup.h"
 
@@ -21,5 +22,8 @@ class SetupRef {
 };
 
 extern SetupRef gSetup;
+
+// WordsFilePath of gSetup's Difficulty; creates gSetup if it does not exist yet.
+std::string WordsFilePath();
 
 }  // namespace orvanta

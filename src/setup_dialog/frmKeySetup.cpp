@@ -14,9 +14,9 @@
 #include "common/modCommon.h"
 #include "settings/gSetup.h"
 #include "setup_dialog/click_label.h"
-#include "setup_dialog/color_value.h"
 #include "setup_dialog/game_time_text.h"
 #include "setup_dialog/words_rewrite.h"
+#include "ui/color_value.h"
 
 namespace orvanta {
 namespace {

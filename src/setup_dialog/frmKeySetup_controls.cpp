@@ -9,9 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "resources/twips.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "ui/twips.h"
 
 namespace orvanta {
 namespace {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <random>
 
-#include "common/modCommon.h"
 #include "common/text_file.h"
 #include "common/utf8.h"
 
@@ -56,8 +55,6 @@ clsWord::Random ClockSeededRandom() {
       std::chrono::system_clock::now().time_since_epoch().count()));
   return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
 }
-
-clsWord::clsWord() : clsWord(WordsFilePath(), ClockSeededRandom()) {}
 
 clsWord::clsWord(const std::string& path, Random random) : m_Random(std::move(random)) {
   LoadWords(path);

@@ -38,8 +38,6 @@ class clsWord {
   // Draws a number uniformly from [0, 1).
   using Random = std::function<float()>;
 
-  // Loads WordsFilePath() with a generator seeded from the clock.
-  clsWord();
   // Loads the words file at path with the given generator.
   clsWord(const std::string& path, Random random);
 

@@ -1,4 +1,4 @@
-#include "setup_dialog/color_value.h"
+#include "ui/color_value.h"
 
 namespace orvanta {
 namespace {

@@ -1,0 +1,37 @@
+# The libraries of the program, one per source folder, and the rule that keeps their
+# dependencies running one way.
+#
+# A library reaches headers only through include roots: its own,
+# ${CMAKE_BINARY_DIR}/include/<library>/<folder> (a link to the source folder), and the roots
+# of the libraries it links. `#include "settings/clsSetup.h"` therefore compiles in settings and
+# in the libraries that link orvanta_settings, and fails with "No such file" anywhere below.
+
+# Gives `target` the include root of the source folder it lives in, named after that folder.
+function(orvanta_include_root target)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# orvanta_library(name SOURCES ... [LINK ...]): a static library of the current folder that
+# links the libraries below it given in LINK.
+function(orvanta_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_library(${name} STATIC ${arg_SOURCES})
+  orvanta_include_root(${name})
+  target_link_libraries(${name} PUBLIC ${arg_LINK})
+  orvanta_warnings(${name})
+endfunction()
+
+# orvanta_tests(name SOURCES ... LINK ...): the GoogleTest executable of one folder. It links
+# the folder's library (which brings those below it) and nothing above.
+function(orvanta_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest_main GTest::gmock)
+  orvanta_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  add_dependencies(core_tests ${name})
+endfunction()

@@ -1,0 +1,29 @@
+// Making the controls of a window as it was drawn: name, place in pixels, font.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace orvanta {
+
+// A control of type W on parent, with its object name and its place.
+template <typename W>
+W* Make(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* w = new W(parent);
+  w->setObjectName(name);
+  w->setGeometry(geometry);
+  return w;
+}
+
+// A font as a window asks for it: family, size in points and style.
+inline QFont MakeFont(const char* family, double points, bool bold = false, bool italic = false) {
+  QFont font(QString::fromUtf8(family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+}  // namespace orvanta
