@@ -9,7 +9,6 @@
 #include "common/testing/temp_dir.h"
 #include "game/game_fakes.h"
 #include "game/game_model.h"
-#include "settings/gSetup.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
@@ -30,14 +29,14 @@ void WriteWordsFile(const std::string& path, int n) {
 void BM_AcceptedKey(benchmark::State& state) {
   testing::TempDir dir;
   SetProgramDir(dir.path());
-  gSetup.Reset();
   WriteWordsFile(dir.File("Words1.txt"), 1000);
-  gSetup->ZanTime(30000);
+  clsSetup setup(dir.File("Mirelda.ini"));
+  setup.ZanTime(30000);
   testing::FakeGameWindow window;
   testing::FakeGameDialogs dialogs;
   testing::FakeSoundPlayers sound;
   testing::ManualClock clock;
-  GameModel game(window, dialogs, sound, clock);
+  GameModel game(window, dialogs, sound, clock, setup);
   game.Load();
   game.StartClick();
   for (auto _ : state) {
@@ -46,7 +45,6 @@ void BM_AcceptedKey(benchmark::State& state) {
     game.KeyPress(c);
   }
   state.SetItemsProcessed(state.iterations());
-  gSetup.Reset();
   SetProgramDir("");
 }
 BENCHMARK(BM_AcceptedKey);

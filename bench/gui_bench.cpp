@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   orvanta::SetProgramDir(dir.path());
   orvanta::gSetup->ZanTime(30000);
 
-  orvanta::frmMain window;
+  orvanta::frmMain window(*orvanta::gSetup);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;

@@ -32,7 +32,8 @@ int Utf16Position(const QString& text, int32_t n) {
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+frmMain::frmMain(clsSetup& setup, QWidget* parent)
+    : QWidget(parent), m_Model(*this, m_Dialogs, m_Sound, *this, setup) {
   setObjectName("frmMain");
   setWindowTitle("Orvanta");
   setWindowIcon(AppIcon());

@@ -31,7 +31,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
 
  public:
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
-  explicit frmMain(QWidget* parent = nullptr);
+  // The game keeps its settings and best scores in setup.
+  explicit frmMain(clsSetup& setup, QWidget* parent = nullptr);
   ~frmMain() override;
 
   const GameModel& Model() const { return m_Model; }
@@ -97,7 +98,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   KeyGuide m_Guide{*this};
   StandardDialogs m_Dialogs{this};
   ProcessSoundPlayers m_Sound;
-  GameModel m_Model{*this, m_Dialogs, m_Sound, *this};
+  GameModel m_Model;
 };
 
 }  // namespace orvanta

@@ -370,6 +370,7 @@ class FrmMainTest : public QObject {
   }
 
   void aSettingsFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn() {
+    m_Window.reset();  // the window of init() uses the settings of its own folder
     // A folder where the settings file should be: every write fails, even for root.
     TempDir dir;
     std::filesystem::create_directory(dir.File("Mirelda.ini"));
@@ -409,7 +410,7 @@ class FrmMainTest : public QObject {
   }
 
   void OpenWindow() {
-    m_Window = std::make_unique<frmMain>();
+    m_Window = std::make_unique<frmMain>(*gSetup);
     m_Dialogs = std::make_unique<DialogAnswerer>();
     m_Window->show();
     m_Window->activateWindow();

@@ -5,7 +5,6 @@
 #include "common/modCommon.h"
 #include "common/utf8.h"
 #include "game/game_texts.h"
-#include "settings/gSetup.h"
 
 namespace orvanta {
 namespace {
@@ -27,14 +26,17 @@ void Guarded(Step&& step) {
 }  // namespace
 
 GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sound,
-                     GameTimer& timer, WordListFactory makeWordList)
+                     GameTimer& timer, clsSetup& setup, WordListFactory makeWordList)
     : m_Window(window),
       m_Dialogs(dialogs),
       m_Sound(sound),
       m_Timer(timer),
+      m_Setup(setup),
       m_MakeWordList(std::move(makeWordList)) {
   if (!m_MakeWordList) {
-    m_MakeWordList = [] { return std::make_unique<clsWord>(WordsFilePath(), ClockSeededRandom()); };
+    m_MakeWordList = [this] {
+      return std::make_unique<clsWord>(WordsFilePath(m_Setup.Difficulty()), ClockSeededRandom());
+    };
   }
 }
 
@@ -87,7 +89,7 @@ void GameModel::Start() {
   NewGameRequest();
   m_Running = true;
   m_Window.SetStartEnabled(false);
-  m_Remaining = gSetup->ZanTime();
+  m_Remaining = m_Setup.ZanTime();
   m_Timer.Start(1000);
   m_Window.ParkFocus();
 }
@@ -154,7 +156,7 @@ void GameModel::EndOfGame() {
   std::string stats;
   Guarded([&] { stats = StatisticsText(lngKeyCount, lngMissCount, lngCharCount); });
   int16_t rank = -1;
-  Guarded([&] { rank = gSetup->SetHiScore(score); });
+  Guarded([&] { rank = m_Setup.SetHiScore(score); });
   Guarded([&] {
     if (rank == -1) {
       m_Dialogs.MessageBox(stats, kAppTitle);
@@ -162,7 +164,7 @@ void GameModel::EndOfGame() {
     }
     const std::string name =
         m_Dialogs.InputBox(std::string(kHiScorePrompt) + "\r\n\r\n" + stats, kHiScoreTitle);
-    gSetup->SetHiScoreHolder(rank, name);
+    m_Setup.SetHiScoreHolder(rank, name);
     RefreshHiScores();
   });
   objWord.reset();
@@ -188,19 +190,19 @@ void GameModel::ShowWarning(const std::string& text) {
 
 void GameModel::RefreshHiScores() {
   for (int16_t rank = 1; rank <= 5; ++rank) {
-    m_Window.SetScoreLabel(rank - 1, std::to_string(gSetup->HiScore(rank)),
-                           gSetup->HiScoreHolder(rank));
+    m_Window.SetScoreLabel(rank - 1, std::to_string(m_Setup.HiScore(rank)),
+                           m_Setup.HiScoreHolder(rank));
   }
 }
 
 void GameModel::PaintAll() {
-  m_Window.PaintReading(orvanta::CharCount(m_Reading), gSetup->ForeColor());
+  m_Window.PaintReading(orvanta::CharCount(m_Reading), m_Setup.ForeColor());
 }
 
-void GameModel::PaintTyped() { m_Window.PaintReading(intTypedCount, gSetup->BackColor()); }
+void GameModel::PaintTyped() { m_Window.PaintReading(intTypedCount, m_Setup.BackColor()); }
 
 void GameModel::PlayOkSound() {
-  if (!gSetup->SoundOnOff()) return;
+  if (!m_Setup.SoundOnOff()) return;
   // Words finished faster than the sound lasts would pile players up; past the limit a
   // finished word stays silent.
   if (m_Sound.Running() >= kMaxSoundPlayers) return;

@@ -14,6 +14,7 @@
 #include "game/game_timer.h"
 #include "game/game_window.h"
 #include "game/sound_players.h"
+#include "settings/clsSetup.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
@@ -26,9 +27,10 @@ class GameModel {
 
   using WordListFactory = std::function<std::unique_ptr<clsWord>()>;
 
-  // The factory makes the word list of each game; by default a clsWord of the current level.
+  // The game reads colours, game time, sound and best scores from setup at each use. The
+  // factory makes the word list of each game; by default a clsWord of setup's level.
   GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sound, GameTimer& timer,
-            WordListFactory makeWordList = {});
+            clsSetup& setup, WordListFactory makeWordList = {});
 
   // Events of the window.
   void Load();
@@ -66,6 +68,7 @@ class GameModel {
   GameDialogs& m_Dialogs;
   SoundPlayers& m_Sound;
   GameTimer& m_Timer;
+  clsSetup& m_Setup;
   WordListFactory m_MakeWordList;
 
   std::unique_ptr<clsWord> objWord;

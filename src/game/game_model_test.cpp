@@ -5,7 +5,6 @@
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "game/game_fakes.h"
-#include "settings/gSetup.h"
 #include "settings/profile.h"
 
 namespace orvanta {
@@ -25,19 +24,15 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramDir(dir.path());
-    gSetup.Reset();
     // Two pairs: the game always begins with the second, then they alternate.
     WriteBytes(dir.File("Words1.txt"), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
-    gSetup->ForeColor(kFore);
-    gSetup->BackColor(kBack);
-    gSetup->ZanTime(3);
+    setup.ForeColor(kFore);
+    setup.BackColor(kBack);
+    setup.ZanTime(3);
     clock.onTick = [this] { game.Tick(); };
     game.Load();
   }
-  void TearDown() override {
-    gSetup.Reset();
-    SetProgramDir("");
-  }
+  void TearDown() override { SetProgramDir(""); }
   void Type(const std::string& keys) {
     for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
   }
@@ -51,7 +46,8 @@ class GameTest : public ::testing::Test {
   FakeGameDialogs dialogs;
   FakeSoundPlayers sound;
   ManualClock clock;
-  GameModel game{view, dialogs, sound, clock};
+  clsSetup setup{dir.File("Mirelda.ini")};
+  GameModel game{view, dialogs, sound, clock, setup};
 };
 
 TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
@@ -138,7 +134,7 @@ TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
 }
 
 TEST_F(GameTest, TheEndButtonEndsAGameAtTheNextTickAndClosesWhenIdle) {
-  gSetup->ZanTime(60);
+  setup.ZanTime(60);
   game.StartClick();
   clock.Advance(10000);
   EXPECT_EQ(view.remaining, "00:50");
@@ -181,7 +177,7 @@ TEST_F(GameTest, CancelInTheNamePromptKeepsTheScoreWithAnEmptyHolder) {
 
 TEST_F(GameTest, AGameTimeOfZeroOrLessEndsAtTheFirstTick) {
   for (const int16_t t : {int16_t{0}, int16_t{-5}}) {
-    gSetup->ZanTime(t);
+    setup.ZanTime(t);
     game.StartClick();
     Second();
     EXPECT_FALSE(game.Running()) << t;
@@ -208,7 +204,7 @@ TEST_F(GameTest, AFinishedWordStartsOneSoundPlayerWhenSoundIsOn) {
   Type("nihonn");
   EXPECT_TRUE(sound.launches.empty());
 
-  gSetup->SoundOnOff(true);  // takes effect at the next finished word
+  setup.SoundOnOff(true);  // takes effect at the next finished word
   Type("inu");
   ASSERT_EQ(sound.launches.size(), 1u);
   EXPECT_EQ(sound.launches[0].program, dir.File("Sonello"));
@@ -219,7 +215,7 @@ TEST_F(GameTest, AFinishedWordStartsOneSoundPlayerWhenSoundIsOn) {
 }
 
 TEST_F(GameTest, WordsFinishedFasterThanTheSoundRunAtMostFourPlayers) {
-  gSetup->SoundOnOff(true);
+  setup.SoundOnOff(true);
   game.StartClick();
   for (int i = 0; i < 3; ++i) Type("nihonninu");  // six words, none of their sounds ended
   EXPECT_EQ(sound.launches.size(), 4u);
@@ -257,7 +253,7 @@ TEST_F(GameTest, AWarningDuringTheEndOfAGameWaitsForItsDialogs) {
 }
 
 TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
-  gSetup->Difficulty(4);
+  setup.Difficulty(4);
   Type(" ");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_NE(dialogs.messages[0].find("Words4.txt"), std::string::npos) << dialogs.messages[0];
@@ -266,7 +262,7 @@ TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
   EXPECT_TRUE(view.startEnabled);
   EXPECT_EQ(clock.interval, 0);
 
-  gSetup->Difficulty(1);
+  setup.Difficulty(1);
   Type(" ");
   EXPECT_TRUE(game.Running());
 }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   orvanta::InstallFontSubstitutes();
   QApplication::setWindowIcon(orvanta::AppIcon());
 
-  orvanta::frmMain window;
+  orvanta::frmMain window(*orvanta::gSetup);
 
   // A settings file that cannot be written is told once; play goes on with the settings held
   // in memory.
