@@ -13,31 +13,17 @@
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace orvanta {
 namespace {
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, QRect geometry) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(geometry);
-  return w;
-}
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(geometry);
   return b;
-}
-
-QFont JapaneseFont(const char* family, int pointSize, bool bold, bool italic = false) {
-  QFont font(QString::fromUtf8(family), pointSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
 }
 
 // A label with a single sunken border and centred text.
@@ -94,11 +80,11 @@ const KeyCap* CharacterKey(int index) {
 void frmMain::BuildControls() {
   txtMondai2 = Make<QLineEdit>(this, "txtMondai2", TwipsRect(120, 120, 9495, 615));
   txtMondai2->setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
-  txtMondai2->setFont(JapaneseFont(kFontGothic, 18, true));
+  txtMondai2->setFont(MakeFont(kFontGothic, 18, true));
   txtMondai2->setReadOnly(true);
 
   txtMondai = Make<QTextEdit>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
-  txtMondai->setFont(JapaneseFont(kFontGothic, 18, true));
+  txtMondai->setFont(MakeFont(kFontGothic, 18, true));
   txtMondai->setAcceptRichText(false);
   txtMondai->setReadOnly(true);
   txtMondai->setTabChangesFocus(true);
@@ -113,14 +99,14 @@ void frmMain::BuildControls() {
   Frame2 = Make<QGroupBox>(this, "Frame2", TwipsRect(9720, 1800, 1575, 735));
   Frame2->setTitle(QStringLiteral("残り時間"));
   lblZanTime = BorderLabel(Frame2, "lblZanTime", "00:00", TwipsRect(240, 240, 1095, 375));
-  lblZanTime->setFont(JapaneseFont(kFontPGothic, 12, true));
+  lblZanTime->setFont(MakeFont(kFontPGothic, 12, true));
 
   Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
   Frame1->setTitle(QStringLiteral("ハイスコア"));
   for (int i = 0; i < 5; ++i) {
     QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore(%1)").arg(i), "Label1",
                             TwipsRect(120, 240 + 360 * i, 1335, 375));
-    l->setFont(JapaneseFont(kFontPGothic, 12, false, true));
+    l->setFont(MakeFont(kFontPGothic, 12, false, true));
     QPalette p = l->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     p.setColor(QPalette::WindowText, QColor(255, 255, 255));

@@ -9,21 +9,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "ui/controls.h"
 #include "ui/twips.h"
 
 namespace orvanta {
 namespace {
 
 constexpr char kTabRect[] = "tabRect";  // place of a page's control inside the tab control
-
-QFont MakeFont(const char* family, double points, bool bold = false) {
-  QFont font(QString::fromUtf8(family));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 // Every tab the same size, as the three tabs share one row of the tab control.
 class FixedTabBar : public QTabBar {
@@ -44,14 +39,6 @@ class TabControl : public QTabWidget {
     setTabBar(new FixedTabBar(tabSize, this));
   }
 };
-
-template <typename W>
-W* Make(QWidget* parent, const QString& name, const QRect& rect) {
-  auto* w = new W(parent);
-  w->setObjectName(name);
-  w->setGeometry(rect);
-  return w;
-}
 
 // A control standing on a tab page; its place counts from the tab control's corner.
 template <typename W>
@@ -98,10 +85,10 @@ void frmKeySetup::BuildControls() {
   setWindowTitle(QStringLiteral("設定"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFont(MakeFont("ＭＳ 明朝", 11.25));
+  setFont(MakeFont(kFontMincho, 11.25));
   setFixedSize(Px(7650), Px(4140));
 
-  const QFont buttonFont = MakeFont("ＭＳ Ｐゴシック", 9);
+  const QFont buttonFont = MakeFont(kFontPGothic, 9);
   cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"), TwipsRect(4680, 3480, 1215, 495));
   cmdOK->setText(QStringLiteral("設定"));
   cmdCancel =
@@ -133,7 +120,7 @@ void frmKeySetup::BuildControls() {
 }
 
 void frmKeySetup::BuildKeyPage(QWidget* page) {
-  const QFont keyFont = MakeFont("ＭＳ ゴシック", 12, true);
+  const QFont keyFont = MakeFont(kFontGothic, 12, true);
   for (const KeyCell& cell : kKeyCells) {
     const VariantEntry& entry = kVariantTable[static_cast<size_t>(cell.key)];
     const int left = kColumnLeft[cell.column];
@@ -209,7 +196,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
 void frmKeySetup::BuildVersionPage(QWidget* page) {
   lblVer = OnPage<QLabel>(page, QStringLiteral("lblVer"), TwipsRect(1320, 840, 4575, 855));
   lblVer->setText(QStringLiteral("Orvanta Ver"));
-  lblVer->setFont(MakeFont("MS Serif", 24));
+  lblVer->setFont(MakeFont(kFontSerif, 24));
   lblVer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Label3 = OnPage<QLabel>(page, QStringLiteral("Label3"), TwipsRect(2520, 2520, 2895, 375));
