@@ -9,7 +9,7 @@
 
 #include "game/frmMain.h"
 #include "game/picture_box.h"
-#include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
@@ -37,19 +37,18 @@ QLabel* BorderLabel(QWidget* parent, const QString& name, const QString& caption
   return l;
 }
 
-// The character-key buttons under the keyboard picture, row by row: top, first left, and the
-// key indexes from left to right.
-struct KeyRow {
+// Where the key buttons under the keyboard picture go, by row of the keyboard: the Top of the
+// row and the Left of its first button; the buttons of a row are 600 apart.
+struct ButtonRow {
   int top;
   int firstLeft;
-  std::initializer_list<int> indexes;
 };
-const KeyRow kKeyRows[] = {
-    {1560, 840, {17, 18, 19, 20, 21, 22, 23, 24, 25, 16, 29, 94, 92}},
-    {2160, 1200, {49, 55, 37, 50, 52, 57, 53, 41, 47, 48, 64, 91}},
-    {2760, 1320, {33, 51, 36, 38, 39, 40, 42, 43, 44, 27, 26, 93}},
-    {3360, 1680, {58, 56, 35, 54, 34, 46, 45, 28, 30, 31, 63}},
+constexpr ButtonRow kButtonRows[] = {
+    {1560, 840}, {2160, 1200}, {2760, 1320}, {3360, 1680}, {3960, 3720},
 };
+constexpr int kButtonStep = 600;
+constexpr int kButtonSize = 495;
+constexpr int kSpaceButtonWidth = 1335;
 
 // Buttons for the keys that type nothing; there is no index 13.
 struct DummyKey {
@@ -67,13 +66,6 @@ const DummyKey kDummyKeys[] = {
     {12, "Ctrl", 8640, 3960, 495, 495},    {14, "Enter", 8520, 2160, 615, 1095},
     {15, "BS", 8640, 1560, 495, 495},
 };
-
-const KeyCap* CharacterKey(int index) {
-  for (const KeyCap& key : KeyboardLayout()) {
-    if (key.kind == KeyKind::Character && key.index == index) return &key;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -141,22 +133,24 @@ void frmMain::BuildCoveredControls() {
   shape->setFrameStyle(QFrame::Box | QFrame::Plain);
   Shape1 = shape;
 
-  for (const KeyRow& row : kKeyRows) {
-    int left = row.firstLeft;
-    for (const int index : row.indexes) {
-      QPushButton* b = Button(this, QStringLiteral("cmdKey(%1)").arg(index), QString(),
-                              TwipsRect(left, row.top, 495, 495));
-      if (const KeyCap* key = CharacterKey(index)) {
-        b->setIcon(QPixmap::fromImage(KeyLegendPicture(*key)));
-        b->setIconSize(QSize(kLegendWidth, kLegendHeight));
-      }
+  // One button per key that types, named by its key index, row by row from the left. The
+  // space bar's button has no picture and is the one covered button that takes the focus:
+  // the game parks it there.
+  int placed[std::size(kButtonRows)] = {};
+  for (const KeyCap& key : TypingKeys()) {
+    const ButtonRow& row = kButtonRows[key.row - 1];
+    const int left = row.firstLeft + kButtonStep * placed[key.row - 1]++;
+    const bool space = key.kind == KeyKind::Space;
+    QPushButton* b =
+        Button(this, QStringLiteral("cmdKey(%1)").arg(key.index), QString(),
+               TwipsRect(left, row.top, space ? kSpaceButtonWidth : kButtonSize, kButtonSize));
+    if (!space) {
+      b->setIcon(QPixmap::fromImage(KeyLegendPicture(key)));
+      b->setIconSize(QSize(kLegendWidth, kLegendHeight));
       b->setFocusPolicy(Qt::NoFocus);
-      cmdKey[index] = b;
-      left += 600;
     }
+    cmdKey[key.index] = b;
   }
-  // The space bar: the one covered button that takes the focus, where the game parks it.
-  cmdKey[0] = Button(this, "cmdKey(0)", QString(), TwipsRect(3720, 3960, 1335, 495));
 
   cmdShift[1] = Button(this, "cmdShift(1)", "Shift", TwipsRect(240, 3360, 1335, 495));
   cmdShift[2] = Button(this, "cmdShift(2)", "Shift", TwipsRect(8280, 3360, 855, 495));

@@ -369,6 +369,41 @@ class FrmMainTest : public QObject {
              QColor(255, 0, 0));
   }
 
+  // The key buttons under the picture: one per key that types, named by its key index, row
+  // by row 600 twips apart (15 twips to the pixel); all but the space bar carry a legend.
+  void keyButtonsSitInTheirRows() {
+    const struct {
+      const char* name;
+      QRect twips;
+    } buttons[] = {
+        {"cmdKey(17)", {840, 1560, 495, 495}},   // 1, first of the top row
+        {"cmdKey(16)", {6240, 1560, 495, 495}},  // 0
+        {"cmdKey(92)", {8040, 1560, 495, 495}},  // ¥, last of the top row
+        {"cmdKey(49)", {1200, 2160, 495, 495}},  // Q
+        {"cmdKey(91)", {7800, 2160, 495, 495}},  // [
+        {"cmdKey(33)", {1320, 2760, 495, 495}},  // A
+        {"cmdKey(26)", {7320, 2760, 495, 495}},  // :
+        {"cmdKey(58)", {1680, 3360, 495, 495}},  // Z
+        {"cmdKey(63)", {7680, 3360, 495, 495}},  // ろ
+        {"cmdKey(0)", {3720, 3960, 1335, 495}},  // space bar
+    };
+    for (const auto& b : buttons) {
+      auto* button = Child<QPushButton>(b.name);
+      const QRect& t = b.twips;
+      QCOMPARE(button->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+    }
+    int keys = 0;
+    for (QPushButton* b : m_Window->findChildren<QPushButton*>()) {
+      if (!b->objectName().startsWith("cmdKey(")) continue;
+      ++keys;
+      QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+      const bool space = b->objectName() == "cmdKey(0)";
+      QCOMPARE(b->icon().isNull(), space);
+      if (!space) QCOMPARE(b->iconSize(), QSize(26, 25));
+    }
+    QCOMPARE(keys, 49);
+  }
+
   void aSettingsFileThatCannotBeWrittenIsToldOnceAndPlayGoesOn() {
     m_Window.reset();  // the window of init() uses the settings of its own folder
     // A folder where the settings file should be: every write fails, even for root.

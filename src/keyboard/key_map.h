@@ -1,4 +1,5 @@
-// Which key of the JIS keyboard types a character, and which Shift key goes with it.
+// Which key of the JIS keyboard types a character, and which Shift key goes with it; read
+// from the keyboard table.
 #pragma once
 
 #include <cstdint>

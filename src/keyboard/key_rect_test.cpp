@@ -61,8 +61,8 @@ TEST(KeyboardLayout, KeysLieInsideThePictureAndDoNotOverlap) {
       const KeyArea& b = keys[j].area;
       const bool overlap = a.Left < b.Left + b.Width && b.Left < a.Left + a.Width &&
                            a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
-      const bool sameKey = keys[i].lower == keys[j].lower && keys[i].kind == KeyKind::Other;
-      EXPECT_TRUE(!overlap || sameKey) << keys[i].lower << " / " << keys[j].lower;
+      const bool sameKey = keys[i].name == keys[j].name && keys[i].kind == KeyKind::Other;
+      EXPECT_TRUE(!overlap || sameKey) << keys[i].name << " / " << keys[j].name;
     }
   }
   EXPECT_EQ(indexes.size(), 49u);  // 48 character keys and the space bar

@@ -3,14 +3,25 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 
+#include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 
 namespace orvanta {
 namespace {
 
-// The home-row keys of the left hand.
-constexpr char kLetters[4] = {'A', 'S', 'D', 'F'};
+// The legends of the first four keys of the home row: the home keys of the left hand.
+QStringList IconLetters() {
+  QStringList letters;
+  for (const KeyCap& key : TypingKeys()) {
+    if (key.row == 3 && letters.size() < 4) {
+      letters << QString::fromUtf8(key.legendTop.data(),
+                                   static_cast<qsizetype>(key.legendTop.size()));
+    }
+  }
+  return letters;
+}
 
 // Colours of the VGA palette only, so the icon keeps its look at 16 colours.
 const QColor kRim{128, 128, 128};
@@ -33,6 +44,7 @@ QImage AppIconImage(int size) {
   font.setBold(true);
   font.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(font);
+  const QStringList letters = IconLetters();
   for (int i = 0; i < 4; ++i) {
     const QRect outer((i % 2) * cap, (i / 2) * cap, cap, cap);
     const QRect rim = outer.adjusted(0, 0, -1, -1);
@@ -45,7 +57,7 @@ QImage AppIconImage(int size) {
     painter.setBrush(kFace);
     painter.drawRect(face);
     painter.setPen(kLetter);
-    painter.drawText(face.adjusted(0, 0, 1, 1), Qt::AlignCenter, QString(QChar(kLetters[i])));
+    painter.drawText(face.adjusted(0, 0, 1, 1), Qt::AlignCenter, letters[i]);
   }
   return image;
 }

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 
 namespace orvanta {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 
 namespace orvanta {
 

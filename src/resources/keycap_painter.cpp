@@ -24,6 +24,10 @@ constexpr qreal kRadius = 3;
 constexpr QMarginsF kFaceInset{3, 2, 3, 5};
 constexpr QMarginsF kRimInset{0.5, 0.5, 0.5, 0.5};
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QRectF ToRectF(const KeyArea& a) { return QRectF(a.Left, a.Top, a.Width, a.Height); }
 
 // The outline of a keycap made of parts that touch top to bottom, shrunk by inset on its
@@ -90,7 +94,7 @@ std::vector<Keycap> Keycaps() {
       Keycap& last = caps.back();
       const QRectF& above = last.parts.back();
       if (key.kind == KeyKind::Other && last.key->kind == KeyKind::Other &&
-          key.lower == last.key->lower && above.bottom() == rect.top() &&
+          key.name == last.key->name && above.bottom() == rect.top() &&
           rect.left() < above.right() && above.left() < rect.right()) {
         last.parts.push_back(rect);
         continue;
@@ -103,18 +107,7 @@ std::vector<Keycap> Keycaps() {
 
 KeyLegend LegendOf(const KeyCap& key) {
   if (key.kind != KeyKind::Character) return {};
-  KeyLegend legend{QString::fromUtf8(key.upper.data(), static_cast<qsizetype>(key.upper.size())),
-                   QString::fromUtf8(key.lower.data(), static_cast<qsizetype>(key.lower.size())),
-                   QString::fromUtf8(key.kana.data(), static_cast<qsizetype>(key.kana.size()))};
-  // As on JIS keycaps: the key right of "^" prints the yen sign for the backslash, and the
-  // ろ key a backslash that Japanese fonts do not turn into a yen sign.
-  if (key.index == 92) legend.bottomLeft = QStringLiteral("¥");
-  if (key.index == 63) legend.bottomLeft = QStringLiteral("＼");
-  if (legend.topLeft.isEmpty() && legend.bottomLeft.size() == 1 &&
-      legend.bottomLeft[0].isLetter()) {
-    std::swap(legend.topLeft, legend.bottomLeft);
-  }
-  return legend;
+  return {FromUtf8(key.legendTop), FromUtf8(key.legendBottom), FromUtf8(key.kana)};
 }
 
 void PaintLegend(QPainter& painter, const KeyLegend& legend, const QRectF& rect,
@@ -158,9 +151,7 @@ void PaintKeycap(QPainter& painter, const Keycap& cap) {
   if (key.kind == KeyKind::Character) {
     PaintLegend(painter, LegendOf(key), firstFace, c.text);
   } else if (key.kind != KeyKind::Space) {
-    PaintName(painter,
-              QString::fromUtf8(key.lower.data(), static_cast<qsizetype>(key.lower.size())),
-              firstFace, c.text);
+    PaintName(painter, FromUtf8(key.name), firstFace, c.text);
   }
   painter.restore();
 }

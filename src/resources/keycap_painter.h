@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 
 class QPainter;
 
@@ -23,8 +23,9 @@ struct Keycap {
 // The keycaps of KeyboardLayout(), in its order.
 std::vector<Keycap> Keycaps();
 
-// What is printed on a character key: the shifted character top left, the unshifted one
-// bottom left and the kana on the right. A letter key shows its letter top left alone.
+// What is printed on a character key, as the table gives it: the shifted character top left,
+// the unshifted one bottom left and the kana on the right. A letter key shows its letter top
+// left alone. Empty for other keys.
 struct KeyLegend {
   QString topLeft, bottomLeft, kana;
 };

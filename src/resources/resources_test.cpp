@@ -115,8 +115,8 @@ class ResourcesTest : public QObject {
       for (int y = 0; y < legend.height(); ++y) {
         for (int x = 0; x < legend.width(); ++x) black += qGray(legend.pixel(x, y)) < 128;
       }
-      QVERIFY2(black > 10, key.lower.data());
-      QVERIFY2(!seen.contains(bits), key.lower.data());
+      QVERIFY2(black > 10, key.name.data());
+      QVERIFY2(!seen.contains(bits), key.name.data());
       seen.insert(bits);
     }
     QCOMPARE(count, 48);

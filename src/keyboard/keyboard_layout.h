@@ -1,0 +1,84 @@
+// The keyboard, as one table: every key of the 630 x 218 keyboard picture with its rectangle,
+// what is printed on it and, for the keys that type, the characters it types and the Shift
+// key each of them needs. The character map (KeyIndex, ShiftSide), the key rectangles
+// (KeyRect), the pictures and the window's key buttons are all derived from this table.
+#pragma once
+
+#include <cstdint>
+#include <ranges>
+#include <span>
+#include <string_view>
+
+namespace orvanta {
+
+inline constexpr int kKeyboardWidth = 630;
+inline constexpr int kKeyboardHeight = 218;
+
+struct KeyArea {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Width = 0;  // 0: no key
+  int32_t Height = 0;
+  bool operator==(const KeyArea&) const = default;
+};
+
+enum class KeyKind {
+  Character,  // types characters: light grey, legends on it, lit with a ring
+  Space,      // the space bar: light grey, lit with a ring
+  Shift,      // a Shift key: green, lit with a ring
+  Other,      // green, types nothing, never lit
+};
+
+// The Shift key a character needs. A character of the left hand needs the right Shift key,
+// one of the right hand the left Shift key.
+inline constexpr int16_t kNoShift = 0;
+inline constexpr int16_t kLeftShift = 1;
+inline constexpr int16_t kRightShift = 2;
+
+// One character a key types, and the Shift key pressed with it.
+struct KeyChar {
+  char ch = '\0';  // '\0': none
+  int16_t shift = kNoShift;
+  bool operator==(const KeyChar&) const = default;
+};
+
+// One key of the picture.
+struct KeyCap {
+  KeyKind kind = KeyKind::Other;
+  KeyArea area;
+  // Keys that type: the key index, which is also the index of the key's cmdKey button.
+  // Shift keys: their side. Other keys: -1.
+  int16_t index = -1;
+  int row = 0;            // 1 (digits) to 5 (space bar)
+  std::string_view name;  // what the key is called: "1", "Q", "¥", "ろ", "Space", "Tab", ...
+  KeyChar plain;          // typed without Shift
+  KeyChar shifted;        // typed with Shift
+  // Printed on a character key: the shifted character top left, the unshifted one bottom left
+  // and the kana on the right; a letter key shows its capital letter top left alone. Keys
+  // that type nothing show their name.
+  std::string_view legendTop, legendBottom, kana;
+
+  constexpr bool Types() const { return kind == KeyKind::Character || kind == KeyKind::Space; }
+};
+
+// Every key of the picture, row by row from the top left, each row from left to right. The
+// Enter key is two rows high and L-shaped; it is listed as its two parts, both named "Enter".
+std::span<const KeyCap> KeyboardLayout();
+
+// The keys that type (48 character keys and the space bar), in the order of the layout.
+inline auto TypingKeys() {
+  return KeyboardLayout() | std::views::filter([](const KeyCap& key) { return key.Types(); });
+}
+
+// The key that types with the given key index; nullptr when there is none.
+const KeyCap* FindKey(int16_t index);
+
+// The key that types c, and the Shift key c needs. key is nullptr for a character no key
+// types (anything outside printable ASCII).
+struct KeyStroke {
+  const KeyCap* key = nullptr;
+  int16_t shift = kNoShift;
+};
+KeyStroke StrokeOf(char c);
+
+}  // namespace orvanta
