@@ -76,9 +76,9 @@ constexpr KeyCap Other(int left, int top, int width, int height, std::string_vie
 }
 
 // The rows one after the other, each key marked with its row number.
-template <std::size_t... N>
-constexpr auto Rows(const std::array<KeyCap, N>&... rows) {
-  std::array<KeyCap, (N + ...)> all{};
+template <std::size_t... Sizes>
+constexpr auto Rows(const std::array<KeyCap, Sizes>&... rows) {
+  std::array<KeyCap, (Sizes + ...)> all{};
   std::size_t i = 0;
   int row = 0;
   const auto append = [&](const auto& keys) {
