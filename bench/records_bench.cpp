@@ -1,0 +1,77 @@
+// Figures of the records store: keeping a game at its end, and what the records page reads.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/testing/temp_dir.h"
+#include "records/sqlite_records_store.h"
+
+namespace orvanta {
+namespace {
+
+// A 60-second game of 600 keystrokes: 570 accepted and 30 misses, over the letter keys.
+GameRecord Game600(int seed) {
+  GameRecord r;
+  r.PlayedAt = "2026-12-16 10:00:00";
+  r.Level = 3;
+  r.GameTime = 60;
+  r.SecondsPlayed = 60;
+  r.Keys = 570;
+  r.Errors = 30;
+  r.Chars = 180;
+  for (int i = 0; i < r.Keys; ++i) CountAccepted(r, static_cast<int16_t>(33 + (seed + i * 7) % 26));
+  for (int i = 0; i < r.Errors; ++i) {
+    CountMiss(r, static_cast<int16_t>(33 + (seed + i * 5) % 26), static_cast<int16_t>(33 + i % 26));
+  }
+  return r;
+}
+
+// A store holding games games, built once per size and shared by the benchmarks.
+SqliteRecordsStore& StoreWith(int games) {
+  static testing::TempDir dir;
+  static std::map<int, std::unique_ptr<SqliteRecordsStore>> stores;
+  auto& store = stores[games];
+  if (!store) {
+    store =
+        std::make_unique<SqliteRecordsStore>(dir.File("Records" + std::to_string(games) + ".db"));
+    for (int i = 0; i < games; ++i) store->Save(Game600(i));
+  }
+  return *store;
+}
+
+// Saving at the end of a game, with more than the detailed games stored so that every save
+// also folds the oldest game's per-key counts.
+void BM_SaveGame600(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreWith(1100);
+  int i = 0;
+  for (auto _ : state) {
+    if (!store.Save(Game600(++i))) state.SkipWithError(store.LastError().c_str());
+  }
+}
+BENCHMARK(BM_SaveGame600)->Unit(benchmark::kMillisecond);
+
+// Everything the records page shows, with 10,000 games stored.
+void BM_PageQueries(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreWith(10000);
+  for (auto _ : state) {
+    auto overview = store.Overview();
+    if (!overview) state.SkipWithError(store.LastError().c_str());
+    benchmark::DoNotOptimize(overview);
+  }
+}
+BENCHMARK(BM_PageQueries)->Unit(benchmark::kMillisecond);
+
+// Opening the file at start-up, with its check for damage, with 10,000 games stored.
+void BM_OpenStore(benchmark::State& state) {
+  const std::string path = StoreWith(10000).Path();
+  for (auto _ : state) {
+    SqliteRecordsStore store(path);
+    if (!store.IsOpen()) state.SkipWithError(store.LastError().c_str());
+  }
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvanta

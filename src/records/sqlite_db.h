@@ -1,0 +1,71 @@
+// A thin owner of an SQLite connection and its prepared statements. Errors are returned as
+// SQLite result codes with a message; nothing throws.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+class SqliteStatement;
+
+class SqliteDb {
+ public:
+  SqliteDb() = default;
+  ~SqliteDb() { Close(); }
+  SqliteDb(const SqliteDb&) = delete;
+  SqliteDb& operator=(const SqliteDb&) = delete;
+
+  // Opens (and creates when missing) the database file; SQLITE_OK on success.
+  int Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return m_Db != nullptr; }
+
+  // Runs one or more statements that return no rows.
+  int Exec(std::string_view sql);
+  // The message of the last failure on this connection.
+  std::string ErrorMessage() const;
+  int64_t LastInsertId() const;
+  sqlite3* Handle() const { return m_Db; }
+
+ private:
+  sqlite3* m_Db = nullptr;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement() = default;
+  ~SqliteStatement() { Finalize(); }
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  int Prepare(SqliteDb& db, std::string_view sql);
+  void Finalize();
+  bool IsPrepared() const { return m_Stmt != nullptr; }
+
+  // Binds by position, counting from 1.
+  int Bind(int pos, int64_t value);
+  int Bind(int pos, double value);
+  int Bind(int pos, std::string_view value);
+
+  // SQLITE_ROW while rows come, SQLITE_DONE at the end, an error code otherwise.
+  int Step();
+  // Resets the statement and clears its bindings, ready for the next use.
+  void Reset();
+
+  int64_t Int(int col) const;
+  double Real(int col) const;
+  std::string Text(int col) const;
+  bool IsNull(int col) const;
+
+ private:
+  sqlite3_stmt* m_Stmt = nullptr;
+};
+
+// True for the result codes of a file that is not a database or is damaged.
+bool IsCorruptionCode(int rc);
+
+}  // namespace orvanta

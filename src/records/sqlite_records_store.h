@@ -1,0 +1,78 @@
+// The records kept in an SQLite file (Records.db beside the settings file).
+//
+// Every write is one transaction in write-ahead-log mode, so a kill at any moment leaves the
+// file as it was before or after the write. A file that is not a database or is damaged is
+// renamed aside (never deleted) and a new one started. Every game's summary is kept; the
+// per-key counts of games older than the most recent ones are folded into per-key totals.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/records_store.h"
+#include "records/sqlite_db.h"
+
+namespace orvanta {
+
+class SqliteRecordsStore final : public RecordsStore {
+ public:
+  struct Options {
+    int DetailedGames = 1000;          // games whose per-key counts are kept one by one
+    std::function<std::time_t()> Now;  // the clock that names a damaged file; time() by default
+    int64_t MaxPages = 0;              // when above 0, the file may not grow beyond this many pages
+  };
+
+  // Opens or creates the file at once; a failure is kept in LastError and every operation
+  // tries to open it again.
+  explicit SqliteRecordsStore(std::string path);
+  SqliteRecordsStore(std::string path, Options options);
+  ~SqliteRecordsStore() override;
+
+  bool Save(const GameRecord& record) override;
+  std::optional<RecordsOverview> Overview() override;
+  bool Clear() override;
+  std::string LastError() const override { return m_Error; }
+  std::string TakeSetAsideFile() override;
+
+  const std::string& Path() const { return m_Path; }
+  bool IsOpen() const { return m_Db.IsOpen(); }
+
+  // The most recent games, newest last, with their per-key counts while those are kept.
+  std::optional<std::vector<GameRecord>> LastGames(int count);
+  // Per-key counts and wrong keys over every game ever saved (folded totals included).
+  std::optional<KeyCounts> KeyTotals();
+  std::optional<Confusions> ConfusionTotals();
+
+ private:
+  struct Statements;
+
+  bool EnsureOpen();
+  int OpenFile();
+  void CloseFile();
+  bool SetAside();
+  // Runs op on the open database; on damage found on the way, sets the file aside, starts a
+  // new one and runs op once more.
+  bool Run(const std::function<int()>& op);
+
+  int SaveRecord(const GameRecord& record);
+  int Fold();
+  int ReadOverview(RecordsOverview& overview);
+  int ReadLastGames(int count, std::vector<GameRecord>& games);
+  int ReadKeyTotals(KeyCounts& totals);
+  int ReadConfusionTotals(Confusions& totals);
+  int Fail(int rc);
+
+  std::string m_Path;
+  Options m_Options;
+  SqliteDb m_Db;
+  std::unique_ptr<Statements> m_Stmts;
+  std::string m_Error;
+  std::string m_SetAsideFile;  // not yet taken
+  bool m_Refused = false;      // a damaged file could not be moved away: never start a new one
+};
+
+}  // namespace orvanta
