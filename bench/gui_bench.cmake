@@ -1,6 +1,7 @@
 # Figures of the main window, run by hand after a build:
 #   orvanta_gui_bench        key event to finished repaint, offscreen (median, p99)
-#   bench/gui_startup.sh     start-up time and resident memory of Orvanta on Xvfb
+#   bench/gui_startup.sh     start-up time and memory of Orvanta against a bare Qt window, on Xvfb
+#   bench/gui_keys.sh        key to screen during a game against a bare Qt window, on Xvfb
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(orvanta_gui_bench gui_bench.cpp)
@@ -9,11 +10,15 @@ target_compile_definitions(orvanta_gui_bench PRIVATE
   ORVANTA_WORDS1="${PROJECT_SOURCE_DIR}/src/words/data/Words1.txt")
 orvanta_warnings(orvanta_gui_bench)
 
+# The floor: a Qt window of the game's size with one Japanese label.
+add_executable(orvanta_bare_window bare_window.cpp)
+target_link_libraries(orvanta_bare_window PRIVATE Qt6::Widgets)
+orvanta_warnings(orvanta_bare_window)
+
+# Watches windows from outside through the X server: mapping, first frame, key to screen.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-add_executable(orvanta_startup_bench gui_startup_bench.cpp)
-target_link_libraries(orvanta_startup_bench PRIVATE PkgConfig::XCB)
-target_compile_definitions(orvanta_startup_bench PRIVATE
-  ORVANTA_PROGRAM="$<TARGET_FILE:Orvanta>")
-add_dependencies(orvanta_startup_bench Orvanta)
-orvanta_warnings(orvanta_startup_bench)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest)
+add_executable(window_probe window_probe.cpp)
+target_link_libraries(window_probe PRIVATE PkgConfig::XCB)
+orvanta_warnings(window_probe)
+add_dependencies(window_probe Orvanta orvanta_bare_window)

@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# Runs the start-up benchmark of Orvanta on a private Xvfb display, which it starts and stops.
-#   bench/gui_startup.sh [BUILD_DIR] [RUNS]      (default: build, 10 runs)
+# Start-up of Orvanta against a bare Qt window of the same size (bench/bare_window.cpp), on a
+# private Xvfb: both programs are started in turn, 10 times each, and the median time until the
+# window is mapped, until its first frame is on screen and the resident memory 2 s after
+# mapping are printed for each, with Orvanta's figures as multiples of the bare window's.
+#   bench/gui_startup.sh [BUILD_DIR] [RUNS] [SETTINGS_FILE]
+# (default: build, 10 runs, no settings file: a first start). BENCH_DISPLAY=:N uses a running
+# X server instead of starting one.
 set -euo pipefail
-
-build=${1:-$(dirname "$0")/../build}
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
 runs=${2:-10}
-bench=$build/bench/orvanta_startup_bench
-[[ -x $bench && -x $build/bin/Orvanta ]] || { echo "build $build first" >&2; exit 1; }
+settings=${3:-}
+probe=$build/bench/window_probe
+[[ -x $probe && -x $build/bin/Orvanta && -x $build/bench/orvanta_bare_window ]] ||
+  { echo "build $build first (targets Orvanta, window_probe)" >&2; exit 1; }
 
-# A display number nobody uses yet.
-n=90
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-display=:$n
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  [[ -S /tmp/.X11-unix/X$n ]] && break
-  sleep 0.05
-done
+source "$here/xvfb.sh"
+start_display
+program_folder "$build/bin" "$work/game" "$settings"
 
-DISPLAY=$display "$bench" "$build/bin/Orvanta" "$runs"
+# First frame: the window's background, and for Orvanta also the keyboard picture's body
+# just inside its frame.
+"$probe" startup --runs "$runs" \
+  --program "bare window" "$build/bench/orvanta_bare_window" --painted "2,2=efefef" \
+  --program "Orvanta" "$work/game/Orvanta" --painted "2,2=efefef;11,99=343438"

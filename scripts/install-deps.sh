@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev libxcb-xtest0-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Key to screen during a game: sends keys through XTest to Orvanta in a game and to a bare Qt
+# window whose label changes on each key (bench/bare_window.cpp), and times each key from the
+# moment it is sent until the window's pixels change (polled every 0.2 ms). The programs take
+# turns, ROUNDS starts of each with KEYS keys per start; median and p95 are printed for each,
+# with Orvanta's figures as multiples of the bare window's.
+#   bench/gui_keys.sh [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]...
+# Each --settings runs Orvanta once more with FILE as its settings file, under NAME; without
+# any, Orvanta runs with bench/keys_exact.ini and bench/keys_any_spelling.ini ("AnySpelling"
+# off and on). A settings file must give ForeColor and BackColor different values, or a typed
+# key changes nothing in the reading box. The game's words files all hold one word whose
+# reading the probe types over and over. BENCH_DISPLAY=:N uses a running X server instead of
+# starting one.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$here/../build
+rounds=5
+keys=40
+settings=()
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    --keys) keys=$2; shift 2 ;;
+    --settings) settings+=("$2"); shift 2 ;;
+    *) echo "usage: $0 [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]..." >&2; exit 2 ;;
+  esac
+done
+[[ ${#settings[@]} -gt 0 ]] ||
+  settings=("exact=$here/keys_exact.ini" "any spelling=$here/keys_any_spelling.ini")
+probe=$build/bench/window_probe
+[[ -x $probe && -x $build/bin/Orvanta && -x $build/bench/orvanta_bare_window ]] ||
+  { echo "build $build first (targets Orvanta, window_probe)" >&2; exit 1; }
+
+source "$here/xvfb.sh"
+start_display
+
+# One word (twice over, as a words file needs two), typed as it is spelt; with any spelling
+# on, its reading is parsed into kana units.
+written=写真を撮った
+reading=syasinnwototta
+
+# The reading box of each window changes with every accepted key.
+args=(--program "bare window" "$build/bench/orvanta_bare_window" --painted "2,2=efefef"
+  --watch 7,48,635,41 --type "$reading")
+i=0
+for entry in "${settings[@]}"; do
+  name=${entry%%=*}
+  file=${entry#*=}
+  [[ -f $file ]] || { echo "no settings file $file" >&2; exit 1; }
+  dir=$work/game$i
+  program_folder "$build/bin" "$dir" "$file"
+  for level in 1 2 3 4 5; do
+    printf '%s\r\n%s\r\n' "$written" "$reading" "$written" "$reading" >"$dir/Words$level.txt"
+  done
+  args+=(--program "Orvanta $name" "$dir/Orvanta" --painted "2,2=efefef;11,99=343438"
+    --watch 7,48,635,41 --start " " --type "$reading")
+  i=$((i + 1))
+done
+
+"$probe" keys --rounds "$rounds" --keys "$keys" "${args[@]}"
