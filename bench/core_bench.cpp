@@ -1,4 +1,5 @@
-// Figures of the core: one accepted key through the game, and loading large words files.
+// Figures of the core: one accepted key through the game, loading large words files, and
+// loading a full settings file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "common/testing/temp_dir.h"
 #include "game/game_fakes.h"
 #include "game/game_model.h"
+#include "settings/clsSetup.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
@@ -62,6 +64,30 @@ void BM_LoadWords(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pairs);
 }
 BENCHMARK(BM_LoadWords)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// A settings object read from a file that holds every key: all variants, the other settings
+// and a full best-score table.
+void BM_LoadSettings(benchmark::State& state) {
+  testing::TempDir dir;
+  const std::string path = dir.File("Mirelda.ini");
+  {
+    clsSetup setup(path, [] { return DateTime{2024, 5, 6, 7, 8}; });
+    setup.SetKeySetup(std::vector<std::string>(clsSetup::kKeySetupCount, "shi"));
+    setup.ZanTime(90);
+    setup.SoundOnOff(true);
+    setup.Difficulty(3);
+    setup.ForeColor(255);
+    setup.BackColor(65280);
+    for (int32_t score = 100; score <= 500; score += 100) {
+      setup.SetHiScoreHolder(setup.SetHiScore(score), "たろう");
+    }
+  }
+  for (auto _ : state) {
+    clsSetup setup(path);
+    benchmark::DoNotOptimize(setup.HiScore(1));
+  }
+}
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "settings/clsSetup.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -18,17 +19,17 @@ constexpr const char* kDefaultDate = "1970/1/1 00:00";
 constexpr const char* kMissing = "Err";
 
 // A 16-bit value from the file; a value outside the 16-bit range counts as missing.
-int16_t ReadInt16(const char* key, int16_t defaultValue, const std::string& path) {
-  const int64_t v = GetPrivateProfileInt(kMain, key, defaultValue, path);
+int16_t ReadInt16(const ProfileDocument& doc, const char* key, int16_t defaultValue) {
+  const int64_t v = ProfileInt(doc, kMain, key, defaultValue);
   if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
     return defaultValue;
   }
   return static_cast<int16_t>(v);
 }
 
-int32_t ReadInt32(const char* section, const std::string& key, int32_t defaultValue,
-                  const std::string& path) {
-  const int64_t v = GetPrivateProfileInt(section, key, defaultValue, path);
+int32_t ReadInt32(const ProfileDocument& doc, const char* section, const std::string& key,
+                  int32_t defaultValue) {
+  const int64_t v = ProfileInt(doc, section, key, defaultValue);
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
     return defaultValue;
   }
@@ -37,6 +38,7 @@ int32_t ReadInt32(const char* section, const std::string& key, int32_t defaultVa
 
 // Reads a whole number made of digits only; false when there is none.
 bool ReadNumber(std::string_view& s, int& out) {
+  if (s.empty() || s.front() < '0' || s.front() > '9') return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   if (ec != std::errc() || end == s.data()) return false;
   s.remove_prefix(static_cast<size_t>(end - s.data()));
@@ -49,11 +51,11 @@ bool Expect(std::string_view& s, char c) {
   return true;
 }
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+bool IsValidDate(int y, int m, int d) {
+  const std::chrono::year_month_day date{std::chrono::year{y},
+                                         std::chrono::month{static_cast<unsigned>(m)},
+                                         std::chrono::day{static_cast<unsigned>(d)}};
+  return y >= 1 && y <= 9999 && date.ok();
 }
 
 }  // namespace
@@ -80,8 +82,7 @@ std::optional<DateTime> ParseDateTime(std::string_view s) {
       return std::nullopt;
     }
   }
-  if (dt.year < 1 || dt.year > 9999 || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
-      dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59) {
+  if (!IsValidDate(dt.year, dt.month, dt.day) || dt.hour > 23 || dt.minute > 59) {
     return std::nullopt;
   }
   return dt;
@@ -98,21 +99,22 @@ std::string FormatDate(const DateTime& dt) { return FormatDateTime(dt).substr(0,
 
 clsSetup::clsSetup(std::string path, Clock clock)
     : m_Path(std::move(path)), m_Clock(std::move(clock)) {
+  const ProfileDocument doc = ReadProfile(m_Path);
   m_KeySetup.resize(kKeySetupCount);
   for (int i = 0; i < kKeySetupCount; ++i) {
-    m_KeySetup[i] = GetPrivateProfileString(kKeys, "Key" + std::to_string(i + 1), kMissing, m_Path);
+    m_KeySetup[i] = ProfileString(doc, kKeys, "Key" + std::to_string(i + 1), kMissing);
   }
-  m_ZanTime = ReadInt16("ZanTime", 60, m_Path);
-  m_SoundOn = GetPrivateProfileString(kMain, "SoundOn", kMissing, m_Path) == "True";
-  m_Difficulty = ReadInt16("Difficulty", 1, m_Path);
-  m_ForeColor = ReadInt32(kMain, "ForeColor", 1, m_Path);
-  m_BackColor = ReadInt32(kMain, "BackColor", 1, m_Path);
+  m_ZanTime = ReadInt16(doc, "ZanTime", 60);
+  m_SoundOn = ProfileString(doc, kMain, "SoundOn", kMissing) == "True";
+  m_Difficulty = ReadInt16(doc, "Difficulty", 1);
+  m_ForeColor = ReadInt32(doc, kMain, "ForeColor", 1);
+  m_BackColor = ReadInt32(doc, kMain, "BackColor", 1);
   for (int n = 1; n <= 5; ++n) {
     const std::string r = std::to_string(n);
     HiScoreEntry& e = m_HiScore[n];
-    e.Score = ReadInt32(kScores, "Score" + r, 0, m_Path);
-    e.Holder = GetPrivateProfileString(kScores, "Holder" + r, kMissing, m_Path);
-    const std::string date = GetPrivateProfileString(kScores, "Date" + r, kDefaultDate, m_Path);
+    e.Score = ReadInt32(doc, kScores, "Score" + r, 0);
+    e.Holder = ProfileString(doc, kScores, "Holder" + r, kMissing);
+    const std::string date = ProfileString(doc, kScores, "Date" + r, kDefaultDate);
     e.Date = ParseDateTime(date).value_or(DateTime{});
   }
 }

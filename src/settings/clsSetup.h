@@ -1,6 +1,6 @@
 // The settings of the game and the table of the five best scores, kept in "Mirelda.ini"
-// beside the program. The file is read once when the object is created; every change is
-// written straight through to it.
+// beside the program. The file is read once, as a whole, when the object is created; every
+// change is written straight through to it.
 #pragma once
 
 #include <array>

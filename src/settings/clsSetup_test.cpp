@@ -180,8 +180,10 @@ TEST(DateTimeText, ParsesWithOrWithoutLeadingZerosAndRejectsNonsense) {
   EXPECT_EQ(ParseDateTime("1970/1/1 00:00"), (DateTime{1970, 1, 1, 0, 0}));
   EXPECT_EQ(ParseDateTime("2003/02/23 15:34"), (DateTime{2003, 2, 23, 15, 34}));
   EXPECT_EQ(ParseDateTime("2003/2/3"), (DateTime{2003, 2, 3, 0, 0}));
+  EXPECT_EQ(ParseDateTime("2000/2/29 23:59"), (DateTime{2000, 2, 29, 23, 59}));
   for (const char* bad : {"", "2003/13/01 00:00", "2003/02/23 24:00", "2003-02-23 15:34",
-                          "2003/02/23 15:34x", "abc"}) {
+                          "2003/02/23 15:34x", "abc", "2003/02/29", "1900/2/29", "2003/4/31",
+                          "0/1/1", "10000/1/1", "2003/-1/1", "2003/1/1 -1:00", "2003/1/1 1:-5"}) {
     EXPECT_EQ(ParseDateTime(bad), std::nullopt) << bad;
   }
   EXPECT_EQ(FormatDateTime({2003, 2, 3, 5, 4}), "2003/02/03 05:04");

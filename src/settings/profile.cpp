@@ -54,14 +54,14 @@ std::string_view ValueOf(std::string_view line) {
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text) {
-  if (text.find("\r\n") != std::string_view::npos) eol_ = "\r\n";
-  lines_ = SplitLines(text);
+  if (text.find("\r\n") != std::string_view::npos) m_Eol = "\r\n";
+  m_Lines = SplitLines(text);
 }
 
 std::optional<std::string> ProfileDocument::Get(std::string_view section,
                                                 std::string_view key) const {
   bool inSection = false;
-  for (const std::string& line : lines_) {
+  for (const std::string& line : m_Lines) {
     if (const auto name = SectionName(line)) {
       inSection = EqualsNoCase(*name, section);
     } else if (inSection) {
@@ -79,8 +79,8 @@ void ProfileDocument::Set(std::string_view section, std::string_view key,
   bool inSection = false;
   size_t insertAt = 0;  // after the last non-blank line of the section
   bool found = false;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (const auto name = SectionName(lines_[i])) {
+  for (size_t i = 0; i < m_Lines.size(); ++i) {
+    if (const auto name = SectionName(m_Lines[i])) {
       if (found) break;
       inSection = EqualsNoCase(*name, section);
       if (inSection) {
@@ -88,47 +88,50 @@ void ProfileDocument::Set(std::string_view section, std::string_view key,
         insertAt = i + 1;
       }
     } else if (inSection) {
-      if (const auto k = KeyName(lines_[i]); k && EqualsNoCase(*k, key)) {
-        lines_[i] = std::move(newLine);
+      if (const auto k = KeyName(m_Lines[i]); k && EqualsNoCase(*k, key)) {
+        m_Lines[i] = std::move(newLine);
         return;
       }
-      if (!Trim(lines_[i]).empty()) insertAt = i + 1;
+      if (!Trim(m_Lines[i]).empty()) insertAt = i + 1;
     }
   }
   if (found) {
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(newLine));
+    m_Lines.insert(m_Lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(newLine));
     return;
   }
-  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-  lines_.push_back("[" + std::string(section) + "]");
-  lines_.push_back(std::move(newLine));
+  if (!m_Lines.empty() && !Trim(m_Lines.back()).empty()) m_Lines.emplace_back();
+  m_Lines.push_back("[" + std::string(section) + "]");
+  m_Lines.push_back(std::move(newLine));
 }
 
 std::string ProfileDocument::Text() const {
   std::string text;
-  for (const std::string& line : lines_) {
+  for (const std::string& line : m_Lines) {
     text += line;
-    text += eol_;
+    text += m_Eol;
   }
   return text;
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, const std::string& path) {
+ProfileDocument ReadProfile(const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::string(defaultValue);
+  if (!std::filesystem::exists(path, ec)) return {};
   try {
-    const ProfileDocument doc(ReadTextFile(path).text);
-    if (const auto value = doc.Get(section, key)) return CutAtNul(*value);
+    return ProfileDocument(ReadTextFile(path).text);
   } catch (const TextFileError&) {
-    // An unreadable settings file counts as a missing one: every key takes its default.
+    return {};
   }
+}
+
+std::string ProfileString(const ProfileDocument& doc, std::string_view section,
+                          std::string_view key, std::string_view defaultValue) {
+  if (const auto value = doc.Get(section, key)) return CutAtNul(*value);
   return std::string(defaultValue);
 }
 
-int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
-                             int64_t defaultValue, const std::string& path) {
-  const std::string text = GetPrivateProfileString(section, key, "", path);
+int64_t ProfileInt(const ProfileDocument& doc, std::string_view section, std::string_view key,
+                   int64_t defaultValue) {
+  const std::string text = ProfileString(doc, section, key, "");
   std::string_view digits = text;
   bool negative = false;
   if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
@@ -139,6 +142,16 @@ int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end == digits.data()) return defaultValue;
   return negative ? -value : value;
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const std::string& path) {
+  return ProfileString(ReadProfile(path), section, key, defaultValue);
+}
+
+int64_t GetPrivateProfileInt(std::string_view section, std::string_view key, int64_t defaultValue,
+                             const std::string& path) {
+  return ProfileInt(ReadProfile(path), section, key, defaultValue);
 }
 
 std::string WritePrivateProfileString(std::string_view section, std::string_view key,

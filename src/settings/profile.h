@@ -23,16 +23,26 @@ class ProfileDocument {
   std::string Text() const;
 
  private:
-  std::vector<std::string> lines_;
-  std::string eol_ = "\n";
+  std::vector<std::string> m_Lines;
+  std::string m_Eol = "\n";
 };
 
-// Reads a text value; the default when the file, section or key is missing.
+// The profile file at path, read once. A missing or unreadable file gives an empty document,
+// in which every key takes its default.
+ProfileDocument ReadProfile(const std::string& path);
+
+// A text value up to its first NUL; the default when the section or key is missing.
+std::string ProfileString(const ProfileDocument& doc, std::string_view section,
+                          std::string_view key, std::string_view defaultValue);
+
+// An integer value: an optional sign and the decimal digits that follow it. The default when
+// the key is missing or its value does not begin with a number.
+int64_t ProfileInt(const ProfileDocument& doc, std::string_view section, std::string_view key,
+                   int64_t defaultValue);
+
+// ProfileString and ProfileInt of the file at path, read for this one key.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path);
-
-// Reads an integer value: an optional sign and the decimal digits that follow it. The
-// default when the key is missing or its value does not begin with a number.
 int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                              int64_t defaultValue, const std::string& path);
 
