@@ -2,13 +2,29 @@
 // refused with WordsFileError; a loaded list can be typed through without leaving its words.
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "common/text_file.h"
 #include "common/utf8.h"
 #include "words/clsWord.h"
 
 using namespace orvanta;
+
+namespace {
+
+// A fixed sequence in [0, 1) that also gives the largest value below 1, so that every index
+// of the list, the last one included, can be drawn.
+clsWord::Random SequenceFrom(size_t seed) {
+  return [state = static_cast<uint32_t>(seed) * 2654435761u]() mutable {
+    state = state * 1664525u + 1013904223u;
+    if ((state >> 28) == 0) return 0.99999994f;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+  };
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -21,11 +37,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (pairs.size() < 2) std::abort();
+  const int32_t count = static_cast<int32_t>(pairs.size());
+  std::set<std::pair<std::string, std::string>> known;
   for (const WordPair& p : pairs) {
     if (p.Yomi.empty() || CharCount(p.Yomi) < 1) std::abort();
     if (p.Word.find('\n') != std::string::npos || p.Yomi.find('\n') != std::string::npos) {
       std::abort();
     }
+    known.emplace(p.Word, p.Yomi);
+  }
+
+  // Type the list through as a player would: every expected character of every word shown,
+  // for as many words as the list holds (twice), and a wrong key now and then.
+  clsWord words(std::move(pairs), SequenceFrom(size));
+  if (words.Count() != count) std::abort();
+  const int32_t wordsToType = 2 * words.Count();
+  for (int32_t w = 0; w < wordsToType; ++w) {
+    const std::string word = words.GetWord();
+    const std::string yomi = words.GetYomi();
+    if (!known.contains({word, yomi})) std::abort();  // never the empty spare pair
+    const int32_t length = CharCount(yomi);
+    for (int32_t i = 1; i <= length; ++i) {
+      if (words.Cursor() != i) std::abort();
+      const std::string expected = words.GetChar();
+      if (expected.empty() || expected != CharAt(yomi, i)) std::abort();
+      if (words.IsOkey(expected + "x")) std::abort();  // a wrong key moves nothing
+      if (words.Cursor() != i) std::abort();
+      if (!words.IsOkey(expected)) std::abort();
+    }
+    if (words.Cursor() != 1) std::abort();  // finished: the next word starts at its beginning
   }
   return 0;
 }

@@ -56,12 +56,18 @@ clsWord::Random ClockSeededRandom() {
   return [engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*engine); };
 }
 
-clsWord::clsWord(const std::string& path, Random random) : m_Random(std::move(random)) {
-  LoadWords(path);
+clsWord::clsWord(const std::string& path, Random random)
+    : clsWord(LoadWords(path), std::move(random)) {}
+
+clsWord::clsWord(std::vector<WordPair> pairs, Random random)
+    : m_Words(std::move(pairs)), m_Random(std::move(random)) {
+  if (m_Words.size() < 2) throw std::invalid_argument("a word list needs at least two pairs");
+  m_Count = static_cast<int32_t>(m_Words.size());
+  m_Words.emplace_back();
   NextWord();
 }
 
-void clsWord::LoadWords(const std::string& path) {
+std::vector<WordPair> clsWord::LoadWords(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     throw WordsFileError(FileName(path) + ": 単語ファイルが見つかりません (" + path + ")");
@@ -72,9 +78,7 @@ void clsWord::LoadWords(const std::string& path) {
   } catch (const TextFileError& e) {
     throw WordsFileError(e.what());
   }
-  m_Words = ParseWords(content.text, FileName(path));
-  m_Count = static_cast<int32_t>(m_Words.size());
-  m_Words.emplace_back();
+  return ParseWords(content.text, FileName(path));
 }
 
 std::string clsWord::NextWord() {

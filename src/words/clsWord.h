@@ -40,6 +40,9 @@ class clsWord {
 
   // Loads the words file at path with the given generator.
   clsWord(const std::string& path, Random random);
+  // The list of pairs given, at least two (std::invalid_argument otherwise), as ParseWords
+  // returns them.
+  clsWord(std::vector<WordPair> pairs, Random random);
 
   std::string GetWord() const { return m_Words[m_Index].Word; }
   std::string GetYomi() const { return m_Words[m_Index].Yomi; }
@@ -53,7 +56,7 @@ class clsWord {
   int32_t Count() const { return m_Count; }
 
  private:
-  void LoadWords(const std::string& path);
+  static std::vector<WordPair> LoadWords(const std::string& path);
   std::string NextWord();
 
   int32_t m_Cursor = 1;

@@ -71,6 +71,15 @@ TEST_F(WordTest, DrawsTheIndexFromTheGenerator) {
   EXPECT_EQ(w.GetWord(), "b");
 }
 
+TEST(WordList, TakesPairsAlreadyParsed) {
+  clsWord w({{"a", "a"}, {"b", "b"}, {"c", "c"}}, Sequence({0.0f, 0.7f, 0.7f, 0.4f}));
+  EXPECT_EQ(w.Count(), 3);
+  EXPECT_EQ(w.GetWord(), "c");
+  ASSERT_TRUE(w.IsOkey("c"));
+  EXPECT_EQ(w.GetWord(), "b");
+  EXPECT_THROW(clsWord({{"a", "a"}}, Sequence({0.5f})), std::invalid_argument);
+}
+
 TEST_F(WordTest, CursorMovesOnlyOnTheExactCharacter) {
   clsWord w = Load("x\nx\n日本\nnihonn\n", Sequence({0.9f}));
   ASSERT_EQ(w.GetYomi(), "nihonn");
