@@ -21,30 +21,30 @@ using WavSamples = std::unique_ptr<Uint8, WavDeleter>;
 // The audio subsystem, shut down again when the object goes.
 class AudioSubsystem {
  public:
-  AudioSubsystem() : ok_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+  AudioSubsystem() : m_Ok(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
   ~AudioSubsystem() { SDL_Quit(); }
   AudioSubsystem(const AudioSubsystem&) = delete;
   AudioSubsystem& operator=(const AudioSubsystem&) = delete;
-  bool ok() const { return ok_; }
+  bool ok() const { return m_Ok; }
 
  private:
-  bool ok_;
+  bool m_Ok;
 };
 
 // An open output device, closed when the object goes: closing stops what still plays.
 class OutputDevice {
  public:
   explicit OutputDevice(const SDL_AudioSpec& wav)
-      : id_(SDL_OpenAudioDevice(nullptr, 0, &wav, nullptr, 0)) {}
+      : m_Id(SDL_OpenAudioDevice(nullptr, 0, &wav, nullptr, 0)) {}
   ~OutputDevice() {
-    if (id_ != 0) SDL_CloseAudioDevice(id_);
+    if (m_Id != 0) SDL_CloseAudioDevice(m_Id);
   }
   OutputDevice(const OutputDevice&) = delete;
   OutputDevice& operator=(const OutputDevice&) = delete;
-  SDL_AudioDeviceID id() const { return id_; }
+  SDL_AudioDeviceID id() const { return m_Id; }
 
  private:
-  SDL_AudioDeviceID id_;
+  SDL_AudioDeviceID m_Id;
 };
 
 int FrameBytes(const SDL_AudioSpec& wav) {

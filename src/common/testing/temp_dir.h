@@ -13,22 +13,22 @@ class TempDir {
  public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
+    m_Path = mkdtemp(tmpl.data());
   }
   ~TempDir() {
     std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(m_Path, ec);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return m_Path; }
+  std::string File(const std::string& name) const { return m_Path + "/" + name; }
 
  private:
-  std::string path_;
+  std::string m_Path;
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
