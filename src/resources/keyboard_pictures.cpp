@@ -23,7 +23,7 @@ QImage NormalKeyboardPicture() {
   QImage image(kKeyboardWidth, kKeyboardHeight, QImage::Format_RGB32);
   image.fill(kBodyColor);
   QPainter painter(&image);
-  for (const Keycap& cap : Keycaps()) PaintKeycap(painter, cap);
+  for (const KeyShape& cap : KeyShapes()) PaintKeycap(painter, cap);
   return image;
 }
 

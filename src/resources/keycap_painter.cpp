@@ -86,12 +86,12 @@ void PaintName(QPainter& painter, const QString& name, const QRectF& face, const
 
 }  // namespace
 
-std::vector<Keycap> Keycaps() {
-  std::vector<Keycap> caps;
+std::vector<KeyShape> KeyShapes() {
+  std::vector<KeyShape> caps;
   for (const KeyCap& key : KeyboardLayout()) {
     const QRectF rect = ToRectF(key.area);
     if (!caps.empty()) {
-      Keycap& last = caps.back();
+      KeyShape& last = caps.back();
       const QRectF& above = last.parts.back();
       if (key.kind == KeyKind::Other && last.key->kind == KeyKind::Other &&
           key.name == last.key->name && above.bottom() == rect.top() &&
@@ -128,7 +128,7 @@ void PaintLegend(QPainter& painter, const KeyLegend& legend, const QRectF& rect,
   painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter, legend.kana);
 }
 
-void PaintKeycap(QPainter& painter, const Keycap& cap) {
+void PaintKeycap(QPainter& painter, const KeyShape& cap) {
   const KeyCap& key = *cap.key;
   const bool grey = key.kind == KeyKind::Character || key.kind == KeyKind::Space;
   const CapColors& c = grey ? kGreyCap : kGreenCap;

@@ -13,15 +13,16 @@ class QPainter;
 
 namespace orvanta {
 
-// One keycap of the picture: a key of the layout and the rectangles it covers. Keys of the
-// layout listed in several parts under one name (the L-shaped Enter key) form one keycap.
-struct Keycap {
+// The shape of one keycap of the picture: a key of the layout and the rectangles it covers.
+// Keys of the layout listed in several parts under one name (the L-shaped Enter key) form one
+// shape.
+struct KeyShape {
   const KeyCap* key;
   std::vector<QRectF> parts;  // top to bottom; consecutive parts touch
 };
 
-// The keycaps of KeyboardLayout(), in its order.
-std::vector<Keycap> Keycaps();
+// The keycap shapes of KeyboardLayout(), in its order.
+std::vector<KeyShape> KeyShapes();
 
 // What is printed on a character key, as the table gives it: the shifted character top left,
 // the unshifted one bottom left and the kana on the right. A letter key shows its letter top
@@ -36,7 +37,7 @@ inline const QColor kBodyColor{52, 52, 56};
 inline const QColor kRingColor{255, 0, 0};
 
 // Draws the keycap with its legends.
-void PaintKeycap(QPainter& painter, const Keycap& cap);
+void PaintKeycap(QPainter& painter, const KeyShape& cap);
 
 // Draws the legends of a character key into rect, in the given colour, with fonts scaled to
 // the rectangle's height.
