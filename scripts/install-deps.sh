@@ -13,6 +13,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
+  xdotool x11-utils imagemagick
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Orvanta needs, builds it and runs every test: the normal build, then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
-# each fuzzer.
+# Debian package built from it, installed and played by a new user (through sudo when not
+# root: it adds a user and installs the package), then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -10,6 +11,13 @@ jobs=$(nproc)
 echo "== build and test =="
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== package: build, lint, install, play =="
+if [ "$(id -u)" -eq 0 ]; then
+  ./scripts/package-check.sh build
+else
+  sudo ./scripts/package-check.sh build
+fi
 
 echo "== sanitizer build and test =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_GUI=ON -DORVANTA_BENCH=OFF

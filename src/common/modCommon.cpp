@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_places.h"
+
 namespace orvanta {
 namespace {
 
@@ -39,7 +41,7 @@ std::string AppFilePath(std::string_view fileName) {
 }
 
 std::string WordsFilePath(int level) {
-  return AppFilePath("Words" + std::to_string(level) + ".txt");
+  return PlacePath(Places().wordsDir, "Words" + std::to_string(level) + ".txt");
 }
 
 std::string CsvField(int n, std::string_view text) {
@@ -52,8 +54,6 @@ std::string CsvField(int n, std::string_view text) {
   }
 }
 
-std::string CutAtNul(std::string_view text) {
-  return std::string(text.substr(0, text.find('\0')));
-}
+std::string CutAtNul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
 }  // namespace orvanta

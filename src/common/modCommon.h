@@ -14,7 +14,8 @@ void SetProgramDir(const std::string& dir);
 // ProgramDir, the path separator, then the file name (no check for a trailing separator).
 std::string AppFilePath(std::string_view fileName);
 
-// AppFilePath of "Words" + level + ".txt", the level in decimal.
+// "Words" + level + ".txt", the level in decimal, in the words folder of Places(): the
+// program folder unless the program is installed.
 std::string WordsFilePath(int level);
 
 // The n-th comma-separated field of text, counting from 1; empty past the last field.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/utf8.h"
 #include "game/game_texts.h"
@@ -9,7 +10,6 @@
 namespace orvanta {
 namespace {
 
-constexpr const char* kSoundPlayer = "Sonello";
 constexpr const char* kOkSound = "OK.wav";
 constexpr const char* kOkSoundMs = "700";
 
@@ -206,7 +206,8 @@ void GameModel::PlayOkSound() {
   // Words finished faster than the sound lasts would pile players up; past the limit a
   // finished word stays silent.
   if (m_Sound.Running() >= kMaxSoundPlayers) return;
-  m_Sound.Start(AppFilePath(kSoundPlayer), {kOkSound, kOkSoundMs}, ProgramDir());
+  const FilePlaces places = Places();
+  m_Sound.Start(places.soundPlayer, {kOkSound, kOkSoundMs}, places.soundDir);
 }
 
 }  // namespace orvanta

@@ -1,15 +1,32 @@
-// Orvanta: the typing game. Takes no command-line options and reads no environment
-// variables; its files live beside the executable.
+// Orvanta: the typing game. Takes no command-line options. Its files live beside the
+// executable, or, when it is installed, in the player's XDG folders (the only environment
+// it reads).
 #include <QApplication>
 
+#include "common/file_places.h"
 #include "game/frmMain.h"
 #include "game/settings_warning.h"
 #include "resources/app_fonts.h"
 #include "resources/app_icon.h"
 #include "settings/gSetup.h"
 
+namespace {
+
+QString FilePlacesWarningText(const std::vector<std::string>& problems) {
+  QString text = QStringLiteral("プレイヤー用のファイルを用意できません。\n");
+  for (const std::string& problem : problems) text += QString::fromStdString(problem) + '\n';
+  return text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Before anything reads a file: where the player's files live.
+  const std::vector<std::string> placeProblems = orvanta::SetUpFilePlaces();
   QApplication app(argc, argv);
+#ifdef ORVANTA_APP_ID
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
+#endif
   orvanta::InstallFontSubstitutes();
   QApplication::setWindowIcon(orvanta::AppIcon());
 
@@ -21,5 +38,11 @@ int main(int argc, char** argv) {
       [&window](const QString& text) { window.ShowSettingsWarning(text); }));
 
   window.show();
+  if (!placeProblems.empty()) {
+    QTimer::singleShot(0, &window, [&window, &placeProblems] {
+      QMessageBox::warning(&window, QString::fromUtf8(orvanta::kAppTitle),
+                           FilePlacesWarningText(placeProblems));
+    });
+  }
   return QApplication::exec();
 }

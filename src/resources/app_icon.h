@@ -1,14 +1,19 @@
 // The program icon: four grey keycaps in a 2 x 2 block, each with a red capital letter.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 
 namespace orvanta {
 
-// The icon drawn at size x size pixels (32 and 16 are used), in the 16 colours of the
-// classic VGA palette plus transparency.
+// The icon drawn at size x size pixels (32 and 16 are used by the window, 16 to 256 by the
+// installed program's menu entry), in the 16 colours of the classic VGA palette plus
+// transparency.
 QImage AppIconImage(int size);
+
+// The same keycaps as a scalable SVG document of size x size units, the letters as outlines.
+QByteArray AppIconSvg(int size);
 
 // Both sizes in one icon.
 QIcon AppIcon();

@@ -1,5 +1,5 @@
 // gSetup: the one settings object of the program, created at its first use from
-// AppFilePath("Mirelda.ini").
+// SettingsFilePath() ("Mirelda.ini" beside the program unless the program is installed).
 #pragma once
 
 #include <memory>

@@ -1,0 +1,162 @@
+#include "common/file_places.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "common/modCommon.h"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSettingsFile = "Mirelda.ini";
+constexpr const char* kRecordsFile = "Records.db";
+constexpr const char* kSoundPlayer = "Sonello";
+constexpr const char* kOkSound = "OK.wav";
+constexpr int kShippedLevels = 5;
+
+std::optional<FilePlaces>& Kept() {
+  static std::optional<FilePlaces> places;
+  return places;
+}
+
+std::string Normal(const std::string& dir, const char* relative) {
+  return (fs::path(dir) / relative).lexically_normal().string();
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else home + fallback.
+std::string XdgDir(const std::string& variable, const std::string& home, const char* fallback) {
+  if (!variable.empty() && variable.front() == '/') return variable;
+  if (home.empty()) return {};
+  return PlacePath(home, fallback);
+}
+
+std::string EnvOrEmpty(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string HomeDir() {
+  std::string home = EnvOrEmpty("HOME");
+  if (home.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+  }
+  return home;
+}
+
+std::string Problem(const std::string& path, const std::error_code& ec) {
+  return path + " (" + ec.message() + ")";
+}
+
+// Copies from to to unless to is there already. The copy goes to a side file first, so an
+// interrupted copy never leaves a half file that a later start would take as the player's.
+void CopyIfMissing(const std::string& from, const std::string& to,
+                   std::vector<std::string>& problems) {
+  std::error_code ec;
+  if (!fs::exists(from, ec) || fs::exists(to, ec)) return;
+  const std::string part = to + ".part";
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(part, to, ec);
+  if (ec) {
+    problems.push_back(Problem(to, ec));
+    fs::remove(part, ec);
+  }
+}
+
+}  // namespace
+
+std::string PlacePath(const std::string& dir, std::string_view fileName) {
+  std::string path = dir;
+  path += static_cast<char>(fs::path::preferred_separator);
+  path += fileName;
+  return path;
+}
+
+FilePlaces DecideFilePlaces(const PlaceFacts& facts,
+                            const std::function<bool(const std::string&)>& exists) {
+  const std::string& exe = facts.exeDir;
+  const std::string installedData = Normal(exe, kInstalledDataFromBin);
+  const bool installed = exists(installedData);
+
+  FilePlaces places;
+  places.portable = facts.exeDirWritable && !installed;
+  if (places.portable) {
+    places.settingsDir = places.wordsDir = places.shippedDir = places.soundDir = exe;
+    places.soundPlayer = PlacePath(exe, kSoundPlayer);
+    return places;
+  }
+
+  places.shippedDir = installed ? installedData : exe;
+  const std::string config = XdgDir(facts.xdgConfigHome, facts.home, ".config");
+  const std::string data = XdgDir(facts.xdgDataHome, facts.home, ".local/share");
+  // Without any home folder there is no place of the player's own: the files are read where
+  // they were shipped, and saving them fails with a message.
+  places.settingsDir = config.empty() ? exe : PlacePath(config, "orvanta");
+  places.wordsDir = data.empty() ? places.shippedDir : PlacePath(data, "orvanta");
+
+  const std::string besideProgram = PlacePath(exe, kSoundPlayer);
+  places.soundPlayer = exists(besideProgram)
+                           ? besideProgram
+                           : PlacePath(Normal(exe, kInstalledLibexecFromBin), kSoundPlayer);
+  places.soundDir = exists(PlacePath(exe, kOkSound)) ? exe : places.shippedDir;
+  return places;
+}
+
+std::vector<std::string> PrepareFilePlaces(const FilePlaces& places) {
+  std::vector<std::string> problems;
+  if (places.portable) return problems;
+  for (const std::string* dir : {&places.settingsDir, &places.wordsDir}) {
+    if (*dir == places.shippedDir) continue;
+    std::error_code ec;
+    fs::create_directories(*dir, ec);
+    if (ec) problems.push_back(Problem(*dir, ec));
+  }
+  if (places.wordsDir != places.shippedDir) {
+    for (int level = 1; level <= kShippedLevels; ++level) {
+      const std::string name = "Words" + std::to_string(level) + ".txt";
+      CopyIfMissing(PlacePath(places.shippedDir, name), PlacePath(places.wordsDir, name), problems);
+    }
+  }
+  if (places.settingsDir != places.shippedDir) {
+    CopyIfMissing(PlacePath(places.shippedDir, kSettingsFile),
+                  PlacePath(places.settingsDir, kSettingsFile), problems);
+  }
+  return problems;
+}
+
+std::vector<std::string> SetUpFilePlaces() {
+  PlaceFacts facts;
+  facts.exeDir = ProgramDir();
+  facts.exeDirWritable = access(facts.exeDir.c_str(), W_OK) == 0;
+  facts.home = HomeDir();
+  facts.xdgConfigHome = EnvOrEmpty("XDG_CONFIG_HOME");
+  facts.xdgDataHome = EnvOrEmpty("XDG_DATA_HOME");
+  const FilePlaces places = DecideFilePlaces(facts, [](const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+  });
+  Kept() = places;
+  return PrepareFilePlaces(places);
+}
+
+FilePlaces Places() {
+  if (Kept()) return *Kept();
+  FilePlaces places;
+  places.settingsDir = places.wordsDir = places.shippedDir = places.soundDir = ProgramDir();
+  places.soundPlayer = PlacePath(ProgramDir(), kSoundPlayer);
+  return places;
+}
+
+void ResetFilePlaces() { Kept().reset(); }
+
+std::string SettingsFilePath() { return PlacePath(Places().settingsDir, kSettingsFile); }
+
+std::string RecordsFilePath() { return PlacePath(Places().settingsDir, kRecordsFile); }
+
+}  // namespace orvanta
