@@ -21,8 +21,16 @@ if [ "${1:-}" = --play ]; then
 
   # First start with an empty home: the words files are copied, nothing else is written.
   [ -z "$(ls -A "$HOME")" ] || fail "the player's home is not empty"
+  pid=
+  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
   orvanta & pid=$!
-  window '^Orvanta$' >/dev/null || fail "the installed game shows no window"
+  w=$(window '^Orvanta$') || fail "the installed game shows no window"
+  if [ -n "$shot" ]; then  # a game with the shipped words, for the picture
+    xdotool windowfocus --sync "$w"
+    xdotool key --window "$w" space
+    sleep 1.5
+    import -window root "$shot"
+  fi
   kill "$pid"; wait "$pid" || true
   for n in 1 2 3 4 5; do
     cmp -s "$data/Words$n.txt" "/usr/share/orvanta/Words$n.txt" || fail "Words$n.txt not copied"
@@ -32,7 +40,8 @@ if [ "${1:-}" = --play ]; then
   # The player shortens the game, turns sound on and uses a words file of their own, which
   # a later start must keep. Sound goes to a file through SDL's disk driver.
   printf '[Mirelda]\r\nZanTime=4\r\nSoundOn=True\r\n' >"$cfg/Mirelda.ini"
-  printf 'asdf\r\nasdf\r\n' >"$data/Words1.txt"
+  words=$(printf 'asdf\r\nasdf\r\nasdfasdf\r\nasdfasdf\r\n')
+  printf '%s' "$words" >"$data/Words1.txt"
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$HOME/sound.raw
 
   orvanta & pid=$!
@@ -40,18 +49,19 @@ if [ "${1:-}" = --play ]; then
   xdotool windowfocus --sync "$w"
   xdotool key --window "$w" space
   sleep 0.5
-  xdotool type --delay 60 asdfasdfasdfasdf
-  [ -z "$shot" ] || import -window root "$shot"
+  # Both readings are made of "asdf", so typing it over and over is always right.
+  xdotool type --delay 60 asdfasdfasdfasdfasdfasdf
   d=$(window 'ハイスコア') || fail "the game did not end with a best score"
   xdotool windowfocus --sync "$d"
   xdotool type --delay 30 player
   xdotool key Return
   sleep 1
   kill "$pid"; wait "$pid" || true
+  pid=
 
   grep -q '^Holder1=player' "$cfg/Mirelda.ini" || fail "no best score in $cfg/Mirelda.ini"
   grep -Eq '^Score1=[1-9]' "$cfg/Mirelda.ini" || fail "no score in $cfg/Mirelda.ini"
-  [ "$(cat "$data/Words1.txt")" = "$(printf 'asdf\r\nasdf\r')" ] || fail "Words1.txt replaced"
+  [ "$(cat "$data/Words1.txt")" = "$words" ] || fail "Words1.txt replaced"
   [ -s "$HOME/sound.raw" ] || fail "Sonello did not play OK.wav"
   echo "player files:"; find "$HOME" -type f | sort
   exit 0
@@ -77,6 +87,7 @@ cleanup() {
   [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
   if id "$player" >/dev/null 2>&1; then userdel "$player" || true; fi
   [ -z "${home:-}" ] || rm -rf "$home"
+  [ -z "${shot_tmp:-}" ] || rm -f "$shot_tmp"
   dpkg --purge orvanta >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
@@ -96,7 +107,11 @@ useradd --no-create-home --home-dir "$home" --shell /bin/bash "$player"
 chown "$player:" "$home"
 chmod 700 "$home"
 shot=${ORVANTA_SCREENSHOT:-}
-if [ -n "$shot" ]; then install -m 666 /dev/null "$shot.tmp"; fi
+shot_tmp=
+if [ -n "$shot" ]; then
+  shot_tmp=$(mktemp /tmp/orvanta-shot.XXXXXX.png)
+  chown "$player:" "$shot_tmp"
+fi
 
 n=80
 while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
@@ -107,8 +122,8 @@ for _ in $(seq 100); do [ -S /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
 marker=$(mktemp)
 sleep 1  # file times must be able to tell the game's writes from the marker
 runuser -u "$player" -- env -i HOME="$home" USER="$player" PATH=/usr/bin:/bin DISPLAY=:$n \
-  LANG=C.UTF-8 bash "$PWD/scripts/package-check.sh" --play "${shot:+$shot.tmp}"
-if [ -n "$shot" ]; then mv "$shot.tmp" "$shot"; fi
+  LANG=C.UTF-8 bash "$PWD/scripts/package-check.sh" --play "$shot_tmp"
+if [ -n "$shot" ]; then mv "$shot_tmp" "$shot" && chmod 644 "$shot"; fi
 
 written=$(find /usr -newer "$marker" -o -cnewer "$marker" | head)
 rm -f "$marker"

@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "keyboard/key_rect.h"
@@ -143,6 +144,33 @@ class ResourcesTest : public QObject {
     const QList<QSize> sizes = AppIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(32, 32)));
     QVERIFY(sizes.contains(QSize(16, 16)));
+  }
+
+  // The scalable menu icon: well-formed SVG with the same keycaps as the 256-pixel picture,
+  // and each letter as an outline in the letter colour.
+  void theScalableIconHasTheSameKeycaps() {
+    QXmlStreamReader svg(AppIconSvg(256));
+    int rects = 0;
+    int letters = 0;
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes a = svg.attributes();
+      if (svg.name() == QLatin1String("svg"))
+        QCOMPARE(a.value("viewBox").toString(), QString("0 0 256 256"));
+      if (svg.name() == QLatin1String("rect")) ++rects;
+      if (svg.name() == QLatin1String("path")) {
+        QCOMPARE(a.value("fill").toString(), QString("#ff0000"));
+        QVERIFY(a.value("d").startsWith('M'));
+        ++letters;
+      }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(rects, 8);
+    QCOMPARE(letters, 4);
+    // The first keycap's face as in the picture: light grey inside, dark rim at its edge.
+    const QImage icon = AppIconImage(256);
+    QCOMPARE(icon.pixel(20, 20), qRgb(192, 192, 192));
+    QCOMPARE(icon.pixel(8, 120), qRgb(128, 128, 128));
   }
 };
 
