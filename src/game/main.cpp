@@ -38,11 +38,6 @@ int main(int argc, char** argv) {
       [&window](const QString& text) { window.ShowSettingsWarning(text); }));
 
   window.show();
-  if (!placeProblems.empty()) {
-    QTimer::singleShot(0, &window, [&window, &placeProblems] {
-      QMessageBox::warning(&window, QString::fromUtf8(orvanta::kAppTitle),
-                           FilePlacesWarningText(placeProblems));
-    });
-  }
+  if (!placeProblems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(placeProblems));
   return QApplication::exec();
 }
