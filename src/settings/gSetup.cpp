@@ -1,6 +1,7 @@
 #include "settings/gSetup.h"
 
 #include "common/file_places.h"
+#include "common/modCommon.h"
 
 namespace orvanta {
 
