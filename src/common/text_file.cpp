@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "common/utf8.h"
 
@@ -15,8 +19,19 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// Converts bytes between two encodings; false when a sequence cannot be converted.
-bool Convert(const char* from, const char* to, std::string_view in, std::string& out) {
+// Number of bytes of the UTF-8 character that starts with the byte c; 1 for a byte that
+// starts none, so that a scan always moves on.
+size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+  if (c >= 0xC2) return 2;
+  return 1;
+}
+
+// Converts bytes between two encodings. A sequence that cannot be converted makes the call
+// fail, or, with `question`, becomes one "?" (the input being UTF-8, one character is skipped).
+bool Convert(const char* from, const char* to, std::string_view in, std::string& out,
+             bool question = false) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   out.assign(in.size() * 2 + 16, '\0');
@@ -24,17 +39,28 @@ bool Convert(const char* from, const char* to, std::string_view in, std::string&
   size_t inLeft = in.size();
   char* outPtr = out.data();
   size_t outLeft = out.size();
-  bool ok = true;
-  while (inLeft > 0) {
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) continue;
-    if (errno != E2BIG) {
-      ok = false;
-      break;
-    }
+  auto grow = [&] {
     const size_t used = out.size() - outLeft;
     out.resize(out.size() * 2);
     outPtr = out.data() + used;
     outLeft = out.size() - used;
+  };
+  bool ok = true;
+  while (inLeft > 0) {
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) {
+      grow();
+    } else if (question && (errno == EILSEQ || errno == EINVAL)) {
+      if (outLeft == 0) grow();
+      *outPtr++ = '?';
+      --outLeft;
+      const size_t skip = std::min(inLeft, Utf8Length(static_cast<unsigned char>(*inPtr)));
+      inPtr += skip;
+      inLeft -= skip;
+    } else {
+      ok = false;
+      break;
+    }
   }
   if (ok) {
     // Flush any shift state; CP932 has none, but the call is cheap and complete.
@@ -46,6 +72,101 @@ bool Convert(const char* from, const char* to, std::string_view in, std::string&
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// Closes a file descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { Close(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now; false (errno set) when closing reported an error.
+  bool Close() {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string SizeText(size_t bytes) {
+  constexpr size_t kMiB = size_t{1} << 20;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MB"
+                           : std::to_string(bytes) + " バイト";
+}
+
+[[noreturn]] void ThrowUnreadable(const std::string& path, const std::string& why) {
+  throw TextFileError(path + ": ファイルを読めません (" + why + ")");
+}
+
+[[noreturn]] void ThrowUnwritable(const std::string& path, const std::string& why) {
+  throw TextFileError(path + ": 書き込めません (" + why + ")");
+}
+
+constexpr const char* kNotRegular = "通常のファイルではありません";
+
+// The bytes of the regular file at path, at most maxBytes of them.
+std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
+  // Anything but a regular file is turned away before it is opened, and opening does not wait
+  // (for a FIFO without a writer, say) should the file change in between.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
+  const Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
+  if (fstat(fd.get(), &st) != 0) ThrowUnreadable(path, ErrnoText());
+  if (!S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
+  const std::string tooLarge = "ファイルが大きすぎます (上限 " + SizeText(maxBytes) + ")";
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) ThrowUnreadable(path, tooLarge);
+
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowUnreadable(path, ErrnoText());
+    }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) ThrowUnreadable(path, tooLarge);
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
+// The file that path names: path itself, or the end of the chain of symbolic links it starts.
+std::string FollowLinks(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(current, ec);
+    if (ec) ThrowUnwritable(path, ec.message());
+    current = target.is_absolute() ? target.string()
+                                   : (fs::path(current).parent_path() / target).string();
+  }
+  ThrowUnwritable(path, ErrnoText(ELOOP));
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Whether the existing file may be written. A file with no write permission bit at all is
+// read-only for everyone, root included (whom the access check lets write anything).
+bool MayWrite(const std::string& path, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 }  // namespace
 
@@ -66,62 +187,68 @@ TextFileContent DecodeText(std::string bytes, const std::string& name) {
   return content;
 }
 
-std::string EncodeText(const TextFileContent& content, const std::string& name) {
+std::string EncodeText(const TextFileContent& content, const std::string& name,
+                       Unencodable unencodable) {
   if (content.encoding == TextEncoding::Utf8) {
     return content.bom ? std::string(kBom) + content.text : content.text;
   }
   std::string out;
-  if (!Convert("UTF-8", "CP932", content.text, out)) {
+  if (!Convert("UTF-8", "CP932", content.text, out, unencodable == Unencodable::Question)) {
     throw TextFileError(name + ": Shift-JIS で書けない文字があります");
   }
   return out;
 }
 
-TextFileContent ReadTextFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
-  std::string bytes;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = ErrnoText();
-      close(fd);
-      throw TextFileError(path + ": ファイルを読めません (" + why + ")");
-    }
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  close(fd);
-  return DecodeText(std::move(bytes), path);
+TextFileContent ReadTextFile(const std::string& path, size_t maxBytes) {
+  return DecodeText(ReadRegularFile(path, maxBytes), path);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const std::string& tempPath) {
-  std::string temp = tempPath.empty() ? path + ".XXXXXX" : tempPath;
-  const int fd = tempPath.empty()
-                     ? mkstemp(temp.data())
-                     : open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw TextFileError(path + ": 書き込めません (" + ErrnoText() + ")");
+std::string TemporaryFileFor(const std::string& path) { return path + ".temp"; }
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string target = FollowLinks(path);
+
+  // Two writers in one folder would share the temporary file; they take turns. A folder that
+  // cannot be opened for the lock is written without it.
+  const Fd folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) {
+    while (flock(folder.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
+  if (exists && !S_ISREG(st.st_mode)) ThrowUnwritable(path, kNotRegular);
+  if (exists && !MayWrite(target, st)) ThrowUnwritable(path, "読み取り専用のファイルです");
+
+  // One fixed temporary name: whatever an interrupted attempt left there goes first (a link
+  // there is removed, not followed).
+  const std::string temp = TemporaryFileFor(target);
+  if (unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
+  Fd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+             exists ? 0600 : 0644));
+  if (fd.get() < 0) ThrowUnwritable(path, ErrnoText());
 
   auto fail = [&](const std::string& why) {
-    close(fd);
+    fd.Close();
     unlink(temp.c_str());
-    throw TextFileError(path + ": 書き込めません (" + why + ")");
+    ThrowUnwritable(path, why);
   };
 
-  // Keep the permissions of the file being replaced; a new file gets the usual 0644.
-  struct stat st {};
-  const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  if (fchmod(fd, mode) != 0) fail(ErrnoText());
+  if (exists) {
+    // The replacement keeps the mode, and where it can the owner, of the file it replaces.
+    if ((st.st_uid != geteuid() || st.st_gid != getegid()) &&
+        fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+      // Only root may give a file away; anyone else's copy stays theirs.
+    }
+    if (fchmod(fd.get(), st.st_mode & 07777) != 0) fail(ErrnoText());
+  }
 
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = write(fd, p, left);
+    const ssize_t n = write(fd.get(), p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail(ErrnoText());
@@ -129,21 +256,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (fsync(fd) != 0) fail(ErrnoText());
-  if (close(fd) != 0) {
-    unlink(temp.c_str());
-    throw TextFileError(path + ": 書き込めません (" + ErrnoText() + ")");
-  }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = ErrnoText();
-    unlink(temp.c_str());
-    throw TextFileError(path + ": 書き込めません (" + why + ")");
-  }
+  if (fsync(fd.get()) != 0) fail(ErrnoText());
+  if (!fd.Close()) fail(ErrnoText());
+  if (rename(temp.c_str(), target.c_str()) != 0) fail(ErrnoText());
+  // The rename itself reaches the disk with the folder.
+  if (folder.get() >= 0) fsync(folder.get());
 }
 
 void WriteTextFile(const std::string& path, const TextFileContent& content,
-                   const std::string& tempPath) {
-  WriteFileAtomically(path, EncodeText(content, path), tempPath);
+                   Unencodable unencodable) {
+  WriteFileAtomically(path, EncodeText(content, path, unencodable));
 }
 
 bool NextLine(std::string_view& text, std::string_view& line) {

@@ -3,6 +3,7 @@
 // In memory text is always UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,25 +25,45 @@ class TextFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What to do with a character that has no form in the file's encoding.
+enum class Unencodable {
+  Refuse,    // throw TextFileError
+  Question,  // write "?" in its place, as the platform's ANSI conversion does
+};
+
 // Decodes file bytes; pure. Throws TextFileError (naming `name`) when they are neither.
 TextFileContent DecodeText(std::string bytes, const std::string& name);
-// Encodes UTF-8 text for writing in `encoding`; pure. Throws TextFileError when a character
-// has no Shift-JIS form.
-std::string EncodeText(const TextFileContent& content, const std::string& name);
+// Encodes UTF-8 text for writing in `encoding`; pure. A character with no Shift-JIS form is
+// refused with TextFileError or written as "?", as `unencodable` says.
+std::string EncodeText(const TextFileContent& content, const std::string& name,
+                       Unencodable unencodable = Unencodable::Refuse);
 
-// Reads the whole file. Throws TextFileError when it is missing or unreadable.
-TextFileContent ReadTextFile(const std::string& path);
+// The most a text file may hold unless the caller sets another limit.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 
-// Replaces the file with content in its encoding, atomically: the bytes go to a temporary
-// file beside it, are flushed to disk and renamed over it. On failure the old file is left as
-// it was, the temporary file is removed and TextFileError is thrown. The temporary file gets a
-// unique name unless tempPath names it (a file of that name is replaced).
+// Reads the whole file. Throws TextFileError when it is missing or unreadable, when it is no
+// regular file (a folder, a FIFO, a device: nothing is read from them and nothing waits), or
+// when it holds more than maxBytes.
+TextFileContent ReadTextFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
+// Replaces the file with content in its encoding, atomically; see WriteFileAtomically.
 void WriteTextFile(const std::string& path, const TextFileContent& content,
-                   const std::string& tempPath = {});
+                   Unencodable unencodable = Unencodable::Refuse);
 
-// Writes bytes to path atomically as above.
-void WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const std::string& tempPath = {});
+// Replaces the file at path with bytes, atomically. A symbolic link is followed (to the end of
+// a chain of them) and the file it names is replaced, so the link stays a link. The bytes go
+// to the temporary file "<file>.temp" beside it, which is removed first when an earlier
+// attempt left it behind; they are flushed to disk and the temporary file is renamed over the
+// file. A file that is replaced keeps its mode; a new one gets 0644 less the umask.
+// Refused with TextFileError, the old file left as it was, when the file exists and is no
+// regular file or may not be written: it has no write permission bit at all (so this holds
+// for root too) or the user's access rights do not allow writing. On any failure the old file
+// is left as it was, the temporary file is removed and TextFileError is thrown.
+// Writers in the same folder take turns through a lock on the folder.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The name of the temporary file used to replace the file at path (which is no link).
+std::string TemporaryFileFor(const std::string& path);
 
 // Takes the next line off the front of text, without its LF or CR LF (a CR at the very end
 // is dropped too); false when text is empty.

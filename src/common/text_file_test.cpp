@@ -44,6 +44,11 @@ TEST(TextFile, RejectsWhatIsNeitherUtf8NorShiftJis) {
   EXPECT_THROW(EncodeText(content, "f.txt"), TextFileError);
 }
 
+TEST(TextFile, WritesWhatShiftJisCannotHoldAsQuestionMarks) {
+  const TextFileContent content{"Jürgen 😀 日本語", TextEncoding::ShiftJis, false};
+  EXPECT_EQ(EncodeText(content, "f.txt", Unencodable::Question), "J?rgen ? " + kSjisNihongo);
+}
+
 TEST(TextFile, MissingFileIsAnErrorNamingIt) {
   TempDir dir;
   try {
@@ -84,11 +89,88 @@ TEST(TextFile, ReplacesAtomicallyAndKeepsPermissions) {
                           std::filesystem::directory_iterator()),
             1);
 
-  // Through a named temporary file, which may be left over from an earlier attempt.
+  // Through one fixed temporary file, which may be left over from an interrupted attempt.
   WriteBytes(path + ".temp", "stale");
-  WriteFileAtomically(path, "newer", path + ".temp");
+  WriteFileAtomically(path, "newer");
   EXPECT_EQ(ReadBytes(path), "newer");
   EXPECT_FALSE(std::filesystem::exists(path + ".temp"));
+}
+
+TEST(TextFile, ReadsOnlyRegularFilesOfBoundedSize) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo.txt");  // no writer: opening it for reading would wait
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = dir.File("big.txt");
+  WriteBytes(big, std::string(1000, 'a'));
+  const std::string zeroLink = dir.File("zero.txt");
+  std::filesystem::create_symlink("/dev/zero", zeroLink);  // endless
+  const struct {
+    std::string path;
+    size_t maxBytes;
+    const char* why;
+  } cases[] = {
+      {fifo, kMaxTextFileBytes, "通常のファイルではありません"},
+      {zeroLink, kMaxTextFileBytes, "通常のファイルではありません"},
+      {dir.path(), kMaxTextFileBytes, "通常のファイルではありません"},
+      {big, 999, "大きすぎます"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadTextFile(c.path, c.maxBytes);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const TextFileError& e) {
+      const std::string what = e.what();
+      EXPECT_TRUE(what.starts_with(c.path + ": ファイルを読めません")) << what;
+      EXPECT_NE(what.find(c.why), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(ReadTextFile(big, 1000).text.size(), 1000u);
+}
+
+TEST(TextFile, AFileWithoutWritePermissionIsNotReplacedEvenForRoot) {
+  TempDir dir;
+  const std::string path = dir.File("f.txt");
+  WriteBytes(path, "old");
+  chmod(path.c_str(), 0444);
+  try {
+    WriteFileAtomically(path, "new");
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const TextFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  struct stat st {};
+  stat(path.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_FALSE(std::filesystem::exists(path + ".temp"));
+}
+
+TEST(TextFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("real"));
+  const std::string target = dir.File("real/f.txt");
+  WriteBytes(target, "old");
+  chmod(target.c_str(), 0600);
+  const std::string link = dir.File("f.txt");
+  std::filesystem::create_symlink("real/f.txt", link);  // relative, as links often are
+  const std::string chain = dir.File("g.txt");
+  std::filesystem::create_symlink("f.txt", chain);
+
+  WriteFileAtomically(chain, "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(chain));
+  EXPECT_EQ(ReadBytes(target), "new");
+  struct stat st {};
+  stat(target.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // The temporary file lay beside the file written, and is gone.
+  EXPECT_FALSE(std::filesystem::exists(target + ".temp"));
+  EXPECT_FALSE(std::filesystem::exists(link + ".temp"));
+
+  // A link to a read-only file is refused like the file itself.
+  chmod(target.c_str(), 0444);
+  EXPECT_THROW(WriteFileAtomically(link, "newer"), TextFileError);
+  EXPECT_EQ(ReadBytes(target), "new");
 }
 
 TEST(SplitLines, HandlesCrLfLfAndAMissingLastLineEnd) {

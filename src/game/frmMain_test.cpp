@@ -28,6 +28,7 @@
 #include "settings/profile.h"
 
 using namespace orvanta;
+using orvanta::testing::ReadBytes;
 using orvanta::testing::TempDir;
 using orvanta::testing::WriteBytes;
 
@@ -435,6 +436,24 @@ class FrmMainTest : public QObject {
     Type(" ");  // the next game starts with the game time held in memory
     QVERIFY(!Child<QPushButton>("cmdStart")->isEnabled());
     m_Window.reset();
+  }
+
+  void aSettingsFileInNeitherEncodingIsToldOnceAtStartUpAndKeptAsItIs() {
+    TempDir dir;
+    const std::string bytes = "[Mirelda]\nZanTime=1\n\x81\x20\xff\n";
+    WriteBytes(dir.File("Mirelda.ini"), bytes);
+    UseProgramDir(dir.path());
+    QStringList warnings;
+    WarnOnceAboutSettings(*gSetup, [&](const QString& text) { warnings << text; });
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(QString::fromStdString(dir.File("Mirelda.ini"))),
+             qPrintable(warnings[0]));
+    QVERIFY2(warnings[0].contains("読めません"), qPrintable(warnings[0]));
+
+    gSetup->ZanTime(1);  // refused, and not told again
+    QCOMPARE(gSetup->ZanTime(), int16_t{1});
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(ReadBytes(dir.File("Mirelda.ini")), bytes);
   }
 
  private:

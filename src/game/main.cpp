@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
 
   orvanta::frmMain window(*orvanta::gSetup);
 
-  // A settings file that cannot be written is told once; play goes on with the settings held
-  // in memory.
-  orvanta::gSetup->SetWriteErrorHandler(orvanta::WarnOnceOnWriteError(
-      [&window](const QString& text) { window.ShowSettingsWarning(text); }));
+  // A settings file that cannot be read or written is told once; play goes on with the
+  // settings held in memory.
+  orvanta::WarnOnceAboutSettings(
+      *orvanta::gSetup, [&window](const QString& text) { window.ShowSettingsWarning(text); });
 
   window.show();
   if (!placeProblems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(placeProblems));

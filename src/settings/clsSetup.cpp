@@ -71,8 +71,8 @@ std::optional<DateTime> ParseDateTime(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   DateTime dt;
-  if (!ReadNumber(s, dt.year) || !Expect(s, '/') || !ReadNumber(s, dt.month) ||
-      !Expect(s, '/') || !ReadNumber(s, dt.day)) {
+  if (!ReadNumber(s, dt.year) || !Expect(s, '/') || !ReadNumber(s, dt.month) || !Expect(s, '/') ||
+      !ReadNumber(s, dt.day)) {
     return std::nullopt;
   }
   if (!s.empty()) {
@@ -99,7 +99,7 @@ std::string FormatDate(const DateTime& dt) { return FormatDateTime(dt).substr(0,
 
 clsSetup::clsSetup(std::string path, Clock clock)
     : m_Path(std::move(path)), m_Clock(std::move(clock)) {
-  const ProfileDocument doc = ReadProfile(m_Path);
+  const ProfileDocument doc = ReadProfile(m_Path, &m_ReadError);
   m_KeySetup.resize(kKeySetupCount);
   for (int i = 0; i < kKeySetupCount; ++i) {
     m_KeySetup[i] = ProfileString(doc, kKeys, "Key" + std::to_string(i + 1), kMissing);
@@ -137,14 +137,9 @@ int16_t clsSetup::SetHiScore(int32_t lngScore) {
   for (int n = 4; n >= rank; --n) m_HiScore[n + 1] = m_HiScore[n];
   m_HiScore[rank].Score = lngScore;
   m_HiScore[rank].Date = m_Clock();
-  std::vector<ProfileEntry> entries;
-  for (int n = 1; n <= 5; ++n) {
-    const std::string r = std::to_string(n);
-    entries.push_back({kScores, "Score" + r, std::to_string(m_HiScore[n].Score)});
-    entries.push_back({kScores, "Holder" + r, m_HiScore[n].Holder});
-    entries.push_back({kScores, "Date" + r, FormatDateTime(m_HiScore[n].Date)});
-  }
-  Write(entries);
+  // The new score goes to the file without a holder until it is named: never with the name of
+  // the row it took over.
+  WriteHiScoreTable(rank);
   return rank;
 }
 
@@ -155,8 +150,26 @@ std::string clsSetup::HiScoreHolder(int16_t intRank) const {
 
 void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {
   CheckRank(intRank);
-  m_HiScore[intRank].Holder = strName;
-  Write(kScores, "Holder" + std::to_string(intRank), strName);
+  // A line break or NUL in a name would end its line in the file.
+  std::string name = strName;
+  for (char& c : name) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  m_HiScore[intRank].Holder = std::move(name);
+  // The whole table, so that after a failed write the file never pairs a score with a holder
+  // that is not its own.
+  WriteHiScoreTable(0);
+}
+
+void clsSetup::WriteHiScoreTable(int16_t unnamedRank) {
+  std::vector<ProfileEntry> entries;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string r = std::to_string(n);
+    entries.push_back({kScores, "Score" + r, std::to_string(m_HiScore[n].Score)});
+    entries.push_back({kScores, "Holder" + r, n == unnamedRank ? "" : m_HiScore[n].Holder});
+    entries.push_back({kScores, "Date" + r, FormatDateTime(m_HiScore[n].Date)});
+  }
+  Write(entries);
 }
 
 void clsSetup::ForeColor(int32_t lngColor) {

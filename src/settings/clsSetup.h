@@ -64,11 +64,17 @@ class clsSetup {
   void Difficulty(int16_t intDifficulty);
 
   const std::string& Path() const { return m_Path; }
+  // Why the settings file could not be read at creation (its keys then took their defaults,
+  // and writes to it are refused); empty when it was read or did not exist.
+  const std::string& ReadError() const { return m_ReadError; }
   void SetWriteErrorHandler(WriteErrorHandler handler) { m_OnWriteError = std::move(handler); }
 
  private:
   void Write(const char* section, const std::string& key, const std::string& value);
   void Write(const std::vector<ProfileEntry>& entries);
+  // Writes the five rows in one replacement of the file; the holder of unnamedRank (0: none)
+  // is written empty.
+  void WriteHiScoreTable(int16_t unnamedRank);
   static void CheckRank(int16_t intRank);
 
   int16_t m_ZanTime = 60;
@@ -80,6 +86,7 @@ class clsSetup {
   std::array<HiScoreEntry, 6> m_HiScore;  // indexed by rank 1 to 5; entry 0 unused
 
   std::string m_Path;
+  std::string m_ReadError;
   Clock m_Clock;
   WriteErrorHandler m_OnWriteError;
 };

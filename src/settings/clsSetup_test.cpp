@@ -1,6 +1,9 @@
 #include "settings/clsSetup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "common/testing/temp_dir.h"
 #include "settings/profile.h"
@@ -64,8 +67,8 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
 }
 
 TEST_F(SetupTest, SoundIsOnOnlyForExactlyTrue) {
-  for (const auto& [text, on] : {std::pair{"True", true}, {"true", false}, {"TRUE", false},
-                                 {"1", false}}) {
+  for (const auto& [text, on] :
+       {std::pair{"True", true}, {"true", false}, {"TRUE", false}, {"1", false}}) {
     WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\n");
     EXPECT_EQ(Open().SoundOnOff(), on) << text;
   }
@@ -77,7 +80,8 @@ TEST_F(SetupTest, KeySetupWritesEveryKeyInOrderAndReadsBackFromMemory) {
   for (int i = 0; i < 21; ++i) keys[i] = "v" + std::to_string(i);
   s.SetKeySetup(keys);
   std::string expected = "[KeySetup]\n";
-  for (int i = 0; i < 21; ++i) expected += "Key" + std::to_string(i + 1) + "=v" + std::to_string(i) + "\n";
+  for (int i = 0; i < 21; ++i)
+    expected += "Key" + std::to_string(i + 1) + "=v" + std::to_string(i) + "\n";
   EXPECT_EQ(ReadBytes(Ini()), expected);
   std::filesystem::remove(Ini());
   EXPECT_EQ(s.GetKeySetup(), keys);
@@ -174,6 +178,73 @@ TEST_F(SetupTest, AFailedWriteKeepsTheValueInMemoryAndTellsTheHandler) {
   EXPECT_EQ(s.HiScore(1), 10);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(reportedPath, dir.File("gone/Mirelda.ini"));
+}
+
+TEST_F(SetupTest, ALineBreakInANameBecomesABlankAndSetsNothingElse) {
+  clsSetup s = Open();
+  ASSERT_EQ(s.SetHiScore(10), 1);
+  s.SetHiScoreHolder(1, "Bob\n[Mirelda]\r\nDifficulty=9");
+  EXPECT_EQ(s.HiScoreHolder(1), "2003/02/23 Bob [Mirelda]  Difficulty=9");
+  const clsSetup again = Open();
+  EXPECT_EQ(again.Difficulty(), 1);
+  EXPECT_EQ(again.HiScoreHolder(1), "2003/02/23 Bob [Mirelda]  Difficulty=9");
+}
+
+// Each score of the table is stored with its own holder, or with none while it has none yet:
+// whatever the file's encoding can hold, and whichever write fails.
+TEST_F(SetupTest, AScoreIsNeverStoredWithAnotherHolder) {
+  WriteBytes(Ini(), "[HiScore]\r\nScore1=5\r\nHolder1=\x8e\x52\x93\x63\r\n");  // 山田 in Shift-JIS
+  {
+    clsSetup s = Open();
+    ASSERT_EQ(s.SetHiScore(10), 1);
+    EXPECT_EQ(Key("HiScore", "Holder1"), "");  // not 山田's, whose row moved down
+    EXPECT_EQ(Key("HiScore", "Holder2"), "山田");
+    s.SetHiScoreHolder(1, "Jürgen");  // no Shift-JIS form
+    ASSERT_EQ(s.SetHiScore(16), 1);
+    s.SetHiScoreHolder(1, "Taro");
+  }
+  clsSetup s = Open();
+  EXPECT_EQ(s.HiScore(1), 16);
+  EXPECT_EQ(s.HiScoreHolder(1), "2003/02/23 Taro");
+  EXPECT_EQ(s.HiScore(2), 10);
+  EXPECT_EQ(s.HiScoreHolder(2), "2003/02/23 J?rgen");
+  EXPECT_EQ(s.HiScore(3), 5);
+  EXPECT_EQ(s.HiScoreHolder(3), "1970/01/01 山田");
+
+  // The table cannot be written when the score enters, but can when it is named: the file
+  // gets the whole new table, not the new name on the old score.
+  int failures = 0;
+  s.SetWriteErrorHandler([&](const std::string&, const std::string&) { ++failures; });
+  const std::string before = ReadBytes(Ini());
+  chmod(Ini().c_str(), 0444);
+  ASSERT_EQ(s.SetHiScore(20), 1);
+  EXPECT_EQ(ReadBytes(Ini()), before);
+  chmod(Ini().c_str(), 0644);
+  s.SetHiScoreHolder(1, "Hana");
+  EXPECT_EQ(failures, 1);
+  const clsSetup again = Open();
+  for (int16_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(again.HiScore(r), s.HiScore(r)) << r;
+    EXPECT_EQ(again.HiScoreHolder(r), s.HiScoreHolder(r)) << r;
+  }
+  EXPECT_EQ(again.HiScoreHolder(1), "2003/02/23 Hana");
+  EXPECT_EQ(again.HiScoreHolder(2), "2003/02/23 Taro");
+}
+
+TEST_F(SetupTest, AFileInNeitherEncodingIsNamedAndNeverWritten) {
+  const std::string bytes = "[Mirelda]\nZanTime=90\n\x81\x20\xff\n";
+  WriteBytes(Ini(), bytes);
+  clsSetup s = Open();
+  EXPECT_NE(s.ReadError().find(Ini()), std::string::npos) << s.ReadError();
+  EXPECT_EQ(s.ZanTime(), 60);
+  int failures = 0;
+  s.SetWriteErrorHandler([&](const std::string&, const std::string&) { ++failures; });
+  s.ZanTime(30);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(ReadBytes(Ini()), bytes);
+  EXPECT_EQ(Open().ReadError().empty(), false);
+  std::filesystem::remove(Ini());
+  EXPECT_EQ(Open().ReadError(), "");
 }
 
 TEST(DateTimeText, ParsesWithOrWithoutLeadingZerosAndRejectsNonsense) {

@@ -47,8 +47,19 @@ std::optional<std::string_view> KeyName(std::string_view line) {
   return Trim(t.substr(0, eq));
 }
 
-std::string_view ValueOf(std::string_view line) {
-  return Trim(line.substr(line.find('=') + 1));
+std::string_view ValueOf(std::string_view line) { return Trim(line.substr(line.find('=') + 1)); }
+
+// The text with every CR, LF and NUL turned into a blank.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  return line;
+}
+
+TextFileContent ReadProfileFile(const std::string& path) {
+  return ReadTextFile(path, kMaxProfileFileBytes);
 }
 
 }  // namespace
@@ -73,9 +84,11 @@ std::optional<std::string> ProfileDocument::Get(std::string_view section,
   return std::nullopt;
 }
 
-void ProfileDocument::Set(std::string_view section, std::string_view key,
+void ProfileDocument::Set(std::string_view rawSection, std::string_view rawKey,
                           std::string_view value) {
-  std::string newLine = std::string(key) + "=" + std::string(value);
+  const std::string section = OneLine(rawSection);
+  const std::string key = OneLine(rawKey);
+  std::string newLine = key + "=" + OneLine(value);
   bool inSection = false;
   size_t insertAt = 0;  // after the last non-blank line of the section
   bool found = false;
@@ -100,7 +113,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key,
     return;
   }
   if (!m_Lines.empty() && !Trim(m_Lines.back()).empty()) m_Lines.emplace_back();
-  m_Lines.push_back("[" + std::string(section) + "]");
+  m_Lines.push_back("[" + section + "]");
   m_Lines.push_back(std::move(newLine));
 }
 
@@ -113,14 +126,21 @@ std::string ProfileDocument::Text() const {
   return text;
 }
 
-ProfileDocument ReadProfile(const std::string& path) {
+ProfileDocument ReadProfile(const std::string& path, std::string* error) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
   try {
-    return ProfileDocument(ReadTextFile(path).text);
-  } catch (const TextFileError&) {
+    return ProfileDocument(ReadProfileFile(path).text);
+  } catch (const TextFileError& e) {
+    if (error) *error = e.what();
     return {};
   }
+}
+
+std::string ProfileReadError(const std::string& path) {
+  std::string error;
+  ReadProfile(path, &error);
+  return error;
 }
 
 std::string ProfileString(const ProfileDocument& doc, std::string_view section,
@@ -156,8 +176,8 @@ int64_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 std::string WritePrivateProfileString(std::string_view section, std::string_view key,
                                       std::string_view value, const std::string& path) {
-  return WritePrivateProfileStrings(
-      {{std::string(section), std::string(key), std::string(value)}}, path);
+  return WritePrivateProfileStrings({{std::string(section), std::string(key), std::string(value)}},
+                                    path);
 }
 
 std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
@@ -165,11 +185,11 @@ std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
   try {
     TextFileContent content;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) content = ReadTextFile(path);
+    if (std::filesystem::exists(path, ec)) content = ReadProfileFile(path);
     ProfileDocument doc(content.text);
     for (const ProfileEntry& e : entries) doc.Set(e.section, e.key, e.value);
     content.text = doc.Text();
-    WriteTextFile(path, content);
+    WriteTextFile(path, content, Unencodable::Question);
     return {};
   } catch (const TextFileError& e) {
     return e.what();

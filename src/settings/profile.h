@@ -3,6 +3,7 @@
 // ignored, every other line (comments, unknown keys, blank lines) is kept as it stands.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ class ProfileDocument {
   explicit ProfileDocument(std::string_view text);
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
-  // Replaces the key's line, or appends the key to its section, or appends the section.
+  // Replaces the key's line, or appends the key to its section, or appends the section. A
+  // CR, LF or NUL in the section, key or value is written as a blank: each line of the file
+  // stays one line.
   void Set(std::string_view section, std::string_view key, std::string_view value);
   std::string Text() const;
 
@@ -27,9 +30,16 @@ class ProfileDocument {
   std::string m_Eol = "\n";
 };
 
-// The profile file at path, read once. A missing or unreadable file gives an empty document,
-// in which every key takes its default.
-ProfileDocument ReadProfile(const std::string& path);
+// The most a profile file may hold; a larger one counts as unreadable.
+inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{4} << 20;
+
+// The profile file at path, read once. A missing or unreadable file (not a regular file,
+// too large, in neither encoding, no access...) gives an empty document, in which every key
+// takes its default; for an unreadable one, why goes to *error when it is given.
+ProfileDocument ReadProfile(const std::string& path, std::string* error = nullptr);
+
+// Why the existing profile file at path cannot be read; empty when it reads or does not exist.
+std::string ProfileReadError(const std::string& path);
 
 // A text value up to its first NUL; the default when the section or key is missing.
 std::string ProfileString(const ProfileDocument& doc, std::string_view section,
@@ -43,11 +53,12 @@ int64_t ProfileInt(const ProfileDocument& doc, std::string_view section, std::st
 // ProfileString and ProfileInt of the file at path, read for this one key.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, const std::string& path);
-int64_t GetPrivateProfileInt(std::string_view section, std::string_view key,
-                             int64_t defaultValue, const std::string& path);
+int64_t GetPrivateProfileInt(std::string_view section, std::string_view key, int64_t defaultValue,
+                             const std::string& path);
 
 // Writes one key, creating the file or section as needed; the file is replaced atomically
-// and keeps its encoding. Returns the empty text on success, otherwise why it failed.
+// and keeps its encoding (a character Shift-JIS cannot hold is written as "?"). A file that
+// cannot be read is not written. Returns the empty text on success, otherwise why it failed.
 std::string WritePrivateProfileString(std::string_view section, std::string_view key,
                                       std::string_view value, const std::string& path);
 

@@ -1,6 +1,10 @@
 #include "settings/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "common/testing/temp_dir.h"
 
@@ -10,6 +14,7 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+using namespace std::string_literals;
 
 TEST(ProfileDocument, MatchesSectionsAndKeysWithoutCaseAndIgnoresBlanks) {
   const ProfileDocument doc(
@@ -24,11 +29,10 @@ TEST(ProfileDocument, MatchesSectionsAndKeysWithoutCaseAndIgnoresBlanks) {
 }
 
 TEST(ProfileDocument, EditsInPlaceAndKeepsEverythingElse) {
-  ProfileDocument doc(
-      "; keep me\r\n[A]\r\nx=1\r\n; inner comment\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
-  doc.Set("a", "Y", "20");       // existing key: replaced where it stands
-  doc.Set("A", "new", "v");      // new key: after the last line of its section
-  doc.Set("C", "k", "c");        // new section: at the end
+  ProfileDocument doc("; keep me\r\n[A]\r\nx=1\r\n; inner comment\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+  doc.Set("a", "Y", "20");   // existing key: replaced where it stands
+  doc.Set("A", "new", "v");  // new key: after the last line of its section
+  doc.Set("C", "k", "c");    // new section: at the end
   EXPECT_EQ(doc.Text(),
             "; keep me\r\n[A]\r\nx=1\r\n; inner comment\r\nY=20\r\nnew=v\r\n\r\n[B]\r\nz=3\r\n"
             "\r\n[C]\r\nk=c\r\n");
@@ -64,7 +68,8 @@ TEST(Profile, KeepsAShiftJisFileInShiftJis) {
   WriteBytes(path, "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\n");  // 山田
   EXPECT_EQ(GetPrivateProfileString("HiScore", "Holder1", "", path), "山田");
   EXPECT_EQ(WritePrivateProfileString("HiScore", "Holder2", "太郎", path), "");
-  EXPECT_EQ(ReadBytes(path), "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\nHolder2=\x91\xbe\x98\x59\r\n");
+  EXPECT_EQ(ReadBytes(path),
+            "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\nHolder2=\x91\xbe\x98\x59\r\n");
 }
 
 TEST(Profile, AFailedWriteIsReportedAndChangesNothing) {
@@ -78,6 +83,44 @@ TEST(Profile, AFailedWriteIsReportedAndChangesNothing) {
   EXPECT_NE(WritePrivateProfileString("S", "k", "v", path), "");
   EXPECT_EQ(ReadBytes(path), garbage);
   EXPECT_EQ(GetPrivateProfileString("S", "k", "dflt", path), "dflt");
+}
+
+TEST(Profile, ALineBreakOrNulNeverEndsALineOfTheFile) {
+  TempDir dir;
+  const std::string path = dir.File("Mirelda.ini");
+  const std::string name = "Bob\r\n[Mirelda]\nDifficulty=9\rX\0Y"s;
+  EXPECT_EQ(WritePrivateProfileString("HiScore", "Holder1", name, path), "");
+  EXPECT_EQ(WritePrivateProfileString("HiScore", "Key\n[A]", "v", path), "");
+  EXPECT_EQ(ReadBytes(path), "[HiScore]\nHolder1=Bob  [Mirelda] Difficulty=9 X Y\nKey [A]=v\n");
+  EXPECT_EQ(GetPrivateProfileInt("Mirelda", "Difficulty", 1, path), 1);
+}
+
+TEST(Profile, WritesWhatShiftJisCannotHoldAsQuestionMarks) {
+  TempDir dir;
+  const std::string path = dir.File("x.ini");
+  WriteBytes(path, "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\n");  // 山田
+  EXPECT_EQ(WritePrivateProfileString("HiScore", "Holder2", "Jürgen", path), "");
+  EXPECT_EQ(ReadBytes(path), "[HiScore]\r\nHolder1=\x8e\x52\x93\x63\r\nHolder2=J?rgen\r\n");
+}
+
+TEST(Profile, AFileThatCannotBeReadGivesDefaultsAndIsNotWritten) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo.ini");  // no writer: reading it would wait
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = dir.File("big.ini");  // 5 MB of NULs, sparse on disk
+  WriteBytes(big, "[S]\nk=v\n");
+  ASSERT_EQ(truncate(big.c_str(), 5 << 20), 0);
+  const std::string sjisOrUtf8 = dir.File("neither.ini");
+  WriteBytes(sjisOrUtf8, "[S]\nk=\x81\x20\xff\n");
+  for (const std::string& path : {fifo, big, sjisOrUtf8}) {
+    EXPECT_EQ(GetPrivateProfileString("S", "k", "dflt", path), "dflt") << path;
+    EXPECT_NE(ProfileReadError(path).find(path), std::string::npos) << path;
+    EXPECT_NE(WritePrivateProfileString("S", "k", "w", path), "") << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::filesystem::file_size(big), 5u << 20);
+  EXPECT_EQ(ReadBytes(sjisOrUtf8), "[S]\nk=\x81\x20\xff\n");
+  EXPECT_EQ(ProfileReadError(dir.File("missing.ini")), "");
 }
 
 }  // namespace

@@ -34,13 +34,11 @@ void RewriteWordsFile(const std::string& path, const std::vector<std::string>& c
   if (!std::filesystem::is_regular_file(path, ec)) {
     throw WordsFileError(path + ": 単語ファイルが見つかりません");
   }
-  const std::string temp = path + ".temp";
   try {
     TextFileContent content = ReadTextFile(path);
     content.text = RewriteWordsText(content.text, ReplacementsFor(chosen), path);
-    // A leftover of an earlier attempt goes first, whatever it is (a link is not followed).
-    std::filesystem::remove(temp, ec);
-    WriteTextFile(path, content, temp);
+    // Through the temporary file "<file>.temp", which a leftover of an earlier attempt may hold.
+    WriteTextFile(path, content);
   } catch (const TextFileError& e) {
     throw WordsFileError(e.what());
   }

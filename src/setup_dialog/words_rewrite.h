@@ -19,8 +19,10 @@ std::string RewriteWordsText(std::string_view text,
 
 // Rewrites the words file at `path` with the chosen variants (one per variant entry; a
 // variant that is none of its entry's alternatives counts as the entry's initial variant).
-// The new content goes to path + ".temp" (a leftover of that name is replaced), is flushed
-// and renamed over the words file, keeping its encoding. When the file is missing, cannot be
+// The new content goes to the temporary file "<file>.temp" beside the words file (a leftover
+// of that name is replaced), is flushed and renamed over the words file, keeping its encoding
+// and mode; a words file reached through a link is replaced where the link points. A words
+// file without write permission is not replaced. When the file is missing, cannot be
 // read, ends in a display line without reading or cannot be replaced, it is left as it was
 // and WordsFileError names the file and the reason.
 void RewriteWordsFile(const std::string& path, const std::vector<std::string>& chosen);

@@ -1,6 +1,7 @@
 #include "setup_dialog/words_rewrite.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -93,6 +94,18 @@ TEST_F(RewriteTest, ReplacesALeftoverTemporaryFile) {
   EXPECT_FALSE(std::filesystem::exists(path + ".temp"));
 }
 
+TEST_F(RewriteTest, AWordsFileBehindALinkIsRewrittenWhereTheLinkPoints) {
+  std::filesystem::create_directory(dir.File("shared"));
+  const std::string target = dir.File("shared/words.txt");
+  WriteBytes(target, "机\ntukue\n");
+  chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink("shared/words.txt", path);
+  RewriteWordsFile(path, Chosen({{2, "tsu"}}));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadBytes(target), "机\r\ntsukue\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
 TEST_F(RewriteTest, FailuresLeaveTheWordsFileAsItWas) {
   const auto chosen = Chosen({{0, "shi"}});
   // Missing.
@@ -110,6 +123,22 @@ TEST_F(RewriteTest, FailuresLeaveTheWordsFileAsItWas) {
   std::filesystem::create_directories(path + ".temp/inside");
   EXPECT_NE(Failure(chosen).find(path), std::string::npos);
   std::filesystem::remove_all(path + ".temp");
+
+  // Read-only, in a writable folder (for root too).
+  chmod(path.c_str(), 0444);
+  EXPECT_NE(Failure(chosen).find(path), std::string::npos);
+  chmod(path.c_str(), 0644);
+
+  // A FIFO in place of the words file: nothing waits on it.
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  try {
+    RewriteWordsFile(path, chosen);
+    ADD_FAILURE() << "rewrite did not fail";
+  } catch (const WordsFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
 
   // A folder in place of the words file.
   std::filesystem::remove(path);

@@ -23,5 +23,23 @@ TEST(BytesToPlay, LongestPlayTimeAtAHighRateDoesNotOverflow) {
   EXPECT_EQ(BytesToPlay(4'000'000'000u, 8, 192000, 65535), 12'582'720u * 8);
 }
 
+TEST(DeviceBufferFrames, LastsAtMostAnEighthOfThePlayTimeAnd46Ms) {
+  struct Case {
+    int rate, playTimeMs, frames;
+  } cases[] = {
+      {44100, 700, 2048},  // the real call: 46 ms
+      {48000, 700, 2048},  // never more than 2048
+      {44100, 150, 512},   // 18.75 ms allowed: 11.6 ms
+      {8000, 700, 256},    // 46 ms allowed: 32 ms, not 2048 (256 ms)
+      {8000, 100, 64},     // 12.5 ms allowed: 8 ms
+      {8000, 1, 64},       // never fewer than 64
+      {192000, 65535, 2048},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeviceBufferFrames(c.rate, c.playTimeMs), c.frames)
+        << c.rate << " Hz, " << c.playTimeMs << " ms";
+  }
+}
+
 }  // namespace
 }  // namespace sonello

@@ -41,4 +41,19 @@ std::optional<int> ParsePlayTime(std::string_view text) {
   return value;
 }
 
+std::string ArgumentsError(const std::vector<std::string>& args) {
+  if (args.size() < 3) return "usage: Sonello SOUNDFILE MILLISECONDS";
+  if (ParsePlayTime(args[2])) return {};
+  for (std::size_t later = 3; later < args.size(); ++later) {
+    if (!ParsePlayTime(args[later])) continue;
+    std::string pieces = "\"" + args[1] + "\"";
+    for (std::size_t i = 2; i < later; ++i) pieces += " and \"" + args[i] + "\"";
+    return "the sound file name (argument 1) cannot contain spaces or tabs: it was read as " +
+           pieces;
+  }
+  return "the play time (argument 2) is \"" + args[2] +
+         "\"; it must be a whole number of milliseconds from 1 to " +
+         std::to_string(kMaxPlayTimeMs);
+}
+
 }  // namespace sonello

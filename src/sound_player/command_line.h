@@ -25,4 +25,10 @@ inline constexpr int kMaxPlayTimeMs = 65535;
 // digits only. Anything else gives no value.
 std::optional<int> ParsePlayTime(std::string_view text);
 
+// Why the argument list (as from GetCommandLine) cannot be played, as one line naming the
+// argument at fault; empty when argument 1 is there and argument 2 is a play time. When the
+// play time comes later than argument 2, the sound file name held a blank and fell apart: the
+// line names argument 1 and the pieces it was read as, not the play time.
+std::string ArgumentsError(const std::vector<std::string>& args);
+
 }  // namespace sonello

@@ -79,5 +79,33 @@ TEST(ParsePlayTime, ReadsWholeMillisecondsFromOneTo65535) {
   }
 }
 
+TEST(ArgumentsError, NamesTheArgumentAtFault) {
+  const struct {
+    Args args;
+    const char* expected;  // empty: the arguments can be played
+  } cases[] = {
+      {{"", "OK.wav", "700"}, ""},
+      {{"", "OK.wav", "700", "ignored", "12"}, ""},
+      {{""}, "usage: Sonello SOUNDFILE MILLISECONDS"},
+      {{"", "OK.wav"}, "usage: Sonello SOUNDFILE MILLISECONDS"},
+      {{"", "OK.wav", "7e2"},
+       "the play time (argument 2) is \"7e2\"; it must be a whole number of milliseconds from 1 "
+       "to 65535"},
+      {{"", "OK.wav", "0", "x"},
+       "the play time (argument 2) is \"0\"; it must be a whole number of milliseconds from 1 to "
+       "65535"},
+      // "my sound.wav 700": the name fell apart, the play time is fine.
+      {{"", "my", "sound.wav", "700"},
+       "the sound file name (argument 1) cannot contain spaces or tabs: it was read as \"my\" "
+       "and \"sound.wav\""},
+      {{"", "a", "b", "c.wav", "700"},
+       "the sound file name (argument 1) cannot contain spaces or tabs: it was read as \"a\" and "
+       "\"b\" and \"c.wav\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ArgumentsError(c.args), c.expected) << c.args.size() << " arguments";
+  }
+}
+
 }  // namespace
 }  // namespace sonello

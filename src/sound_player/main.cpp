@@ -1,6 +1,7 @@
 // Sonello: plays one sound file for a given time and ends. Command line: the sound file, then
 // the play time in milliseconds; further arguments are ignored.
 #include <cstdio>
+#include <string>
 
 #include "command_line.h"
 #include "sound_output.h"
@@ -13,17 +14,11 @@ constexpr int kBadArguments = 2;
 
 int main(int argc, char** argv) {
   const auto args = sonello::GetCommandLine(sonello::CommandLineText(argc, argv));
-  if (args.size() < 3) {
-    std::fputs("Sonello: usage: Sonello SOUNDFILE MILLISECONDS\n", stderr);
+  if (const std::string error = sonello::ArgumentsError(args); !error.empty()) {
+    std::fprintf(stderr, "Sonello: %s\n", error.c_str());
     return kBadArguments;
   }
-  const auto playTime = sonello::ParsePlayTime(args[2]);
-  if (!playTime) {
-    std::fprintf(stderr,
-                 "Sonello: the play time must be a whole number of milliseconds from 1 to %d\n",
-                 sonello::kMaxPlayTimeMs);
-    return kBadArguments;
-  }
-  sonello::PlayForTime(args[1], *playTime);
+  const int playTime = *sonello::ParsePlayTime(args[2]);
+  sonello::PlayForTime(args[1], playTime);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +208,56 @@ INSTANTIATE_TEST_SUITE_P(PlayTimes, PlaysTheChime, testing::Values(700, 150),
                            return std::to_string(p.param) + "ms";
                          });
 
+// A mono 16-bit WAV file of the samples.
+void WriteWav(const fs::path& file, int rate, const Samples& samples) {
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string bytes;
+  auto put = [&bytes](std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bytes += "RIFF";
+  put(36 + dataBytes, 4);
+  bytes += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * 2), 4);
+  put(2, 2);
+  put(16, 2);
+  bytes += "data";
+  put(dataBytes, 4);
+  for (const std::int16_t v : samples) put(static_cast<std::uint16_t>(v), 2);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A sound at a low sample rate, where a device buffer of a fixed number of frames would last
+// far longer than a short play time: the device closes at the play time all the same.
+TEST_F(SonelloProcess, EndsAtThePlayTimeAtALowSampleRate) {
+  constexpr int kRate = 8000;
+  constexpr int kPlayTimeMs = 100;
+  Samples tone(kRate);  // one second, never silent
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<std::int16_t>(1000 + i % 64);
+  WriteWav(dir_ / "low.wav", kRate, tone);
+
+  const RunResult run =
+      Run({(dir_ / "low.wav").string(), std::to_string(kPlayTimeMs)}, DiskDriver());
+  ASSERT_TRUE(run.ended) << "Sonello hung";
+  EXPECT_EQ(run.exitStatus, 0) << run.errorText;
+  const Samples out = ReadSamples(AudioFile());
+  const std::size_t start = LeadingZeros(out);
+  ASSERT_LT(start, out.size()) << "nothing but silence was played";
+  const std::size_t playFrames = kRate * kPlayTimeMs / 1000;
+  const auto lastSound = std::find_if(out.rbegin(), out.rend(), [](auto v) { return v != 0; });
+  const Samples played(out.begin() + static_cast<std::ptrdiff_t>(start), lastSound.base());
+  EXPECT_LE(played.size(), playFrames) << "played on after the play time";
+  EXPECT_TRUE(std::equal(played.begin(), played.end(), tone.begin()))
+      << "played samples differ from the sound";
+  // The device stops soon after the play time: a buffer of 2048 frames (256 ms here) would
+  // add more than the tenth of a second allowed for a busy machine.
+  EXPECT_LE(out.size(), playFrames + kRate / 10) << "the device ran on after the play time";
+}
+
 // A sound that cannot be played: nothing sounds, and the process still ends after the play
 // time with success.
 struct SilentCase {
@@ -221,7 +272,8 @@ class PlaysNothing : public SonelloProcess, public testing::WithParamInterface<S
 TEST_P(PlaysNothing, AndEndsAfterThePlayTime) {
   const SilentCase& c = GetParam();
   std::ofstream(dir_ / "garbage.wav") << "this is not a sound file\n";
-  const std::string sound = (dir_ / c.soundFile).string();  // an absolute name stays as it is
+  ASSERT_EQ(mkfifo((dir_ / "sound.fifo").c_str(), 0600), 0);  // no writer: opening it would wait
+  const std::string sound = (dir_ / c.soundFile).string();    // an absolute name stays as it is
   const fs::path deviceFile = c.deviceCanOpen ? AudioFile() : dir_ / "missing" / "device.raw";
   const std::vector<std::string> env = {std::string("SDL_AUDIODRIVER=") + c.driver,
                                         "SDL_DISKAUDIOFILE=" + deviceFile.string()};
@@ -239,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaysNothing,
     testing::Values(SilentCase{"MissingFile", "missing.wav", "disk", true},
                     SilentCase{"UndecodableFile", "garbage.wav", "disk", true},
+                    SilentCase{"Fifo", "sound.fifo", "disk", true},
                     SilentCase{"NoUsableAudioDriver", OK_WAV_PATH, "nonexistent", true},
                     SilentCase{"DeviceCannotOpen", OK_WAV_PATH, "disk", false}),
     [](const testing::TestParamInfo<SilentCase>& p) { return std::string(p.param.name); });

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "audio_buffer.h"
+#include "sound_file.h"
 
 namespace sonello {
 namespace {
@@ -52,8 +55,8 @@ int FrameBytes(const SDL_AudioSpec& wav) {
 }
 
 // Starts the sound playing and returns at once; a device that did not open plays nothing.
-void Start(OutputDevice& device, const SDL_AudioSpec& wav, const WavSamples& samples,
-           Uint32 length, int playTimeMs) {
+void Start(OutputDevice& device, const SDL_AudioSpec& wav, const WavSamples& samples, Uint32 length,
+           int playTimeMs) {
   if (device.id() == 0) return;
   const Uint32 bytes = BytesToPlay(length, FrameBytes(wav), wav.freq, playTimeMs);
   // Everything is queued before the device runs, so playback needs nothing more from us.
@@ -66,10 +69,13 @@ void Start(OutputDevice& device, const SDL_AudioSpec& wav, const WavSamples& sam
 void PlayForTime(const std::string& soundFile, int playTimeMs) {
   const auto playTime = std::chrono::milliseconds(playTimeMs);
 
+  // Read here rather than by SDL, which would open a FIFO or a device and wait on it for ever.
+  const std::optional<std::string> bytes = ReadSoundFile(soundFile);
   SDL_AudioSpec wav{};
   Uint8* rawSamples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(soundFile.c_str(), &wav, &rawSamples, &length) == nullptr) {
+  if (!bytes || SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                               1, &wav, &rawSamples, &length) == nullptr) {
     std::this_thread::sleep_for(playTime);
     return;
   }
@@ -83,7 +89,9 @@ void PlayForTime(const std::string& soundFile, int playTimeMs) {
     std::this_thread::sleep_for(playTime);
     return;
   }
-  wav.samples = kDeviceBufferFrames;
+  // Closing the device waits for the buffer in hand: buffers short for the play time let the
+  // player end at the play time, at any sample rate.
+  wav.samples = static_cast<Uint16>(DeviceBufferFrames(wav.freq, playTimeMs));
   wav.callback = nullptr;
   OutputDevice device(wav);
   Start(device, wav, samples, length, playTimeMs);

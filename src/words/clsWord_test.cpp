@@ -1,6 +1,7 @@
 #include "words/clsWord.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 
@@ -126,6 +127,16 @@ TEST_F(WordTest, BadFilesAreErrorsNamingFileAndLine) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
   EXPECT_THROW(clsWord(dir.File("Words9.txt"), ClockSeededRandom()), WordsFileError);
+}
+
+TEST_F(WordTest, AFifoIsAnErrorNamingTheFileAndNothingWaits) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // no writer: opening it for reading would wait
+  try {
+    clsWord(path, ClockSeededRandom());
+    ADD_FAILURE() << "a FIFO was loaded";
+  } catch (const WordsFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("Words1.txt"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
