@@ -443,17 +443,22 @@ class FrmMainTest : public QObject {
     const std::string bytes = "[Mirelda]\nZanTime=1\n\x81\x20\xff\n";
     WriteBytes(dir.File("Mirelda.ini"), bytes);
     UseProgramDir(dir.path());
-    QStringList warnings;
-    WarnOnceAboutSettings(*gSetup, [&](const QString& text) { warnings << text; });
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings[0].contains(QString::fromStdString(dir.File("Mirelda.ini"))),
-             qPrintable(warnings[0]));
-    QVERIFY2(warnings[0].contains("読めません"), qPrintable(warnings[0]));
+    OpenWindow();
+    // As the program does at start-up.
+    WarnOnceAboutSettings(*gSetup,
+                          [&](const QString& text) { m_Window->ShowSettingsWarning(text); });
+    QTRY_COMPARE(m_Dialogs->warnings.size(), 1);
+    const QString& warning = m_Dialogs->warnings[0];
+    QVERIFY2(warning.startsWith("Mirelda|設定ファイルを読めません"), qPrintable(warning));
+    QVERIFY2(warning.contains(QString::fromStdString(dir.File("Mirelda.ini"))),
+             qPrintable(warning));
 
     gSetup->ZanTime(1);  // refused, and not told again
     QCOMPARE(gSetup->ZanTime(), int16_t{1});
-    QCOMPARE(warnings.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_Dialogs->warnings.size(), 1);
     QCOMPARE(ReadBytes(dir.File("Mirelda.ini")), bytes);
+    m_Window.reset();
   }
 
  private:
