@@ -12,7 +12,7 @@
 
 #include "game/key_preview.h"
 #include "game/picture_box.h"
-#include "resources/app_icon.h"
+#include "resources/prebuilt_pictures.h"
 #include "ui/color_value.h"
 #include "ui/twips.h"
 
@@ -36,7 +36,7 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
     : QWidget(parent), m_Model(*this, m_Dialogs, m_Sound, *this, setup) {
   setObjectName("frmMain");
   setWindowTitle("Orvanta");
-  setWindowIcon(AppIcon());
+  setWindowIcon(PrebuiltAppIcon());
   // A fixed single border: a title bar with a close box, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

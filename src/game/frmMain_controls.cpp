@@ -12,7 +12,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
-#include "resources/keyboard_pictures.h"
+#include "resources/prebuilt_pictures.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -109,10 +109,10 @@ void frmMain::BuildControls() {
 
   // The sources of the key guide: never shown, they hold their pictures while hidden.
   picKey1 = Make<PictureBox>(this, "picKey1", TwipsRect(120, 4800, 9510, 3330));
-  picKey1->SetImage(NormalKeyboardPicture());
+  picKey1->SetImage(PrebuiltNormalKeyboardPicture());
   picKey1->hide();
   picKey2 = Make<PictureBox>(this, "picKey2", TwipsRect(1440, 4800, 9510, 3330));
-  picKey2->SetImage(LitKeyboardPicture());
+  picKey2->SetImage(PrebuiltLitKeyboardPicture());
   picKey2->hide();
 
   BuildCoveredControls();
@@ -145,7 +145,7 @@ void frmMain::BuildCoveredControls() {
         Button(this, QStringLiteral("cmdKey(%1)").arg(key.index), QString(),
                TwipsRect(left, row.top, space ? kSpaceButtonWidth : kButtonSize, kButtonSize));
     if (!space) {
-      b->setIcon(QPixmap::fromImage(KeyLegendPicture(key)));
+      b->setIcon(QPixmap::fromImage(PrebuiltKeyLegendPicture(key.index)));
       b->setIconSize(QSize(kLegendWidth, kLegendHeight));
       b->setFocusPolicy(Qt::NoFocus);
     }

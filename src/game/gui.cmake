@@ -4,7 +4,8 @@
 orvanta_library(orvanta_window
   SOURCES frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
           process_sound_players.cpp settings_warning.cpp standard_dialogs.cpp
-  LINK orvanta_game orvanta_keyboard orvanta_setup_dialog orvanta_resources orvanta_ui
+  LINK orvanta_game orvanta_keyboard orvanta_setup_dialog orvanta_resources
+       orvanta_prebuilt_pictures orvanta_ui
        Qt6::Widgets)
 set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
 

@@ -7,7 +7,7 @@
 #include "game/frmMain.h"
 #include "game/settings_warning.h"
 #include "resources/app_fonts.h"
-#include "resources/app_icon.h"
+#include "resources/prebuilt_pictures.h"
 #include "settings/gSetup.h"
 
 namespace {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
 #endif
   orvanta::InstallFontSubstitutes();
-  QApplication::setWindowIcon(orvanta::AppIcon());
+  QApplication::setWindowIcon(orvanta::PrebuiltAppIcon());
 
   orvanta::frmMain window(*orvanta::gSetup);
 

@@ -10,6 +10,7 @@
 #include "resources/app_icon.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/prebuilt_pictures.h"
 
 using namespace orvanta;
 
@@ -121,6 +122,23 @@ class ResourcesTest : public QObject {
       seen.insert(bits);
     }
     QCOMPARE(count, 48);
+  }
+
+  // The program shows the pictures drawn at build time: they must be exactly what the drawing
+  // code gives now, pixel for pixel.
+  void thePrebuiltPicturesAreTheDrawnOnes() {
+    QCOMPARE(PrebuiltNormalKeyboardPicture(), NormalKeyboardPicture());
+    QCOMPARE(PrebuiltLitKeyboardPicture(), LitKeyboardPicture());
+    for (const int size : {32, 16}) QCOMPARE(PrebuiltAppIconImage(size), AppIconImage(size));
+    QVERIFY(PrebuiltAppIconImage(24).isNull());
+    int legends = 0;
+    for (const KeyCap& key : KeyboardLayout()) {
+      if (key.kind != KeyKind::Character) continue;
+      ++legends;
+      QCOMPARE(PrebuiltKeyLegendPicture(key.index), KeyLegendPicture(key));
+    }
+    QCOMPARE(legends, 48);
+    for (const int noLegend : {-1, 0, 13, 95}) QVERIFY(PrebuiltKeyLegendPicture(noLegend).isNull());
   }
 
   void theIconHasBothSizesInSixteenColours() {

@@ -1,0 +1,22 @@
+// The pictures of the main window as they were drawn at build time (draw_pictures.cpp runs the
+// drawing code of keyboard_pictures.h, key_legend.h and app_icon.h and stores the pixels in the
+// program), so that the program shows them at start-up without drawing anything. The images
+// read the stored pixels in place; changing one makes a copy.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace orvanta {
+
+QImage PrebuiltNormalKeyboardPicture();
+QImage PrebuiltLitKeyboardPicture();
+
+// The legend of the character key with this cmdKey index; a null image for any other index.
+QImage PrebuiltKeyLegendPicture(int keyIndex);
+
+// 32 or 16; a null image for any other size.
+QImage PrebuiltAppIconImage(int size);
+QIcon PrebuiltAppIcon();
+
+}  // namespace orvanta
