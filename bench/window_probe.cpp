@@ -5,7 +5,8 @@
 //   window_probe startup [--runs N] PROGRAM...
 //     Starts each program in turn, N times each (after one untimed warm-up start of each), and
 //     gives the median time from starting the process until its window is mapped and until its
-//     first frame is on screen, with the resident memory 2 s after mapping.
+//     first frame is on screen, with the resident memory 2 s after mapping and the CPU time the
+//     program had used by mapping and by its first frame (all threads, from schedstat).
 //
 //   window_probe keys [--rounds R] [--keys K] PROGRAM...
 //     Starts each program in turn, R times each; in every start it sends K keys (after a few
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -116,6 +118,20 @@ double RssMb(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
   }
   return -1;
+}
+
+// The time the process has spent on a CPU so far, all its threads together. Unlike the wall
+// clock it hardly depends on what else the machine is doing.
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double onCpu = 0;
+    if (schedstat >> onCpu) ns += onCpu;
+  }
+  return ns / 1e6;
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -313,6 +329,7 @@ class Process {
 struct Shown {
   xcb_window_t window = XCB_WINDOW_NONE;
   double mappedMs = -1, paintedMs = -1;
+  double mappedCpuMs = -1, paintedCpuMs = -1;  // CPU time of the program by then
 };
 
 // Waits for the program's window to be mapped and then for its first frame.
@@ -323,9 +340,11 @@ Shown WaitUntilShown(Display& display, const Process& process, const Program& pr
   shown.window = display.WaitForMap(process.pid(), deadline);
   if (shown.window == XCB_WINDOW_NONE) Fail(program.name + ": no window was mapped");
   shown.mappedMs = Ms(t0, Clock::now());
+  shown.mappedCpuMs = CpuMs(process.pid());
   while (Clock::now() < deadline) {
     if (display.Shows(shown.window, program.painted)) {
       shown.paintedMs = Ms(t0, Clock::now());
+      shown.paintedCpuMs = CpuMs(process.pid());
       return shown;
     }
     std::this_thread::sleep_for(kPollInterval);
@@ -343,7 +362,7 @@ void Type(Display& display, const std::string& text) {
 }
 
 struct StartFigures {
-  std::vector<double> mapped, painted, rss;
+  std::vector<double> mapped, painted, rss, mappedCpu, paintedCpu;
 };
 
 void StartOnce(Display& display, const Program& program, StartFigures* figures) {
@@ -358,8 +377,12 @@ void StartOnce(Display& display, const Program& program, StartFigures* figures) 
     figures->mapped.push_back(shown.mappedMs);
     figures->painted.push_back(shown.paintedMs);
     figures->rss.push_back(rss);
-    std::printf("  %-28s mapped %6.1f ms, first frame %6.1f ms, RSS %5.1f MB\n",
-                program.name.c_str(), shown.mappedMs, shown.paintedMs, rss);
+    figures->mappedCpu.push_back(shown.mappedCpuMs);
+    figures->paintedCpu.push_back(shown.paintedCpuMs);
+    std::printf(
+        "  %-28s mapped %6.1f ms, first frame %6.1f ms, RSS %5.1f MB; CPU %5.1f / %5.1f ms\n",
+        program.name.c_str(), shown.mappedMs, shown.paintedMs, rss, shown.mappedCpuMs,
+        shown.paintedCpuMs);
     std::fflush(stdout);
   }
 }
@@ -375,19 +398,24 @@ int Startup(Display& display, const std::vector<Program>& programs, int runs) {
       display.DropEvents();
     }
   }
-  std::printf("\nmedians over %d runs:\n", runs);
-  std::printf("  %-28s %11s %11s %19s\n", "", "mapped", "first frame", "RSS 2 s after map");
+  std::printf("\nmedians over %d runs (CPU: the program's time on a CPU by then):\n", runs);
+  std::printf("  %-28s %11s %11s %19s %11s %11s\n", "", "mapped", "first frame",
+              "RSS 2 s after map", "CPU mapped", "CPU frame");
   for (size_t i = 0; i < programs.size(); ++i) {
-    std::printf("  %-28s %8.1f ms %8.1f ms %16.1f MB\n", programs[i].name.c_str(),
-                Median(figures[i].mapped), Median(figures[i].painted), Median(figures[i].rss));
+    const StartFigures& f = figures[i];
+    std::printf("  %-28s %8.1f ms %8.1f ms %16.1f MB %8.1f ms %8.1f ms\n", programs[i].name.c_str(),
+                Median(f.mapped), Median(f.painted), Median(f.rss), Median(f.mappedCpu),
+                Median(f.paintedCpu));
   }
   const StartFigures& ref = figures[0];
   for (size_t i = 1; i < programs.size(); ++i) {
     const StartFigures& f = figures[i];
     const std::string label = programs[i].name + " / " + programs[0].name;
-    std::printf("  %-28s %10.2fx %10.2fx %9.2fx (%+.1f MB)\n", label.c_str(),
+    std::printf("  %-28s %10.2fx %10.2fx %9.2fx (%+.1f MB) %10.2fx %10.2fx\n", label.c_str(),
                 Median(f.mapped) / Median(ref.mapped), Median(f.painted) / Median(ref.painted),
-                Median(f.rss) / Median(ref.rss), Median(f.rss) - Median(ref.rss));
+                Median(f.rss) / Median(ref.rss), Median(f.rss) - Median(ref.rss),
+                Median(f.mappedCpu) / Median(ref.mappedCpu),
+                Median(f.paintedCpu) / Median(ref.paintedCpu));
   }
   return 0;
 }
