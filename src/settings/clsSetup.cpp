@@ -109,6 +109,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_Difficulty = ReadInt16(doc, "Difficulty", 1);
   m_ForeColor = ReadInt32(doc, kMain, "ForeColor", 1);
   m_BackColor = ReadInt32(doc, kMain, "BackColor", 1);
+  m_AnySpelling = ProfileString(doc, kMain, "AnySpelling", "False") == "True";
   for (int n = 1; n <= 5; ++n) {
     const std::string r = std::to_string(n);
     HiScoreEntry& e = m_HiScore[n];
@@ -204,6 +205,11 @@ void clsSetup::SoundOnOff(bool blnSound) {
 void clsSetup::Difficulty(int16_t intDifficulty) {
   m_Difficulty = intDifficulty;
   Write(kMain, "Difficulty", std::to_string(intDifficulty));
+}
+
+void clsSetup::AnySpelling(bool blnAnySpelling) {
+  m_AnySpelling = blnAnySpelling;
+  Write(kMain, "AnySpelling", blnAnySpelling ? "True" : "False");
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

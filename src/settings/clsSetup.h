@@ -62,6 +62,9 @@ class clsSetup {
   void SoundOnOff(bool blnSound);
   int16_t Difficulty() const { return m_Difficulty; }
   void Difficulty(int16_t intDifficulty);
+  // Every common romaji spelling of a kana is accepted while typing, not only the reading's own.
+  bool AnySpelling() const { return m_AnySpelling; }
+  void AnySpelling(bool blnAnySpelling);
 
   const std::string& Path() const { return m_Path; }
   // Why the settings file could not be read at creation (its keys then took their defaults,
@@ -83,6 +86,7 @@ class clsSetup {
   int16_t m_Difficulty = 1;
   int32_t m_ForeColor = 1;
   int32_t m_BackColor = 1;
+  bool m_AnySpelling = false;
   std::array<HiScoreEntry, 6> m_HiScore;  // indexed by rank 1 to 5; entry 0 unused
 
   std::string m_Path;

@@ -36,6 +36,7 @@ TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
   EXPECT_EQ(s.Difficulty(), 1);
   EXPECT_EQ(s.ForeColor(), 1);
   EXPECT_EQ(s.BackColor(), 1);
+  EXPECT_FALSE(s.AnySpelling());
   EXPECT_EQ(s.GetKeySetup(), std::vector<std::string>(21, "Err"));
   for (int16_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(s.HiScore(r), 0);
@@ -58,19 +59,23 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
   EXPECT_EQ(Key("Mirelda", "BackColor"), "-2147483633");
   s.Difficulty(7);
   EXPECT_EQ(Key("Mirelda", "Difficulty"), "7");
+  s.AnySpelling(true);
+  EXPECT_EQ(Key("Mirelda", "AnySpelling"), "True");
 
   const clsSetup again = Open();
+  EXPECT_TRUE(again.AnySpelling());
   EXPECT_EQ(again.ZanTime(), 90);
   EXPECT_EQ(again.ForeColor(), 16711680);
   EXPECT_EQ(again.BackColor(), static_cast<int32_t>(0x8000000F));
   EXPECT_EQ(again.Difficulty(), 7);
 }
 
-TEST_F(SetupTest, SoundIsOnOnlyForExactlyTrue) {
+TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
   for (const auto& [text, on] :
        {std::pair{"True", true}, {"true", false}, {"TRUE", false}, {"1", false}}) {
-    WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\n");
+    WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\nAnySpelling=" + text + "\n");
     EXPECT_EQ(Open().SoundOnOff(), on) << text;
+    EXPECT_EQ(Open().AnySpelling(), on) << text;
   }
 }
 

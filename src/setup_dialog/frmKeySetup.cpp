@@ -1,5 +1,6 @@
 #include "setup_dialog/frmKeySetup.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -59,6 +60,7 @@ void frmKeySetup::Form_Load() {
   txtZanTime->setText(QString::number(m_Draft.zanTime));
 
   optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
+  chkAnySpelling->setChecked(m_Draft.anySpelling);
 
   // Clear all levels first; a level outside 1 to 5 leaves none selected.
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -94,6 +96,7 @@ void frmKeySetup::ChooseColor(QLabel* swatch) {
 
 void frmKeySetup::ReadOptions() {
   m_Draft.soundOn = optSound[0]->isChecked();
+  m_Draft.anySpelling = chkAnySpelling->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {

@@ -13,6 +13,7 @@
 #include "setup_dialog/romaji_variants.h"
 #include "setup_dialog/settings_draft.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,7 +68,7 @@ class frmKeySetup : public QDialog {
   void lblQuenby_Click();
 
   void SetSwatch(QLabel* swatch, int32_t value);
-  void ReadOptions();  // sound and level from the option buttons into the draft
+  void ReadOptions();  // sound, level and any spelling from their buttons into the draft
   void MarkZanTime(bool invalid);
 
   QPushButton* cmdOK = nullptr;
@@ -79,6 +80,7 @@ class frmKeySetup : public QDialog {
   QLineEdit* txtZanTime = nullptr;
   std::array<QRadioButton*, 2> optSound{};
   std::array<QRadioButton*, 5> optLevel{};
+  QCheckBox* chkAnySpelling = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;
   ClickLabel* lblForeColor = nullptr;

@@ -1,6 +1,7 @@
 // The controls of the settings dialog: names, captions, fonts, colours, places and tab order.
 // Places and sizes are given in twips (15 to a pixel) as the dialog was drawn.
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -165,6 +166,10 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   optSound[1] = Make<QRadioButton>(sound, Indexed("optSound", 1), TwipsRect(1320, 360, 855, 255));
   optSound[1]->setText(QStringLiteral("OFF"));
 
+  chkAnySpelling =
+      OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2400, 2835, 255));
+  chkAnySpelling->setText(QStringLiteral("どの綴りでも入力できる"));
+
   auto* level =
       OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2295));
   level->setTitle(QStringLiteral("難易度"));
@@ -221,8 +226,9 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
 }
 
 void frmKeySetup::SetTabOrder() {
-  QWidget* order[] = {cmdOK,       cmdCancel,   SSTab1,      txtZanTime,  optLevel[0], optLevel[1],
-                      optLevel[2], optLevel[3], optLevel[4], optSound[0], optSound[1]};
+  QWidget* order[] = {cmdOK,       cmdCancel,   SSTab1,      txtZanTime,
+                      optLevel[0], optLevel[1], optLevel[2], optLevel[3],
+                      optLevel[4], optSound[0], optSound[1], chkAnySpelling};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -2,6 +2,7 @@
 #include "setup_dialog/frmKeySetup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -167,7 +168,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   // Every variant set to the entry's last alternative.
   QByteArray ini =
       "[Mirelda]\r\nForeColor=16711680\r\nBackColor=-2147483633\r\nZanTime=90\r\n"
-      "SoundOn=False\r\nDifficulty=2\r\n[KeySetup]\r\n";
+      "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\n[KeySetup]\r\n";
   std::vector<std::string> variants;
   for (const VariantEntry& e : kVariantTable) {
     variants.push_back(Alternatives(e.alternatives).back());
@@ -186,6 +187,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QCOMPARE(Control<QLineEdit>(dialog, "txtZanTime")->text(), QString("90"));
   QVERIFY(Control<QRadioButton>(dialog, "optSound(1)")->isChecked());
   QVERIFY(!Control<QRadioButton>(dialog, "optSound(0)")->isChecked());
+  QVERIFY(Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(Control<QRadioButton>(dialog, QStringLiteral("optLevel(%1)").arg(i))->isChecked(),
              i == 1);
@@ -206,6 +208,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QCOMPARE(gSetup->GetKeySetup(), variants);
   QCOMPARE(gSetup->ZanTime(), int16_t{90});
   QCOMPARE(gSetup->SoundOnOff(), false);
+  QCOMPARE(gSetup->AnySpelling(), true);
   QCOMPARE(gSetup->Difficulty(), int16_t{2});
   QCOMPARE(gSetup->ForeColor(), 16711680);
   QCOMPARE(gSetup->BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
@@ -260,11 +263,13 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->text(), QString("si"));
   QCOMPARE(Control<QLabel>(dialog, "lblKey(15)")->text(), QString("tyi"));
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(0)")->isChecked());
+  QVERIFY(!Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
 
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);  // si -> shi
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);  // tu -> tsu
   QTest::mouseClick(Control<QRadioButton>(dialog, "optLevel(2)"), Qt::LeftButton);
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(2)")->isChecked());
+  Control<QCheckBox>(dialog, "chkAnySpelling")->setChecked(true);
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
 
@@ -276,6 +281,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(stored.GetKeySetup(), expected);  // "Err" is stored as the variant shown
   QCOMPARE(stored.Difficulty(), int16_t{3});
   QCOMPARE(stored.ZanTime(), int16_t{60});
+  QVERIFY(stored.AnySpelling());
   QCOMPARE(gSetup->Difficulty(), int16_t{3});
 
   auto after = Files();
@@ -466,6 +472,23 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
     const QRect rect(w->parentWidget()->mapTo(container, w->pos()), w->size());
     QCOMPARE(rect, p.rect);
   }
+  // The any-spelling box: its caption fits, and it stands clear of the other controls of its
+  // page, inside the page.
+  auto* anySpelling = Control<QCheckBox>(dialog, "chkAnySpelling");
+  QCOMPARE(anySpelling->text(), QString("どの綴りでも入力できる"));
+  QVERIFY2(anySpelling->sizeHint().width() <= anySpelling->width() &&
+               anySpelling->sizeHint().height() <= anySpelling->height(),
+           qPrintable(QStringLiteral("needs %1 x %2")
+                          .arg(anySpelling->sizeHint().width())
+                          .arg(anySpelling->sizeHint().height())));
+  QWidget* otherPage = anySpelling->parentWidget();
+  QVERIFY(otherPage->rect().contains(anySpelling->geometry()));
+  for (QWidget* sibling : otherPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (sibling != anySpelling) {
+      QVERIFY2(!sibling->geometry().intersects(anySpelling->geometry()),
+               qPrintable(sibling->objectName()));
+    }
+  }
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(17)")->text(), QString("ちぃ"));
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(0)")->text(), QString("つ"));
 
@@ -483,7 +506,7 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   // Tab order: the buttons, the tab control, then the focusable controls of page 1.
   const QStringList order = {"cmdOK",       "cmdCancel",   "SSTab1",      "txtZanTime",
                              "optLevel(0)", "optLevel(1)", "optLevel(2)", "optLevel(3)",
-                             "optLevel(4)", "optSound(0)", "optSound(1)"};
+                             "optLevel(4)", "optSound(0)", "optSound(1)", "chkAnySpelling"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {

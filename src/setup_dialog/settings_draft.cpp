@@ -25,6 +25,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.level = level >= 1 && level <= 5 ? level : int16_t{0};
   draft.foreColor = setup.ForeColor();
   draft.backColor = setup.BackColor();
+  draft.anySpelling = setup.AnySpelling();
   return draft;
 }
 
@@ -43,6 +44,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   if (level >= 1 && level <= 5) setup.Difficulty(level);
   setup.ForeColor(foreColor);
   setup.BackColor(backColor);
+  setup.AnySpelling(anySpelling);
   // The level just stored names the file; it is rewritten on every confirmation.
   try {
     rewrite(chosen);

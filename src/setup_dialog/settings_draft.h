@@ -1,6 +1,7 @@
 // What the settings dialog edits, without the dialog: the chosen romaji variants, the game
-// time, sound, the level and the two reading colours. Loaded from the settings object when
-// the dialog opens; stored back, with the words file rewritten, when it is confirmed.
+// time, sound, the level, the two reading colours and whether any spelling is accepted. Loaded from
+// the settings object when the dialog opens; stored back, with the words file rewritten, when it is
+// confirmed.
 #pragma once
 
 #include <array>
@@ -34,9 +35,9 @@ struct SettingsDraft {
 
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
-  // the typed part; then rewrites the words file. Each store reaches the settings file before
-  // the next one, so a failure later leaves the earlier ones stored. Returns the reason when
-  // the rewrite failed, which leaves the words file as it was.
+  // the typed part, any spelling; then rewrites the words file. Each store reaches the settings
+  // file before the next one, so a failure later leaves the earlier ones stored. Returns the reason
+  // when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -45,6 +46,7 @@ struct SettingsDraft {
   int16_t level = 0;             // 1 to 5; 0 when none is chosen
   int32_t foreColor = 0x000000;  // still to be typed
   int32_t backColor = 0x00FFFF;  // typed
+  bool anySpelling = false;      // every common spelling of a kana is accepted while typing
 };
 
 }  // namespace orvanta
