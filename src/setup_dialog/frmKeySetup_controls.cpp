@@ -167,7 +167,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   optSound[1]->setText(QStringLiteral("OFF"));
 
   chkAnySpelling =
-      OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2400, 2835, 255));
+      OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2340, 2865, 375));
   chkAnySpelling->setText(QStringLiteral("どの綴りでも入力できる"));
 
   auto* level =
