@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "setup_dialog/romaji_variants.h"
+#include "romaji/romaji_variants.h"
 #include "setup_dialog/words_rewrite.h"
 #include "words/clsWord.h"
 

@@ -3,22 +3,26 @@
 
 Format: UTF-8 without BOM, CR LF after every line, an even number of lines
 (display text, then reading), no blank lines, no duplicate display texts in a
-file, display texts that Shift-JIS can hold, at least MIN_PAIRS pairs, readings made of a-z and "-" only (a Latin word
-whose reading is the word itself may use A-Z as well).
+file, display texts that Shift-JIS can hold, at least MIN_PAIRS pairs, readings
+made of a-z and "-" only (a Latin word whose reading is the word itself may use
+A-Z as well).
 
 Readings: for every pair whose reading differs from its display text, the
 display text is read by mecab (katakana), that reading is spelled in romaji
-with the spellings the game starts from (si, ti, tu, fu, ji, ja, sya, cha, ...;
-small tsu doubles the next letter, "nn" for a syllabic n before a vowel, y, n
-or at the end, "-" for the long-vowel mark), and the result must equal the
-reading in the file. Where mecab reads a word differently from the file and
+with the preferred spellings of the kana table, the ones the game starts from
+(small tsu doubles the next letter, "nn" for a syllabic n before a vowel, y, n
+or at the end, a single "n" elsewhere), and the result must equal the reading
+in the file. Where mecab reads a word differently from the file and
 the file is right, the word is listed in EXCEPTIONS with the accepted reading.
+The spellings come from the kana table that the build exports
+(build/romaji_table.tsv; --table names another file).
 
-Usage: check_words.py [DATA_DIR]     (default: src/words/data of this repo)
-       check_words.py --self-test    (checks the romaji speller itself)
+Usage: check_words.py [--table TSV] [DATA_DIR]  (default: src/words/data of this repo)
+       check_words.py [--table TSV] --self-test (checks the romaji speller itself)
 Exit status 0 when everything is clean, 1 otherwise.
 """
 
+import argparse
 import re
 import subprocess
 import sys
@@ -54,82 +58,71 @@ EXCEPTIONS = {
 
 # --- romaji speller ---------------------------------------------------------
 
-_BASIC = {
-    "ア": "a", "イ": "i", "ウ": "u", "エ": "e", "オ": "o",
-    "カ": "ka", "キ": "ki", "ク": "ku", "ケ": "ke", "コ": "ko",
-    "ガ": "ga", "ギ": "gi", "グ": "gu", "ゲ": "ge", "ゴ": "go",
-    "サ": "sa", "シ": "si", "ス": "su", "セ": "se", "ソ": "so",
-    "ザ": "za", "ジ": "ji", "ズ": "zu", "ゼ": "ze", "ゾ": "zo",
-    "タ": "ta", "チ": "ti", "ツ": "tu", "テ": "te", "ト": "to",
-    "ダ": "da", "ヂ": "di", "ヅ": "du", "デ": "de", "ド": "do",
-    "ナ": "na", "ニ": "ni", "ヌ": "nu", "ネ": "ne", "ノ": "no",
-    "ハ": "ha", "ヒ": "hi", "フ": "fu", "ヘ": "he", "ホ": "ho",
-    "バ": "ba", "ビ": "bi", "ブ": "bu", "ベ": "be", "ボ": "bo",
-    "パ": "pa", "ピ": "pi", "プ": "pu", "ペ": "pe", "ポ": "po",
-    "マ": "ma", "ミ": "mi", "ム": "mu", "メ": "me", "モ": "mo",
-    "ヤ": "ya", "ユ": "yu", "ヨ": "yo",
-    "ラ": "ra", "リ": "ri", "ル": "ru", "レ": "re", "ロ": "ro",
-    "ワ": "wa", "ヲ": "wo",
-    "ー": "-",
-}
+DEFAULT_TABLE = Path(__file__).resolve().parent.parent / "build/romaji_table.tsv"
+_DOUBLING = set("bcdfghjklmpqrstvwxyz")  # consonants other than n
 
-# Kana followed by a small ya, yu, yo or e.
-_COMBINED = {
-    "シャ": "sya", "シュ": "syu", "ショ": "syo", "シェ": "sye",
-    "ジャ": "ja", "ジュ": "ju", "ジョ": "jo", "ジェ": "je",
-    "チャ": "cha", "チュ": "chu", "チョ": "cho", "チェ": "che",
-    "フィ": "fi", "フェ": "fe",
-}
-for _kana, _cons in (("キ", "ky"), ("ギ", "gy"), ("ニ", "ny"), ("ヒ", "hy"),
-                     ("ビ", "by"), ("ピ", "py"), ("ミ", "my"), ("リ", "ry")):
-    for _small, _vowel in (("ャ", "a"), ("ュ", "u"), ("ョ", "o")):
-        _COMBINED[_kana + _small] = _cons + _vowel
+
+class Speller:
+    """Spells kana in the preferred spellings of the kana table that the build exports.
+
+    Kana of the table are taken the longest first (キャ before キ); small tsu doubles the
+    first letter of the next syllable; the syllabic n is "n" before a syllable that starts
+    with neither a vowel, "y" nor "n", otherwise its preferred spelling ("nn").
+    """
+
+    def __init__(self, table_path):
+        self.preferred = {}
+        self.kind = {}
+        with open(table_path, encoding="utf-8") as table:
+            header = table.readline().rstrip("\n").split("\t")
+            if header[:3] != ["kana", "kind", "preferred"]:
+                raise ValueError(f"{table_path}: not a kana table")
+            for line in table:
+                kana, kind, preferred = line.rstrip("\n").split("\t")[:3]
+                kana = to_katakana(kana)
+                self.preferred[kana] = preferred
+                self.kind[kana] = kind
+        self.longest = max(len(k) for k in self.preferred)
+
+    def _syllables(self, kana):
+        """Split katakana into kana of the table, the longest first."""
+        out = []
+        i = 0
+        while i < len(kana):
+            for length in range(min(self.longest, len(kana) - i), 0, -1):
+                if kana[i:i + length] in self.preferred:
+                    out.append(kana[i:i + length])
+                    i += length
+                    break
+            else:
+                raise ValueError(f"no spelling for {kana[i]!r} in {kana!r}")
+        return out
+
+    def spell(self, kana):
+        """Spell a kana reading (hiragana or katakana) in the game's romaji."""
+        kana = to_katakana(kana)
+        syl = self._syllables(kana)
+        out = []
+        for i, s in enumerate(syl):
+            nxt = syl[i + 1] if i + 1 < len(syl) else None
+            nxt_spelling = self.preferred[nxt] if nxt is not None else ""
+            if self.kind[s] == "small_tsu":
+                if nxt is None or self.kind[nxt] != "syllable" or nxt_spelling[0] not in _DOUBLING:
+                    raise ValueError(f"small tsu without a consonant after it in {kana!r}")
+                out.append(nxt_spelling[0])
+            elif self.kind[s] == "syllabic_n":
+                if nxt is not None and self.kind[nxt] == "small_tsu":
+                    raise ValueError(f"small tsu after n in {kana!r}")
+                single = nxt_spelling != "" and nxt_spelling[0] not in "aiueoyn"
+                out.append("n" if single else self.preferred[s])
+            else:
+                out.append(self.preferred[s])
+        return "".join(out)
 
 
 def to_katakana(text):
     """Hiragana to katakana; everything else unchanged."""
     return "".join(chr(ord(c) + 0x60) if "ぁ" <= c <= "ゖ" else c for c in text)
-
-
-def _syllables(kana):
-    """Split katakana into spelled syllables; "ッ" and "ン" stay as markers."""
-    out = []
-    i = 0
-    while i < len(kana):
-        pair = kana[i:i + 2]
-        if pair in _COMBINED:
-            out.append(_COMBINED[pair])
-            i += 2
-            continue
-        c = kana[i]
-        if c in ("ッ", "ン"):
-            out.append(c)
-        elif c in _BASIC:
-            out.append(_BASIC[c])
-        else:
-            raise ValueError(f"no spelling for {c!r} in {kana!r}")
-        i += 1
-    return out
-
-
-def kana_to_romaji(kana):
-    """Spell a kana reading (hiragana or katakana) in the game's romaji."""
-    kana = to_katakana(kana)
-    syl = _syllables(kana)
-    out = []
-    for i, s in enumerate(syl):
-        nxt = syl[i + 1] if i + 1 < len(syl) else None
-        if s == "ッ":
-            if nxt is None or nxt in ("ッ", "ン") or nxt[0] in "aiueo-":
-                raise ValueError(f"small tsu without a consonant after it in {kana!r}")
-            out.append(nxt[0])
-        elif s == "ン":
-            if nxt == "ッ":
-                raise ValueError(f"small tsu after n in {kana!r}")
-            out.append("nn" if nxt is None or nxt == "ン" or nxt[0] in "aiueoyn" else "n")
-        else:
-            out.append(s)
-    return "".join(out)
 
 
 _SELF_TESTS = [
@@ -143,21 +136,23 @@ _SELF_TESTS = [
     ("ジェット", "jetto"), ("りょこう", "ryokou"), ("ぎゅうにゅう", "gyuunyuu"),
     ("びょういん", "byouinn"), ("ほんを", "honwo"), ("ふっとう", "futtou"),
     ("しゃしん", "syasinn"), ("きゃく", "kyaku"), ("ヒャク", "hyaku"),
+    ("ヴァイオリン", "vaiorinn"), ("ティー", "thi-"), ("ファイル", "fairu"), ("ウィ", "wi"),
+    ("ぁ", "xa"), ("デュエット", "dhuetto"), ("チャーハン", "cha-hann"),
 ]
 
-_SELF_FAILS = ["ヴァイオリン", "ティー", "ファイル", "っ", "あっあ", "ウィ", "ぁ", "ABC"]
+_SELF_FAILS = ["っ", "あっあ", "ンッ", "ABC"]
 
 
-def self_test():
+def self_test(speller):
     bad = 0
     for kana, want in _SELF_TESTS:
-        got = kana_to_romaji(kana)
+        got = speller.spell(kana)
         if got != want:
             print(f"self-test: {kana} -> {got}, expected {want}")
             bad += 1
     for kana in _SELF_FAILS:
         try:
-            got = kana_to_romaji(kana)
+            got = speller.spell(kana)
         except ValueError:
             continue
         print(f"self-test: {kana} -> {got}, expected a refusal")
@@ -262,7 +257,7 @@ def read_pairs(path):
     return pairs, problems, aligned
 
 
-def check(data_dir):
+def check(data_dir, speller):
     files = [data_dir / f"Words{level}.txt" for level in LEVELS]
     all_pairs = []
     to_compare = []
@@ -300,7 +295,7 @@ def check(data_dir):
             yomi = to_katakana(accepted)
             source = "exception"
         try:
-            expected = kana_to_romaji(yomi)
+            expected = speller.spell(yomi)
         except ValueError as err:
             expected = None
             why = str(err)
@@ -335,14 +330,26 @@ def check(data_dir):
 
 
 def main(argv):
-    if argv[1:] == ["--self-test"]:
-        return 0 if self_test() else 1
-    if len(argv) > 2 or (len(argv) == 2 and argv[1].startswith("-")):
-        print(__doc__.strip().split("\n\n")[-1])
-        return 2
-    data_dir = Path(argv[1]) if len(argv) == 2 else Path(__file__).resolve().parent.parent / "src/words/data"
+    parser = argparse.ArgumentParser(
+        description="Check the words files Words1.txt ... Words5.txt.")
+    parser.add_argument("data_dir", nargs="?", type=Path,
+                        default=Path(__file__).resolve().parent.parent / "src/words/data",
+                        help="folder of the words files (default: src/words/data of this repo)")
+    parser.add_argument("--table", type=Path, default=DEFAULT_TABLE,
+                        help="kana table exported by the build (default: %(default)s)")
+    parser.add_argument("--self-test", action="store_true",
+                        help="check the romaji speller alone")
+    args = parser.parse_args(argv[1:])
     try:
-        ok = self_test() and check(data_dir)
+        speller = Speller(args.table)
+    except (OSError, ValueError) as err:
+        print(f"cannot read the kana table: {err}")
+        print("build the project first (it writes build/romaji_table.tsv) or give --table")
+        return 2
+    if args.self_test:
+        return 0 if self_test(speller) else 1
+    try:
+        ok = self_test(speller) and check(args.data_dir, speller)
     except (OSError, subprocess.CalledProcessError, RuntimeError) as err:
         print(f"cannot read the display texts with mecab: {err}")
         return 1

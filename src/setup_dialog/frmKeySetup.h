@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "setup_dialog/romaji_variants.h"
+#include "romaji/romaji_variants.h"
 #include "setup_dialog/settings_draft.h"
 
 class QCheckBox;

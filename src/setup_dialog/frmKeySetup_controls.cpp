@@ -123,7 +123,7 @@ void frmKeySetup::BuildControls() {
 void frmKeySetup::BuildKeyPage(QWidget* page) {
   const QFont keyFont = MakeFont(kFontGothic, 12, true);
   for (const KeyCell& cell : kKeyCells) {
-    const VariantEntry& entry = kVariantTable[static_cast<size_t>(cell.key)];
+    const VariantEntry& entry = VariantTable()[static_cast<size_t>(cell.key)];
     const int left = kColumnLeft[cell.column];
     const int top = kRowTop[cell.row];
 

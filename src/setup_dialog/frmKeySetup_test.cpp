@@ -170,7 +170,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
       "[Mirelda]\r\nForeColor=16711680\r\nBackColor=-2147483633\r\nZanTime=90\r\n"
       "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\n[KeySetup]\r\n";
   std::vector<std::string> variants;
-  for (const VariantEntry& e : kVariantTable) {
+  for (const VariantEntry& e : VariantTable()) {
     variants.push_back(Alternatives(e.alternatives).back());
     ini += "Key" + QByteArray::number(e.index + 1) + "=" + variants.back().c_str() + "\r\n";
   }
@@ -275,7 +275,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
 
   clsSetup stored(AppFilePath("Mirelda.ini"));
   std::vector<std::string> expected;
-  for (const VariantEntry& e : kVariantTable) expected.emplace_back(e.initial);
+  for (const VariantEntry& e : VariantTable()) expected.emplace_back(e.initial);
   expected[0] = "shi";
   expected[2] = "tsu";
   QCOMPARE(stored.GetKeySetup(), expected);  // "Err" is stored as the variant shown

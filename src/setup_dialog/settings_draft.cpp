@@ -7,7 +7,7 @@
 namespace orvanta {
 
 SettingsDraft::SettingsDraft() {
-  for (const VariantEntry& entry : kVariantTable) {
+  for (const VariantEntry& entry : VariantTable()) {
     variants[static_cast<size_t>(entry.index)] = std::string(entry.initial);
   }
 }
@@ -32,7 +32,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
 void SettingsDraft::NextVariant(int index) {
   if (index < 0 || index >= kVariantCount) return;
   std::string& variant = variants[static_cast<size_t>(index)];
-  variant = orvanta::NextVariant(variant, kVariantTable[static_cast<size_t>(index)].alternatives);
+  variant = orvanta::NextVariant(variant, VariantTable()[static_cast<size_t>(index)].alternatives);
 }
 
 std::optional<std::string> SettingsDraft::Store(clsSetup& setup,

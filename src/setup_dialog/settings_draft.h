@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "setup_dialog/romaji_variants.h"
+#include "romaji/romaji_variants.h"
 
 namespace orvanta {
 

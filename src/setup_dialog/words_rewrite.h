@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "setup_dialog/romaji_variants.h"
+#include "romaji/romaji_variants.h"
 
 namespace orvanta {
 

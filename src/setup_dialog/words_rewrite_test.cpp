@@ -18,7 +18,7 @@ using testing::WriteBytes;
 // Chosen variants: the initial ones except where given.
 std::vector<std::string> Chosen(std::initializer_list<std::pair<int, const char*>> changes) {
   std::vector<std::string> chosen;
-  for (const VariantEntry& e : kVariantTable) chosen.emplace_back(e.initial);
+  for (const VariantEntry& e : VariantTable()) chosen.emplace_back(e.initial);
   for (const auto& [index, variant] : changes) chosen[static_cast<size_t>(index)] = variant;
   return chosen;
 }

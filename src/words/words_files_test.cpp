@@ -7,14 +7,13 @@
 #include <set>
 
 #include "common/text_file.h"
+#include "romaji/reading_parser.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
 namespace {
 
 TEST(WordsFiles, EveryLevelLoadsWithTypeableReadingsInTheStartingSpellings) {
-  // Spellings that only the other choices of the variant table produce.
-  const std::regex otherSpellings("sh|ts|chi|zi|zy|cy|ty[aueo]|fy|(^|[^cs])hu");
   const std::regex typeable("[a-z-]+");
   for (int level = 1; level <= 5; ++level) {
     const std::string path =
@@ -27,7 +26,7 @@ TEST(WordsFiles, EveryLevelLoadsWithTypeableReadingsInTheStartingSpellings) {
       EXPECT_TRUE(displays.insert(p.Word).second) << path << ": " << p.Word << " twice";
       if (p.Yomi == p.Word) continue;  // Latin text, typed as shown
       EXPECT_TRUE(std::regex_match(p.Yomi, typeable)) << path << ": " << p.Yomi;
-      EXPECT_FALSE(std::regex_search(p.Yomi, otherSpellings)) << path << ": " << p.Yomi;
+      EXPECT_TRUE(UsesOnlyPreferredSpellings(p.Yomi)) << path << ": " << p.Yomi;
     }
   }
 }

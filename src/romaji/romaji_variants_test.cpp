@@ -1,19 +1,56 @@
-#include "setup_dialog/romaji_variants.h"
+#include "romaji/romaji_variants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace orvanta {
 namespace {
 
 TEST(VariantTable, InitialVariantIsOneOfTheAlternatives) {
-  for (const VariantEntry& e : kVariantTable) {
+  for (const VariantEntry& e : VariantTable()) {
     const auto alts = Alternatives(e.alternatives);
     EXPECT_NE(std::find(alts.begin(), alts.end(), e.initial), alts.end()) << e.index;
   }
-  EXPECT_EQ(kVariantTable[15].initial, "tyi");
-  EXPECT_EQ(kVariantTable[15].alternatives, "cyi,tyi");
+  EXPECT_EQ(VariantTable()[15].initial, "tyi");
+  EXPECT_EQ(VariantTable()[15].alternatives, "cyi,tyi");
+}
+
+TEST(VariantTable, ShowsTheTwentyOneKanaOfTheSettingsDialog) {
+  // Index, kana, initial variant, alternatives text, as the dialog shows and stores them.
+  std::string rows;
+  for (const VariantEntry& e : VariantTable()) {
+    rows += std::to_string(e.index) + " " + std::string(e.kana) + " " + std::string(e.initial) +
+            " " + e.alternatives + "\n";
+  }
+  EXPECT_EQ(rows,
+            "0 し si si,shi\n1 ち ti ti,chi\n2 つ tu tu,tsu\n3 ふ fu fu,hu\n4 じ ji ji,zi\n"
+            "5 じゃ ja ja,zya\n6 じぃ jyi jyi,zyi\n7 じゅ ju ju,zyu\n8 じぇ je je,zye\n"
+            "9 じょ jo jo,zyo\n10 しゃ sya sya,sha\n11 しゅ syu syu,shu\n12 しぇ sye sye,she\n"
+            "13 しょ syo syo,sho\n14 ちゃ cha cha,cya,tya\n15 ちぃ tyi cyi,tyi\n"
+            "16 ちゅ chu chu,cyu,tyu\n17 ちぇ che che,cye,tye\n18 ちょ cho cho,cyo,tyo\n"
+            "19 ふぃ fi fi,fyi\n20 ふぇ fe fe,fye\n");
+}
+
+TEST(MakeReplacement, SparesTheTailsOfOtherKanaThatTheReplacementWouldBreak) {
+  // Every pair of alternatives of an entry; only "hu" and "si" end spellings of other kana.
+  for (const VariantEntry& e : VariantTable()) {
+    for (std::string_view from : e.choices) {
+      for (std::string_view to : e.choices) {
+        if (from == to) continue;
+        std::vector<std::string> spared = MakeReplacement(from, to).spared;
+        std::sort(spared.begin(), spared.end());
+        const std::vector<std::string> expected =
+            from == "hu"   ? std::vector<std::string>{"c", "d", "s", "t", "w"}
+            : from == "si" ? std::vector<std::string>{"t"}
+                           : std::vector<std::string>{};
+        EXPECT_EQ(spared, expected) << from << "->" << to;
+      }
+    }
+  }
+  // "xtu" and "xtsu" are both っ: replacing "tu" there keeps the kana, so nothing is spared.
+  EXPECT_TRUE(MakeReplacement("tu", "tsu").spared.empty());
 }
 
 TEST(NextVariant, MovesToTheNextAlternativeAndWraps) {
@@ -72,7 +109,12 @@ TEST(ReplaceVariant, WorkedExamples) {
       {"tyuusya", "tyu", "chu", "chuusya"},  // three-letter variant
       {"matcha", "cha", "tya", "mattya"},    // "t" before "cha" is not a doubled "c"
       {"mattya", "tya", "cha", "maccha"},    // doubled "t" becomes "c"
+      {"dhuetto", "hu", "fu", "dhuetto"},    // "hu" after "d" is the tail of でゅ
+      {"thu-ba", "hu", "fu", "thu-ba"},      // "hu" after "t" is the tail of てゅ
+      {"whuhu", "hu", "fu", "whufu"},        // "whu" is う
+      {"tsinsi", "si", "shi", "tsinshi"},    // "tsi" is つぃ
       {"ttu", "tu", "tsu", "ttsu"},          // small tsu before tsu
+      {"xtuxtsu", "tu", "tsu", "xtsuxtsu"},  // "xtsu" is っ as well as "xtu"
       {"hhu", "hu", "fu", "ffu"},            // a doubled "h" is no "c" or "s"
       {"fuufu", "fu", "hu", "huuhu"},        //
       {"kaki", "tu", "tsu", "kaki"},         // nothing to replace
@@ -108,14 +150,17 @@ TEST(ReplaceVariant, EndsWhateverTheArguments) {
 }
 
 // The search as first drawn up: after a replacement it starts again where it started before,
-// which cannot end when `to` holds `from`. Capped here; nullopt when the cap is reached.
+// which cannot end when `to` holds `from`. Capped here; nullopt when the cap is reached. The
+// letters before which an alternative is the tail of another kana: "hu" in しゅ ちゅ てゅ でゅ
+// and う ("whu"), "si" in つぃ ("tsi").
 std::optional<std::string> RestartingReplace(std::string s, const std::string& q,
                                              const std::string& r) {
+  const std::string spareBefore = q == "hu" ? "cdstw" : q == "si" ? "t" : "";
   size_t p = 0;
   for (int steps = 0; steps < 1000; ++steps) {
     const size_t b = s.find(q, p);
     if (b == std::string::npos) return s;
-    if (q == "hu" && b > 0 && (s[b - 1] == 'c' || s[b - 1] == 's')) {
+    if (b > 0 && spareBefore.find(s[b - 1]) != std::string::npos) {
       p = b + q.size();
     } else if (b > 0 && s[b - 1] == q[0]) {
       s = s.substr(0, b - 1) + r[0] + r + s.substr(b + q.size());
@@ -128,7 +173,7 @@ std::optional<std::string> RestartingReplace(std::string s, const std::string& q
 
 TEST(ReplaceVariant, AgreesWithARestartingSearchForEveryPairOfTheTable) {
   // Every reading of up to five letters made of the letters of the variants.
-  const std::string letters = "chstuyfi";
+  const std::string letters = "chstuyfid";
   std::vector<std::string> readings = {""};
   for (size_t begin = 0, length = 1; length <= 5; ++length) {
     const size_t end = readings.size();
@@ -137,12 +182,13 @@ TEST(ReplaceVariant, AgreesWithARestartingSearchForEveryPairOfTheTable) {
     }
     begin = end;
   }
-  for (const VariantEntry& e : kVariantTable) {
+  for (const VariantEntry& e : VariantTable()) {
     for (const std::string& from : Alternatives(e.alternatives)) {
       for (const std::string& to : Alternatives(e.alternatives)) {
         if (from == to) continue;
+        const VariantReplacement replacement = MakeReplacement(from, to);
         for (const std::string& reading : readings) {
-          ASSERT_EQ(ReplaceVariant(reading, from, to), RestartingReplace(reading, from, to))
+          ASSERT_EQ(ReplaceVariant(reading, replacement), RestartingReplace(reading, from, to))
               << reading << " " << from << "->" << to;
         }
       }

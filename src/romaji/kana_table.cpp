@@ -1,0 +1,273 @@
+#include "romaji/kana_table.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "romaji/kana_table_check.h"
+
+namespace orvanta {
+namespace {
+
+using enum KanaKind;
+
+// Row: kana, spellings, index of the preferred spelling, settings variant slot (-1: none), the
+// number of leading spellings the settings dialog offers.
+constexpr KanaEntry kKana[] = {
+    // Vowels, small vowels and vowel combinations.
+    {"あ", {"a"}},
+    {"い", {"i", "yi"}},
+    {"う", {"u", "wu", "whu"}},
+    {"え", {"e"}},
+    {"お", {"o"}},
+    {"ぁ", {"xa", "la"}},
+    {"ぃ", {"xi", "li", "xyi", "lyi"}},
+    {"ぅ", {"xu", "lu"}},
+    {"ぇ", {"xe", "le", "xye", "lye"}},
+    {"ぉ", {"xo", "lo"}},
+    {"いぇ", {"ye"}},
+    {"うぁ", {"wha"}},
+    {"うぃ", {"wi", "whi"}},
+    {"うぇ", {"we", "whe"}},
+    {"うぉ", {"who"}},
+    {"ゔ", {"vu"}},
+    {"ゔぁ", {"va"}},
+    {"ゔぃ", {"vi", "vyi"}},
+    {"ゔぇ", {"ve", "vye"}},
+    {"ゔぉ", {"vo"}},
+    {"ゔゃ", {"vya"}},
+    {"ゔゅ", {"vyu"}},
+    {"ゔょ", {"vyo"}},
+    // K, G.
+    {"か", {"ka", "ca"}},
+    {"き", {"ki"}},
+    {"く", {"ku", "cu", "qu"}},
+    {"け", {"ke"}},
+    {"こ", {"ko", "co"}},
+    {"きゃ", {"kya"}},
+    {"きぃ", {"kyi"}},
+    {"きゅ", {"kyu"}},
+    {"きぇ", {"kye"}},
+    {"きょ", {"kyo"}},
+    {"くぁ", {"qa", "kwa", "qwa"}},
+    {"くぃ", {"qi", "qwi", "qyi"}},
+    {"くぅ", {"qwu"}},
+    {"くぇ", {"qe", "qwe", "qye"}},
+    {"くぉ", {"qo", "qwo"}},
+    {"くゃ", {"qya"}},
+    {"くゅ", {"qyu"}},
+    {"くょ", {"qyo"}},
+    {"が", {"ga"}},
+    {"ぎ", {"gi"}},
+    {"ぐ", {"gu"}},
+    {"げ", {"ge"}},
+    {"ご", {"go"}},
+    {"ぎゃ", {"gya"}},
+    {"ぎぃ", {"gyi"}},
+    {"ぎゅ", {"gyu"}},
+    {"ぎぇ", {"gye"}},
+    {"ぎょ", {"gyo"}},
+    {"ぐぁ", {"gwa"}},
+    {"ぐぃ", {"gwi"}},
+    {"ぐぅ", {"gwu"}},
+    {"ぐぇ", {"gwe"}},
+    {"ぐぉ", {"gwo"}},
+    // S, Z.
+    {"さ", {"sa"}},
+    {"し", {"si", "shi", "ci"}, 0, 0, 2},
+    {"す", {"su"}},
+    {"せ", {"se", "ce"}},
+    {"そ", {"so"}},
+    {"しゃ", {"sya", "sha"}, 0, 10, 2},
+    {"しぃ", {"syi"}},
+    {"しゅ", {"syu", "shu"}, 0, 11, 2},
+    {"しぇ", {"sye", "she"}, 0, 12, 2},
+    {"しょ", {"syo", "sho"}, 0, 13, 2},
+    {"すぁ", {"swa"}},
+    {"すぃ", {"swi"}},
+    {"すぅ", {"swu"}},
+    {"すぇ", {"swe"}},
+    {"すぉ", {"swo"}},
+    {"ざ", {"za"}},
+    {"じ", {"ji", "zi"}, 0, 4, 2},
+    {"ず", {"zu"}},
+    {"ぜ", {"ze"}},
+    {"ぞ", {"zo"}},
+    {"じゃ", {"ja", "zya", "jya"}, 0, 5, 2},
+    {"じぃ", {"jyi", "zyi"}, 0, 6, 2},
+    {"じゅ", {"ju", "zyu", "jyu"}, 0, 7, 2},
+    {"じぇ", {"je", "zye", "jye"}, 0, 8, 2},
+    {"じょ", {"jo", "zyo", "jyo"}, 0, 9, 2},
+    // T, D.
+    {"た", {"ta"}},
+    {"ち", {"ti", "chi"}, 0, 1, 2},
+    {"つ", {"tu", "tsu"}, 0, 2, 2},
+    {"て", {"te"}},
+    {"と", {"to"}},
+    {"ちゃ", {"cha", "cya", "tya"}, 0, 14, 3},
+    {"ちぃ", {"cyi", "tyi"}, 1, 15, 2},
+    {"ちゅ", {"chu", "cyu", "tyu"}, 0, 16, 3},
+    {"ちぇ", {"che", "cye", "tye"}, 0, 17, 3},
+    {"ちょ", {"cho", "cyo", "tyo"}, 0, 18, 3},
+    {"つぁ", {"tsa"}},
+    {"つぃ", {"tsi"}},
+    {"つぇ", {"tse"}},
+    {"つぉ", {"tso"}},
+    {"てゃ", {"tha"}},
+    {"てぃ", {"thi"}},
+    {"てゅ", {"thu"}},
+    {"てぇ", {"the"}},
+    {"てょ", {"tho"}},
+    {"とぁ", {"twa"}},
+    {"とぃ", {"twi"}},
+    {"とぅ", {"twu"}},
+    {"とぇ", {"twe"}},
+    {"とぉ", {"two"}},
+    {"だ", {"da"}},
+    {"ぢ", {"di"}},
+    {"づ", {"du"}},
+    {"で", {"de"}},
+    {"ど", {"do"}},
+    {"ぢゃ", {"dya"}},
+    {"ぢぃ", {"dyi"}},
+    {"ぢゅ", {"dyu"}},
+    {"ぢぇ", {"dye"}},
+    {"ぢょ", {"dyo"}},
+    {"でゃ", {"dha"}},
+    {"でぃ", {"dhi"}},
+    {"でゅ", {"dhu"}},
+    {"でぇ", {"dhe"}},
+    {"でょ", {"dho"}},
+    {"どぁ", {"dwa"}},
+    {"どぃ", {"dwi"}},
+    {"どぅ", {"dwu"}},
+    {"どぇ", {"dwe"}},
+    {"どぉ", {"dwo"}},
+    // N.
+    {"な", {"na"}},
+    {"に", {"ni"}},
+    {"ぬ", {"nu"}},
+    {"ね", {"ne"}},
+    {"の", {"no"}},
+    {"にゃ", {"nya"}},
+    {"にぃ", {"nyi"}},
+    {"にゅ", {"nyu"}},
+    {"にぇ", {"nye"}},
+    {"にょ", {"nyo"}},
+    // H, F, B, P.
+    {"は", {"ha"}},
+    {"ひ", {"hi"}},
+    {"ふ", {"fu", "hu"}, 0, 3, 2},
+    {"へ", {"he"}},
+    {"ほ", {"ho"}},
+    {"ひゃ", {"hya"}},
+    {"ひぃ", {"hyi"}},
+    {"ひゅ", {"hyu"}},
+    {"ひぇ", {"hye"}},
+    {"ひょ", {"hyo"}},
+    {"ふぁ", {"fa", "fwa"}},
+    {"ふぃ", {"fi", "fyi", "fwi"}, 0, 19, 2},
+    {"ふぅ", {"fwu"}},
+    {"ふぇ", {"fe", "fye", "fwe"}, 0, 20, 2},
+    {"ふぉ", {"fo", "fwo"}},
+    {"ふゃ", {"fya"}},
+    {"ふゅ", {"fyu"}},
+    {"ふょ", {"fyo"}},
+    {"ば", {"ba"}},
+    {"び", {"bi"}},
+    {"ぶ", {"bu"}},
+    {"べ", {"be"}},
+    {"ぼ", {"bo"}},
+    {"びゃ", {"bya"}},
+    {"びぃ", {"byi"}},
+    {"びゅ", {"byu"}},
+    {"びぇ", {"bye"}},
+    {"びょ", {"byo"}},
+    {"ぱ", {"pa"}},
+    {"ぴ", {"pi"}},
+    {"ぷ", {"pu"}},
+    {"ぺ", {"pe"}},
+    {"ぽ", {"po"}},
+    {"ぴゃ", {"pya"}},
+    {"ぴぃ", {"pyi"}},
+    {"ぴゅ", {"pyu"}},
+    {"ぴぇ", {"pye"}},
+    {"ぴょ", {"pyo"}},
+    // M, Y, R, W.
+    {"ま", {"ma"}},
+    {"み", {"mi"}},
+    {"む", {"mu"}},
+    {"め", {"me"}},
+    {"も", {"mo"}},
+    {"みゃ", {"mya"}},
+    {"みぃ", {"myi"}},
+    {"みゅ", {"myu"}},
+    {"みぇ", {"mye"}},
+    {"みょ", {"myo"}},
+    {"や", {"ya"}},
+    {"ゆ", {"yu"}},
+    {"よ", {"yo"}},
+    {"ゃ", {"xya", "lya"}},
+    {"ゅ", {"xyu", "lyu"}},
+    {"ょ", {"xyo", "lyo"}},
+    {"ら", {"ra"}},
+    {"り", {"ri"}},
+    {"る", {"ru"}},
+    {"れ", {"re"}},
+    {"ろ", {"ro"}},
+    {"りゃ", {"rya"}},
+    {"りぃ", {"ryi"}},
+    {"りゅ", {"ryu"}},
+    {"りぇ", {"rye"}},
+    {"りょ", {"ryo"}},
+    {"わ", {"wa"}},
+    {"ゐ", {"wyi"}},
+    {"ゑ", {"wye"}},
+    {"を", {"wo"}},
+    {"ゎ", {"xwa", "lwa"}},
+    // Syllabic n, small tsu, long-vowel mark.
+    {"ん", {"nn", "xn", "n'"}, 0, -1, 0, kSyllabicN},
+    {"っ", {"xtu", "ltu", "xtsu", "ltsu"}, 0, -1, 0, kSmallTsu},
+    {"ー", {"-"}},
+};
+
+static_assert(FirstTableProblem(kKana, kVariantCount).ok(), "the kana table breaks a rule");
+
+const KanaEntry& OfKind(KanaKind kind) {
+  return *std::find_if(std::begin(kKana), std::end(kKana),
+                       [kind](const KanaEntry& e) { return e.kind == kind; });
+}
+
+}  // namespace
+
+std::span<const KanaEntry> KanaTable() { return kKana; }
+
+const KanaEntry* FindKana(std::string_view kana) {
+  for (const KanaEntry& e : kKana) {
+    if (e.kana == kana) return &e;
+  }
+  return nullptr;
+}
+
+const KanaEntry* FindSpelling(std::string_view spelling) {
+  static const std::unordered_map<std::string_view, const KanaEntry*> bySpelling = [] {
+    std::unordered_map<std::string_view, const KanaEntry*> map;
+    for (const KanaEntry& e : kKana) {
+      for (std::string_view s : e.Spellings()) map.emplace(s, &e);
+    }
+    return map;
+  }();
+  const auto it = bySpelling.find(spelling);
+  return it == bySpelling.end() ? nullptr : it->second;
+}
+
+const KanaEntry& SyllabicN() {
+  static const KanaEntry& entry = OfKind(kSyllabicN);
+  return entry;
+}
+
+const KanaEntry& SmallTsu() {
+  static const KanaEntry& entry = OfKind(kSmallTsu);
+  return entry;
+}
+
+}  // namespace orvanta

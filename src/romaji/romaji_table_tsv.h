@@ -1,0 +1,13 @@
+// The kana table as tab-separated text, for tools outside the program.
+#pragma once
+
+#include <string>
+
+namespace orvanta {
+
+// A header line, then one line per kana: kana, kind ("syllable", "syllabic_n" or "small_tsu"),
+// preferred spelling, all spellings comma-separated, settings variant slot (-1: none), number
+// of leading spellings the settings dialog offers. Lines end in LF.
+std::string KanaTableTsv();
+
+}  // namespace orvanta

@@ -1,0 +1,179 @@
+#include "romaji/romaji_variants.h"
+
+#include <cstdint>
+
+#include "common/modCommon.h"
+#include "common/utf8.h"
+
+namespace orvanta {
+namespace {
+
+// Alternatives texts hold a handful of fields; the cycling looks at no more than this.
+constexpr int kMaxFields = 99;
+
+std::array<VariantEntry, kVariantCount> BuildVariantTable() {
+  std::array<VariantEntry, kVariantCount> table;
+  for (const KanaEntry& e : KanaTable()) {
+    if (e.slot < 0) continue;
+    std::string alternatives;
+    for (std::string_view choice : e.Choices()) {
+      if (!alternatives.empty()) alternatives += ',';
+      alternatives += choice;
+    }
+    table[static_cast<size_t>(e.slot)] = {e.slot, e.kana, e.Preferred(), std::move(alternatives),
+                                          e.Choices()};
+  }
+  return table;
+}
+
+// Writes `s` with `r` applied into `out`, in one pass: the text before each occurrence is
+// copied, and a doubled letter already copied is taken back. False when nothing changes;
+// `out` then holds nothing of use.
+bool ReplaceInto(std::string_view s, const VariantReplacement& r, std::string& out) {
+  const std::string_view from = r.from, to = r.to;
+  if (from.empty() || from == to) return false;
+  size_t b = s.find(from);
+  if (b == std::string_view::npos) return false;
+  const std::string_view fromFirst = FirstChars(from, 1);
+  const std::string_view toFirst = FirstChars(to, 1);
+  out.clear();
+  out.reserve(s.size() + s.size() / 2);
+  bool changed = false;
+  size_t p = 0;
+  for (; b != std::string_view::npos; b = s.find(from, p)) {
+    out.append(s.substr(p, b - p));
+    p = b + from.size();
+    bool spare = false;
+    for (const std::string& before : r.spared) spare = spare || out.ends_with(before);
+    if (spare) {
+      out.append(from);
+    } else if (out.ends_with(fromFirst)) {
+      // Doubled consonant: the doubled letter becomes the first letter of the new variant.
+      out.resize(out.size() - fromFirst.size());
+      out.append(toFirst);
+      out.append(to);
+      changed = true;
+    } else {
+      out.append(to);
+      changed = true;
+    }
+  }
+  out.append(s.substr(p));
+  return changed;
+}
+
+// A small hash of two adjacent bytes, 0 to 63.
+unsigned PairBit(char a, char b) {
+  return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) & 63u;
+}
+
+// The set of adjacent byte pairs of text, hashed into 64 bits: a text of two or more bytes can
+// only occur in text when the bit of its first two bytes is set.
+uint64_t PairMask(std::string_view text) {
+  uint64_t mask = 0;
+  for (size_t i = 1; i < text.size(); ++i) mask |= uint64_t{1} << PairBit(text[i - 1], text[i]);
+  return mask;
+}
+
+}  // namespace
+
+const std::array<VariantEntry, kVariantCount>& VariantTable() {
+  static const std::array<VariantEntry, kVariantCount> table = BuildVariantTable();
+  return table;
+}
+
+std::vector<std::string> Alternatives(std::string_view alternatives) {
+  std::vector<std::string> result;
+  for (int k = 1; k <= kMaxFields; ++k) {
+    std::string field = CsvField(k, alternatives);
+    if (field.empty()) break;
+    result.push_back(std::move(field));
+  }
+  return result;
+}
+
+std::string NextVariant(std::string_view caption, std::string_view alternatives) {
+  int found = 0;
+  for (int k = 1; k <= kMaxFields; ++k) {
+    const std::string field = CsvField(k, alternatives);
+    if (field.empty()) break;
+    if (field == caption) {
+      found = k;
+      break;
+    }
+  }
+  std::string next = CsvField(found + 1, alternatives);
+  return next.empty() ? CsvField(1, alternatives) : next;
+}
+
+std::string UsableVariant(int index, std::string_view stored) {
+  const VariantEntry& entry = VariantTable().at(static_cast<size_t>(index));
+  for (std::string_view choice : entry.choices) {
+    if (choice == stored) return std::string(choice);
+  }
+  return std::string(entry.initial);
+}
+
+std::vector<std::string> UsableVariants(const std::vector<std::string>& stored) {
+  std::vector<std::string> usable;
+  usable.reserve(kVariantCount);
+  for (int i = 0; i < kVariantCount; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    usable.push_back(UsableVariant(i, at < stored.size() ? stored[at] : std::string_view()));
+  }
+  return usable;
+}
+
+VariantReplacement MakeReplacement(std::string_view from, std::string_view to) {
+  VariantReplacement r{std::string(from), std::string(to), {}};
+  if (from.empty()) return r;
+  for (const KanaEntry& e : KanaTable()) {
+    for (std::string_view spelling : e.Spellings()) {
+      if (spelling.size() <= from.size() || !spelling.ends_with(from)) continue;
+      // `from` ends a spelling of this kana; replacing it there breaks the kana unless the
+      // result is again one of its spellings ("xtu" to "xtsu" stays っ).
+      const std::string_view before = spelling.substr(0, spelling.size() - from.size());
+      if (FindSpelling(std::string(before) + std::string(to)) != &e) {
+        r.spared.emplace_back(before);
+      }
+    }
+  }
+  return r;
+}
+
+std::string ReplaceVariant(std::string_view reading, std::string_view from, std::string_view to) {
+  return ReplaceVariant(reading, MakeReplacement(from, to));
+}
+
+std::string ReplaceVariant(std::string_view reading, const VariantReplacement& replacement) {
+  std::string out;
+  if (!ReplaceInto(reading, replacement, out)) return std::string(reading);
+  return out;
+}
+
+std::vector<VariantReplacement> ReplacementsFor(const std::vector<std::string>& chosen) {
+  const std::vector<std::string> usable = UsableVariants(chosen);
+  std::vector<VariantReplacement> replacements;
+  for (const VariantEntry& entry : VariantTable()) {
+    const std::string& to = usable[static_cast<size_t>(entry.index)];
+    for (std::string_view from : entry.choices) {
+      if (from != to) replacements.push_back(MakeReplacement(from, to));
+    }
+  }
+  return replacements;
+}
+
+void ApplyReplacements(std::string& reading, const std::vector<VariantReplacement>& replacements) {
+  // Most readings hold few of the variants; the pair mask skips most searches.
+  uint64_t mask = PairMask(reading);
+  std::string out;
+  for (const VariantReplacement& r : replacements) {
+    if (r.from.size() >= 2 && !(mask >> PairBit(r.from[0], r.from[1]) & 1u)) continue;
+    if (ReplaceInto(reading, r, out)) {
+      reading.swap(out);
+      mask = PairMask(reading);
+    }
+  }
+}
+
+}  // namespace orvanta
