@@ -15,6 +15,7 @@ packages=(
   xvfb xauth
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   xdotool x11-utils imagemagick
+  mecab mecab-ipadic-utf8 kakasi  # tools/check_words.py
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
