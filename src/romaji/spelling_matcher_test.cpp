@@ -1,0 +1,170 @@
+#include "romaji/spelling_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "romaji/romaji_variants.h"
+
+namespace orvanta {
+namespace {
+
+struct Typed {
+  std::string marks;  // per key: '+' accepted, '-' refused
+  bool finished;
+  std::string shown;
+};
+
+Typed TypeKeys(std::span<const KanaEntry* const> units, std::string_view keys,
+               const SpellingPreferences& preferences = {}) {
+  SpellingMatcher m;
+  m.Start(units, preferences);
+  Typed t{"", false, ""};
+  for (char k : keys) t.marks += m.Type(k) ? '+' : '-';
+  t.finished = m.Finished();
+  t.shown = m.Shown();
+  EXPECT_EQ(m.TypedCount(), static_cast<size_t>(std::count(t.marks.begin(), t.marks.end(), '+')));
+  return t;
+}
+
+TEST(SpellingMatcher, AcceptsWhatSomeSpellingOfTheRestBeginsWith) {
+  struct Case {
+    const char* reading;
+    const char* keys;
+    const char* marks;
+    bool finished;
+    const char* shown;
+  } cases[] = {
+      // The reading's own spelling, and other spellings of the table.
+      {"sinnbunn", "sinnbunn", "++++++++", true, "sinnbunn"},
+      {"sinnbunn", "shinbunn", "++++++++", true, "shinbunn"},
+      {"sinnbunn", "sh", "++", false, "shinnbunn"},  // "si" shown, "sh" typed: "shi…"
+      {"si", "ci", "++", true, "ci"},
+      {"tikara", "chikara", "+++++++", true, "chikara"},
+      {"tukue", "tsukue", "++++++", true, "tsukue"},
+      {"fune", "hune", "++++", true, "hune"},
+      {"ji", "zi", "++", true, "zi"},
+      {"syasin", "shashinn", "++++++++", true, "shashinn"},
+      {"tya", "cya", "+++", true, "cya"},
+      {"cha", "t", "+", false, "tya"},
+      {"ja", "jya", "+++", true, "jya"},
+      {"ja", "zy", "++", false, "zya"},
+      // A kana + small kana as two.
+      {"kya", "kixya", "+++++", true, "kixya"},
+      {"kya", "kilya", "+++++", true, "kilya"},
+      {"kixya", "kya", "+++", true, "kya"},
+      {"syo", "shixyo", "++++++", true, "shixyo"},
+      {"kya", "kyxa", "++-+", true, "kya"},
+      // ん: "nn", "xn", "n'", a single "n" only before neither vowel, "y" nor "n".
+      {"kinnenn", "kinenenn", "+++-++++", true, "kinnenn"},  // "kinen" is not きんえん
+      {"kinen", "kinen", "+++++", false, "kinenn"},          // ん at the end needs "nn"
+      {"kinen", "kinenn", "++++++", true, "kinenn"},
+      {"hon", "hoxn", "++++", true, "hoxn"},
+      {"konnya", "konynya", "+++-+++", true, "konnya"},
+      {"kon'ya", "konnya", "++++++", true, "konnya"},
+      {"konnnitiha", "konninitiha", "++++-++++++", true, "konnnitiha"},
+      {"sanpo", "sanpo", "+++++", true, "sanpo"},
+      {"sinnbunn", "sin", "+++", false, "sinnbunn"},
+      {"sinnbunn", "sinb", "++++", false, "sinbunn"},  // the single "n" re-renders ん
+      // っ: the next unit's first letter doubled, "t" before "ch", or a spelling of its own.
+      {"kitte", "kitte", "+++++", true, "kitte"},
+      {"kitte", "kixtute", "+++++++", true, "kixtute"},
+      {"kitte", "kiltsute", "++++++++", true, "kiltsute"},
+      {"kotti", "kocchi", "++++++", true, "kocchi"},
+      {"kotti", "kotchi", "++++++", true, "kotchi"},
+      {"kotti", "koctichi", "+++--+++", true, "kocchi"},  // っ as "c" needs ち as "chi"
+      {"maccha", "matcha", "++++++", true, "matcha"},
+      {"maccha", "mattya", "++++++", true, "mattya"},
+      {"kitte", "kit", "+++", false, "kitte"},
+      {"altu", "att", "+--", false, "axtu"},  // no unit after っ to double
+      {"altu", "axtu", "++++", true, "axtu"},
+      // The long-vowel mark, and keys no spelling has.
+      {"cha-han", "cya-hann", "++++++++", true, "cya-hann"},
+      {"sinnbunn", "Sx", "--", false, "sinnbunn"},
+  };
+  for (const Case& c : cases) {
+    const auto units = TypingUnits(c.reading);
+    ASSERT_TRUE(units) << c.reading;
+    const Typed t = TypeKeys(*units, c.keys);
+    EXPECT_EQ(t.marks, c.marks) << c.reading << " typed " << c.keys;
+    EXPECT_EQ(t.finished, c.finished) << c.reading << " typed " << c.keys;
+    EXPECT_EQ(t.shown, c.shown) << c.reading << " typed " << c.keys;
+  }
+}
+
+TEST(SpellingMatcher, ShowsTheRestInThePlayersChosenVariants) {
+  std::vector<std::string> chosen;
+  for (const VariantEntry& e : VariantTable()) chosen.emplace_back(e.initial);
+  chosen[0] = "shi";   // し
+  chosen[2] = "tsu";   // つ
+  chosen[14] = "tya";  // ちゃ
+  chosen[1] = "Err";   // ち: not a spelling, the table's preferred stays
+  const SpellingPreferences preferences(chosen);
+  const auto units = TypingUnits("sitatutimaccha");
+  ASSERT_TRUE(units);
+  EXPECT_EQ(TypeKeys(*units, "", preferences).shown, "shitatsutimattya");
+  EXPECT_EQ(TypeKeys(*units, "si", preferences).shown, "sitatsutimattya");
+}
+
+TEST(SpellingMatcher, ReadingsThatAreNoKanaHaveNoUnits) {
+  for (const char* reading : {"ABC", "k", "hello world", "", "a1", "tt"}) {
+    EXPECT_FALSE(TypingUnits(reading)) << reading;
+  }
+}
+
+// Random kana of the table, each spelled in a random valid way: every key is accepted and the
+// units finish exactly at the last key.
+TEST(SpellingMatcher, EverySpellingOfRandomKanaIsTypedToTheEnd) {
+  const auto table = KanaTable();
+  std::mt19937 random(20261216);
+  const auto pick = [&](size_t n) {
+    return std::uniform_int_distribution<size_t>(0, n - 1)(random);
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<const KanaEntry*> units(1 + pick(6));
+    for (auto& u : units) u = &table[pick(table.size())];
+
+    // Spelled from the last unit back, so that each unit knows how the next one is typed.
+    std::vector<std::string> spelled(units.size());
+    for (size_t i = units.size(); i-- > 0;) {
+      const KanaEntry& e = *units[i];
+      const std::string next = i + 1 < units.size() ? spelled[i + 1] : "";
+      std::vector<std::string> ways(e.Spellings().begin(), e.Spellings().end());
+      if (e.kana.size() == 6) {
+        const KanaEntry* first = FindKana(e.kana.substr(0, 3));
+        const KanaEntry* small = FindKana(e.kana.substr(3));
+        for (std::string_view a : first->Spellings()) {
+          for (std::string_view b : small->Spellings())
+            ways.push_back(std::string(a) + std::string(b));
+        }
+      }
+      if (e.kind == KanaKind::kSyllabicN && SingleNBefore(next)) ways.push_back("n");
+      if (e.kind == KanaKind::kSmallTsu && !next.empty()) {
+        if (SmallTsuLetterBefore(next[0], next)) ways.push_back(next.substr(0, 1));
+        if (SmallTsuLetterBefore('t', next)) ways.push_back("t");
+      }
+      spelled[i] = ways[pick(ways.size())];
+    }
+    std::string keys;
+    std::string kana;
+    for (size_t i = 0; i < units.size(); ++i) {
+      keys += spelled[i];
+      kana += std::string(units[i]->kana) + " ";
+    }
+
+    SpellingMatcher m;
+    const SpellingPreferences preferences;
+    m.Start(units, preferences);
+    for (size_t k = 0; k < keys.size(); ++k) {
+      ASSERT_FALSE(m.Finished()) << kana << "as " << keys << ": finished before key " << k;
+      ASSERT_TRUE(m.Type(keys[k])) << kana << "as " << keys << ": key " << k << " refused";
+      ASSERT_EQ(m.Shown().substr(0, k + 1), keys.substr(0, k + 1));
+    }
+    ASSERT_TRUE(m.Finished()) << kana << "as " << keys;
+    EXPECT_EQ(m.Shown(), keys);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
