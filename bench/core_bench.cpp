@@ -51,6 +51,74 @@ void BM_AcceptedKey(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceptedKey);
 
+// A words file of Japanese words whose readings compose into kana.
+void WriteKanaWordsFile(const std::string& path, int n) {
+  std::ofstream out(path, std::ios::binary);
+  const char* const words[][2] = {{"新聞", "sinnbunn"},        {"切手", "kitte"},
+                                  {"炒飯", "cha-hann"},        {"東京", "toukyou"},
+                                  {"学校", "gakkou"},          {"新幹線", "sinkannsenn"},
+                                  {"天気予報", "tennkiyohou"}, {"日本語", "nihonngo"},
+                                  {"旅行", "ryokou"},          {"雑誌", "zassi"}};
+  for (int i = 0; i < n; ++i) {
+    out << words[i % 10][0] << i << "\r\n" << words[i % 10][1] << "\r\n";
+  }
+}
+
+// One accepted key through the game on Japanese words: Arg 0 typed as written, Arg 1 with any
+// spelling accepted (the matcher, the reading shown in the preferred spellings).
+void BM_AcceptedKanaKey(benchmark::State& state) {
+  testing::TempDir dir;
+  SetProgramDir(dir.path());
+  WriteKanaWordsFile(dir.File("Words1.txt"), 1000);
+  clsSetup setup(dir.File("Mirelda.ini"));
+  setup.ZanTime(30000);
+  setup.AnySpelling(state.range(0) != 0);
+  testing::FakeGameWindow window;
+  testing::FakeGameDialogs dialogs;
+  testing::FakeSoundPlayers sound;
+  testing::ManualClock clock;
+  GameModel game(window, dialogs, sound, clock, setup);
+  game.Load();
+  game.StartClick();
+  for (auto _ : state) {
+    const unsigned char c = static_cast<unsigned char>(game.WordList()->GetChar()[0]);
+    game.KeyPress(c);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(state.range(0) ? "any spelling" : "as written");
+  SetProgramDir("");
+}
+BENCHMARK(BM_AcceptedKanaKey)->Arg(0)->Arg(1);
+
+// With any spelling: keys in other spellings than the readings', each switch re-rendering the
+// reading ("shashinn" for "syasinn", "shinbunn" for "sinnbunn").
+void BM_AcceptedKeyOtherSpelling(benchmark::State& state) {
+  testing::TempDir dir;
+  SetProgramDir(dir.path());
+  std::ofstream(dir.File("Words1.txt"), std::ios::binary)
+      << "新聞\r\nsinnbunn\r\n写真\r\nsyasinn\r\n";  // they alternate, 写真 first
+  clsSetup setup(dir.File("Mirelda.ini"));
+  setup.ZanTime(30000);
+  setup.AnySpelling(true);
+  testing::FakeGameWindow window;
+  testing::FakeGameDialogs dialogs;
+  testing::FakeSoundPlayers sound;
+  testing::ManualClock clock;
+  GameModel game(window, dialogs, sound, clock, setup);
+  game.Load();
+  game.StartClick();
+  const std::string keys = "shashinnshinbunn";
+  size_t at = 0;
+  for (auto _ : state) {
+    game.KeyPress(static_cast<unsigned char>(keys[at]));
+    at = at + 1 == keys.size() ? 0 : at + 1;
+  }
+  if (game.MissCount() != 0) state.SkipWithError("a key was refused");
+  state.SetItemsProcessed(state.iterations());
+  SetProgramDir("");
+}
+BENCHMARK(BM_AcceptedKeyOtherSpelling);
+
 void BM_LoadWords(benchmark::State& state) {
   testing::TempDir dir;
   const std::string path = dir.File("Words1.txt");
@@ -63,7 +131,11 @@ void BM_LoadWords(benchmark::State& state) {
   state.SetComplexityN(pairs);
   state.SetItemsProcessed(state.iterations() * pairs);
 }
-BENCHMARK(BM_LoadWords)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadWords)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // A settings object read from a file that holds every key: all variants, the other settings
 // and a full best-score table.

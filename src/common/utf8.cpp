@@ -52,6 +52,22 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+bool HoldsKanaOrKanji(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size(); i += SequenceLength(s[i])) {
+    const int len = SequenceLength(s[i]);
+    if (len < 3 || i + static_cast<size_t>(len) > text.size()) continue;
+    char32_t cp = s[i] & (len == 3 ? 0x0F : 0x07);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+    const bool kana = (cp >= 0x3041 && cp <= 0x30FF) || (cp >= 0xFF66 && cp <= 0xFF9D);
+    const bool kanji = cp == 0x3005 || (cp >= 0x3400 && cp <= 0x4DBF) ||
+                       (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                       (cp >= 0x20000 && cp <= 0x3FFFF);
+    if (kana || kanji) return true;
+  }
+  return false;
+}
+
 int32_t CharCount(std::string_view text) {
   int32_t count = 0;
   for (const char c : text) {

@@ -20,6 +20,9 @@ std::string CharAt(std::string_view text, int32_t pos);
 // The first n characters of text (all of it when it is shorter).
 std::string_view FirstChars(std::string_view text, int32_t n);
 
+// True when valid UTF-8 text holds a kana (hiragana, katakana, half-width katakana) or a kanji.
+bool HoldsKanaOrKanji(std::string_view text);
+
 // The UTF-8 text of one code point; empty for a value that is no code point.
 std::string CodePointToUtf8(char32_t cp);
 

@@ -28,6 +28,15 @@ TEST(Utf8, ValidatesStrictly) {
   EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
 
+TEST(Utf8, TellsKanaAndKanjiFromOtherText) {
+  for (const char* text : {"日本", "ねこ", "ネコ", "ｶﾀｶﾅ", "ABCの", "人々", "𠮷"}) {
+    EXPECT_TRUE(HoldsKanaOrKanji(text)) << text;
+  }
+  for (const char* text : {"", "ABC", "hello, world", "１２３", "Ａ", "、。"}) {
+    EXPECT_FALSE(HoldsKanaOrKanji(text)) << text;
+  }
+}
+
 TEST(Utf8, EncodesCodePoints) {
   EXPECT_EQ(CodePointToUtf8(U'a'), "a");
   EXPECT_EQ(CodePointToUtf8(U'é'), "é");

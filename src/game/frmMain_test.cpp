@@ -238,6 +238,32 @@ class FrmMainTest : public QObject {
     QVERIFY(!m_Window->isVisible());
   }
 
+  // With any spelling, a key that picks another spelling re-renders the reading, and the guide
+  // lights the next key of the reading as it is shown now.
+  void anotherSpellingReRendersTheReadingAndTheLitKey() {
+    WriteBytes(m_Dir->File("Words1.txt"), "犬\r\ninu\r\n新聞\r\nsinnbunn\r\n");
+    gSetup->AnySpelling(true);
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    QCOMPARE(Reading(), QString("sinnbunn"));
+    VerifyLit({"s"});
+
+    Type("sh");  // "si" shown, "sh" typed
+    QCOMPARE(Reading(), QString("shinnbunn"));
+    QCOMPARE(ReadingColors(), Colors(2, 7));
+    VerifyLit({"i"});
+
+    Type("inb");  // a single "n" before "b"
+    QCOMPARE(Reading(), QString("shinbunn"));
+    QCOMPARE(ReadingColors(), Colors(5, 3));
+    VerifyLit({"u"});
+
+    Type("unn");
+    QCOMPARE(Reading(), QString("inu"));
+    QCOMPARE(m_Window->Model().KeyCount(), 8);
+    QCOMPARE(m_Window->Model().MissCount(), 0);
+  }
+
   void theCloseBoxEndsAGameWithoutItsResults() {
     Type(" ");
     Type("Ni");

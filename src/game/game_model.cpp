@@ -82,7 +82,10 @@ void GameModel::Start() {
   lngKeyCount = 0;
   lngCharCount = 0;
   objWord = std::move(words);
-  m_Reading = objWord->GetYomi();
+  if (m_Setup.AnySpelling()) {
+    objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
+  }
+  m_Reading = objWord->ShownYomi();
   m_Display = objWord->GetWord();
   m_Window.SetReading(m_Reading);
   m_Window.SetDisplayText(m_Display);
@@ -130,13 +133,18 @@ void GameModel::TypedKey(int32_t k) {
   // The word list starts a new word with its cursor at 1: the word just typed is finished.
   if (objWord->Cursor() == 1) {
     lngCharCount += orvanta::CharCount(m_Display);
-    m_Reading = objWord->GetYomi();
+    m_Reading = objWord->ShownYomi();
     m_Display = objWord->GetWord();
     m_Window.SetReading(m_Reading);
     m_Window.SetDisplayText(m_Display);
     intTypedCount = 0;
     PaintAll();
     PlayOkSound();
+  } else if (objWord->ShownChanged()) {
+    // The key chose another spelling: the rest of the reading is shown in that one now.
+    m_Reading = objWord->ShownYomi();
+    m_Window.SetReading(m_Reading);
+    PaintAll();
   }
   if (intTypedCount > 0) PaintTyped();
 }

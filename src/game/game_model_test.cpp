@@ -133,6 +133,46 @@ TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
   EXPECT_EQ(view.reading, "nihonn");
 }
 
+// "shinbunn" for "sinnbunn": with any spelling the word is finished without an error, the
+// reading re-rendered at the switch of spelling; typed as written, the same keys make errors.
+TEST_F(GameTest, AnySpellingAcceptsAnotherSpellingOnlyWhenOn) {
+  WriteBytes(dir.File("Words1.txt"), "犬\r\ninu\r\n新聞\r\nsinnbunn\r\n");
+  setup.AnySpelling(true);
+  Type(" ");
+  EXPECT_EQ(view.reading, "sinnbunn");
+  Type("sh");
+  EXPECT_EQ(view.reading, "shinnbunn");
+  EXPECT_EQ(view.litKey, "i");
+  EXPECT_EQ(view.PaintedIn(kBack), 2);
+  EXPECT_EQ(view.colors[2], kFore);
+  Type("inb");
+  EXPECT_EQ(view.reading, "shinbunn");
+  EXPECT_EQ(view.PaintedIn(kBack), 5);
+  EXPECT_EQ(view.litKey, "u");
+  Type("unn");
+  EXPECT_EQ(game.KeyCount(), 8);
+  EXPECT_EQ(game.MissCount(), 0);
+  EXPECT_EQ(game.CharCount(), 2);
+  EXPECT_EQ(view.reading, "inu");
+  EXPECT_EQ(view.PaintedIn(kFore), 3);
+  EXPECT_EQ(sound.launches.size(), 0u);  // sound is off
+  EXPECT_EQ(view.beeps, 0);
+
+  game.EndClick();
+  Second();
+  setup.AnySpelling(false);
+  Type(" ");
+  ASSERT_EQ(view.reading, "sinnbunn");
+  Type("shinbunn");  // s h- i n b- u- n n-
+  EXPECT_EQ(game.KeyCount(), 4);
+  EXPECT_EQ(game.MissCount(), 4);
+  EXPECT_EQ(view.beeps, 4);
+  EXPECT_EQ(game.CharCount(), 0);
+  EXPECT_EQ(view.reading, "sinnbunn");
+  EXPECT_EQ(view.PaintedIn(kBack), 4);
+  EXPECT_EQ(view.litKey, "b");
+}
+
 TEST_F(GameTest, TheEndButtonEndsAGameAtTheNextTickAndClosesWhenIdle) {
   setup.ZanTime(60);
   game.StartClick();

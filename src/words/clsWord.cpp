@@ -90,10 +90,41 @@ std::string clsWord::NextWord() {
     if (m_Index < 0) m_Index = 0;
   } while (m_Index == previous);
   m_Cursor = 1;
+  StartWord();
   return m_Words[m_Index].Yomi;
 }
 
+void clsWord::TypeAnySpelling(const SpellingPreferences& preferences) {
+  auto any = std::make_shared<AnySpelling>(AnySpelling{preferences, {}});
+  any->units.reserve(m_Words.size());
+  for (const WordPair& pair : m_Words) {
+    std::optional<std::vector<const KanaEntry*>> units;
+    if (HoldsKanaOrKanji(pair.Word)) units = TypingUnits(pair.Yomi);
+    any->units.push_back(units ? std::move(*units) : std::vector<const KanaEntry*>{});
+  }
+  m_AnySpelling = std::move(any);
+  m_Cursor = 1;
+  StartWord();
+}
+
+void clsWord::StartWord() {
+  m_Spelled = m_AnySpelling && !m_AnySpelling->units[static_cast<size_t>(m_Index)].empty();
+  if (m_Spelled) {
+    m_Matcher.Start(m_AnySpelling->units[static_cast<size_t>(m_Index)], m_AnySpelling->preferences);
+  }
+}
+
+const std::string& clsWord::ShownYomi() const {
+  return m_Spelled ? m_Matcher.Shown() : m_Words[m_Index].Yomi;
+}
+
 bool clsWord::IsOkey(std::string_view strKey) {
+  if (m_Spelled) {
+    if (strKey.size() != 1 || !m_Matcher.Type(strKey[0])) return false;
+    ++m_Cursor;
+    if (m_Matcher.Finished()) NextWord();
+    return true;
+  }
   const std::string expected = GetChar();
   if (expected.empty() || strKey != expected) return false;
   ++m_Cursor;
@@ -101,6 +132,13 @@ bool clsWord::IsOkey(std::string_view strKey) {
   return true;
 }
 
-std::string clsWord::GetChar() const { return CharAt(m_Words[m_Index].Yomi, m_Cursor); }
+std::string clsWord::GetChar() const {
+  if (m_Spelled) {
+    const std::string& shown = m_Matcher.Shown();
+    const size_t at = static_cast<size_t>(m_Cursor - 1);
+    return at < shown.size() ? std::string(1, shown[at]) : std::string();
+  }
+  return CharAt(m_Words[m_Index].Yomi, m_Cursor);
+}
 
 }  // namespace orvanta

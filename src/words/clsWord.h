@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "romaji/spelling_matcher.h"
 
 namespace orvanta {
 
@@ -55,15 +58,37 @@ class clsWord {
   int32_t Cursor() const { return m_Cursor; }
   int32_t Count() const { return m_Count; }
 
+  // From now on a word whose display text holds kana or kanji and whose reading composes into
+  // kana is typed in any spelling, and the rest of its reading is shown in `preferences`'
+  // spellings; every other word is still typed as written. Parses each reading once, here.
+  void TypeAnySpelling(const SpellingPreferences& preferences);
+  // The reading as shown: as written, or for a word typed in any spelling the keys typed so far
+  // and then the preferred spelling of the rest. GetChar() is its character at the cursor.
+  const std::string& ShownYomi() const;
+  // True when the last accepted key chose another spelling than the one shown, so that the
+  // rest of the shown reading changed.
+  bool ShownChanged() const { return m_Spelled && m_Matcher.ShownChanged(); }
+
  private:
+  // The readings as kana units, by pair; no units for a word typed as written.
+  struct AnySpelling {
+    SpellingPreferences preferences;
+    std::vector<std::vector<const KanaEntry*>> units;
+  };
+
   static std::vector<WordPair> LoadWords(const std::string& path);
   std::string NextWord();
+  void StartWord();
 
   int32_t m_Cursor = 1;
   int32_t m_Index = 0;
   std::vector<WordPair> m_Words;  // the pairs, then one empty pair that is never chosen
   int32_t m_Count = 0;
   Random m_Random;
+
+  std::shared_ptr<const AnySpelling> m_AnySpelling;  // set while typed in any spelling
+  SpellingMatcher m_Matcher;                         // on the current word when m_Spelled
+  bool m_Spelled = false;
 };
 
 // A generator seeded from the system clock.

@@ -93,6 +93,44 @@ TEST_F(WordTest, CursorMovesOnlyOnTheExactCharacter) {
   EXPECT_EQ(w.Cursor(), 2);
 }
 
+// Words of kana or kanji whose readings compose into kana take any spelling; the others are
+// typed as written.
+TEST(WordList, AnySpellingForKanaWordsOnly) {
+  clsWord w({{"ABC", "ABC"}, {"新聞", "sinnbunn"}, {"sushi", "susi"}, {"記号", "a-b!"}},
+            Sequence({0.3f, 0.6f, 0.9f, 0.0f}));
+  w.TypeAnySpelling(SpellingPreferences());
+  ASSERT_EQ(w.GetWord(), "新聞");
+  EXPECT_EQ(w.ShownYomi(), "sinnbunn");
+  EXPECT_TRUE(w.IsOkey("s"));
+  EXPECT_FALSE(w.ShownChanged());
+  EXPECT_TRUE(w.IsOkey("h"));
+  EXPECT_TRUE(w.ShownChanged());
+  EXPECT_EQ(w.ShownYomi(), "shinnbunn");
+  EXPECT_EQ(w.GetYomi(), "sinnbunn");  // the pair itself is unchanged
+  EXPECT_EQ(w.GetChar(), "i");
+  EXPECT_EQ(w.Cursor(), 3);
+  EXPECT_FALSE(w.IsOkey("x"));
+  EXPECT_FALSE(w.IsOkey("ib"));
+  for (const char* key : {"i", "n", "b", "u", "n"}) EXPECT_TRUE(w.IsOkey(key)) << key;
+  EXPECT_EQ(w.ShownYomi(), "shinbunn");
+  EXPECT_TRUE(w.IsOkey("n"));
+  EXPECT_EQ(w.Cursor(), 1);
+
+  ASSERT_EQ(w.GetWord(), "sushi");  // no kana in the display text: as written
+  EXPECT_TRUE(w.IsOkey("s"));
+  EXPECT_TRUE(w.IsOkey("u"));
+  EXPECT_TRUE(w.IsOkey("s"));
+  EXPECT_FALSE(w.IsOkey("h"));
+  EXPECT_TRUE(w.IsOkey("i"));
+
+  ASSERT_EQ(w.GetYomi(), "a-b!");  // composes into no kana: as written
+  EXPECT_EQ(w.ShownYomi(), "a-b!");
+  for (const char* key : {"a", "-", "b", "!"}) EXPECT_TRUE(w.IsOkey(key)) << key;
+  EXPECT_EQ(w.GetYomi(), "ABC");
+  EXPECT_FALSE(w.IsOkey("a"));
+  EXPECT_TRUE(w.IsOkey("A"));
+}
+
 TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
   clsWord w = Load("A\na\nB\nb\n");
   ASSERT_EQ(w.GetYomi(), "b");
