@@ -270,11 +270,15 @@ void WriteTextFile(const std::string& path, const TextFileContent& content,
 
 bool NextLine(std::string_view& text, std::string_view& line) {
   if (text.empty()) return false;
-  size_t end = text.find('\n');
-  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-  if (end == std::string_view::npos) end = text.size();
-  line = text.substr(0, end > 0 && text[end - 1] == '\r' ? end - 1 : end);
-  text.remove_prefix(next);
+  const size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    line = text;
+    text = {};
+    return true;
+  }
+  line = text.substr(0, end);
+  const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+  text.remove_prefix(end + (crLf ? 2 : 1));
   return true;
 }
 

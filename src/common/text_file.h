@@ -65,12 +65,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The name of the temporary file used to replace the file at path (which is no link).
 std::string TemporaryFileFor(const std::string& path);
 
-// Takes the next line off the front of text, without its LF or CR LF (a CR at the very end
-// is dropped too); false when text is empty.
+// Takes the next line off the front of text, without its line end: CR LF, LF, or CR alone
+// (old Mac files); false when text is empty.
 bool NextLine(std::string_view& text, std::string_view& line);
 
-// Splits text into lines at LF, dropping a CR before it. A line end after the last line
-// starts no further line; so "a\r\nb\r\n" is two lines and "a\r\nb\r\n\r\n" three.
+// Splits text into lines at CR LF, LF or CR. A line end after the last line starts no
+// further line; so "a\r\nb\r\n" is two lines and "a\r\nb\r\n\r\n" three.
 std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace orvanta

@@ -173,13 +173,15 @@ TEST(TextFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
   EXPECT_EQ(ReadBytes(target), "new");
 }
 
-TEST(SplitLines, HandlesCrLfLfAndAMissingLastLineEnd) {
+TEST(SplitLines, HandlesCrLfLfCrAndAMissingLastLineEnd) {
   using V = std::vector<std::string>;
   EXPECT_EQ(SplitLines(""), V{});
   EXPECT_EQ(SplitLines("a\r\nb\r\n"), (V{"a", "b"}));
   EXPECT_EQ(SplitLines("a\nb"), (V{"a", "b"}));
   EXPECT_EQ(SplitLines("a\r\nb\r\n\r\n"), (V{"a", "b", ""}));
   EXPECT_EQ(SplitLines("\n"), V{""});
+  EXPECT_EQ(SplitLines("a\rb\r"), (V{"a", "b"}));  // old Mac line ends
+  EXPECT_EQ(SplitLines("a\r\rb\r\n\nc"), (V{"a", "", "b", "", "c"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -51,6 +52,13 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  m_ReadingPalette = txtMondai->palette();
+  m_MissCueEnd = new QTimer(this);
+  m_MissCueEnd->setSingleShot(true);
+  m_MissCueEnd->setInterval(kMissCueMs);
+  connect(m_MissCueEnd, &QTimer::timeout, this,
+          [this] { txtMondai->setPalette(m_ReadingPalette); });
+
   cmdStart->setFocus();
   m_Model.Load();
 }
@@ -67,9 +75,28 @@ void frmMain::ConnectEvents() {
 
 // --- What the game shows ---
 
-void frmMain::SetReading(const std::string& text) { txtMondai->setPlainText(Q(text)); }
+void frmMain::SetReading(const std::string& text) {
+  txtMondai->setPlainText(Q(text));
+  txtMondai->horizontalScrollBar()->setValue(0);
+}
 
-void frmMain::SetDisplayText(const std::string& text) { txtMondai2->setText(Q(text)); }
+void frmMain::SetDisplayText(const std::string& text) {
+  txtMondai2->setText(Q(text));
+  txtMondai2->setCursorPosition(0);  // a text longer than the box shows its start
+}
+
+void frmMain::KeepReadingInView(int32_t n) {
+  // The next character keeps a third of the box ahead of it in view; past that point the
+  // reading scrolls on with every key.
+  QTextCursor cursor(txtMondai->document());
+  cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n));
+  const int x = txtMondai->cursorRect(cursor).left();
+  const int limit = txtMondai->viewport()->width() * 2 / 3;
+  if (x > limit) {
+    QScrollBar* bar = txtMondai->horizontalScrollBar();
+    bar->setValue(bar->value() + x - limit);
+  }
+}
 
 void frmMain::PaintReading(int32_t n, int32_t color) {
   QTextCursor cursor(txtMondai->document());
@@ -97,6 +124,22 @@ void frmMain::SetScoreLabel(int index, const std::string& caption, const std::st
 void frmMain::ParkFocus() { cmdKey[0]->setFocus(); }
 
 void frmMain::Beep() { QApplication::beep(); }
+
+void frmMain::ShowMissCue() {
+  if (!m_MissCueEnd->isActive()) {
+    QPalette cue = m_ReadingPalette;
+    cue.setColor(QPalette::Base, QColor::fromRgb(kMissCueColor));
+    txtMondai->setPalette(cue);
+  }
+  m_MissCueEnd->start();  // a further miss keeps the cue on for another moment
+}
+
+void frmMain::PressFocusedButton() {
+  auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (!button || button->window() != this || !button->isEnabled()) return;
+  // Pressed at once and released a moment later, as Space presses a button.
+  button->animateClick();
+}
 
 void frmMain::ShowKeyGuide(const std::string& ch) { m_Guide.ShowKeyGuide(ch); }
 

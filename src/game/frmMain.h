@@ -4,6 +4,7 @@
 // on its events. The dialogs are the standard ones and the sound players child processes.
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -30,6 +31,10 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   Q_OBJECT
 
  public:
+  // A typing error tints the reading box's background this colour for a moment.
+  static constexpr QRgb kMissCueColor = 0xFFFFC8C8;  // pale red
+  static constexpr int kMissCueMs = 150;
+
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
   // The game keeps its settings and best scores in setup.
   explicit frmMain(clsSetup& setup, QWidget* parent = nullptr);
@@ -51,6 +56,9 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void ShowKeyGuide(const std::string& ch) override;
   void ParkFocus() override;
   void Beep() override;
+  void ShowMissCue() override;
+  void KeepReadingInView(int32_t n) override;
+  void PressFocusedButton() override;
   void Close() override;
 
   // GameTimer (Timer1)
@@ -89,6 +97,9 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   PictureBox* picKey1 = nullptr;
   PictureBox* picKey2 = nullptr;
   QTimer* Timer1 = nullptr;
+  // Ends the miss cue; the reading box's own palette comes back.
+  QTimer* m_MissCueEnd = nullptr;
+  QPalette m_ReadingPalette;
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
   std::array<QPushButton*, 95> cmdKey{};

@@ -2,6 +2,7 @@
 // the focus, the countdown ticked by hand, the dialogs answered by the test as they open.
 #include "game/frmMain.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -9,17 +10,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "game/picture_box.h"
 #include "game/process_sound_players.h"
+#include "game/qt_translation.h"
 #include "game/settings_warning.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
@@ -63,6 +67,11 @@ class DialogAnswerer : public QObject {
   QStringList messages, prompts, warnings, opened;
   int setups = 0;
   QString name = QStringLiteral("たろう");
+  // Runs as a dialog is first seen, while the player may still be typing.
+  std::function<void(QWidget*)> onOpen;
+  int lookMs = 0;                // how long the player looks before answering
+  QString typeBeforeAnswer;      // typed into the input box just before answering
+  QStringList entered, buttons;  // of the input box: the text it held, its buttons' captions
 
  private:
   void Answer() {
@@ -70,12 +79,18 @@ class DialogAnswerer : public QObject {
     if (!modal || !modal->isVisible()) return;
     if (modal != m_Looking) {  // the player reads it first
       m_Looking = modal;
+      m_Since.start();
+      if (onOpen) onOpen(modal);
       return;
     }
+    if (m_Since.elapsed() < lookMs) return;
     m_Looking = nullptr;
     if (auto* input = qobject_cast<QInputDialog*>(modal)) {
       prompts << input->windowTitle() + "|" + input->labelText();
       opened << "input";
+      for (const QPushButton* b : input->findChildren<QPushButton*>()) buttons << b->text();
+      if (!typeBeforeAnswer.isEmpty()) QTest::keyClicks(input->focusWidget(), typeBeforeAnswer);
+      entered << input->textValue();
       input->setTextValue(name);
       input->accept();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -93,6 +108,7 @@ class DialogAnswerer : public QObject {
 
   QTimer m_Timer;
   QWidget* m_Looking = nullptr;
+  QElapsedTimer m_Since;
 };
 
 }  // namespace
@@ -103,6 +119,7 @@ class FrmMainTest : public QObject {
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
+    InstallQtJapanese();  // as the program does at start
     m_Normal = NormalKeyboardPicture();
     m_Lit = LitKeyboardPicture();
   }
@@ -262,6 +279,110 @@ class FrmMainTest : public QObject {
     QCOMPARE(Reading(), QString("inu"));
     QCOMPARE(m_Window->Model().KeyCount(), 8);
     QCOMPARE(m_Window->Model().MissCount(), 0);
+  }
+
+  // Without a mouse: while no game runs, Return and Enter press the focused button.
+  void returnPressesTheFocusedButtonWhileIdle() {
+    auto* setup = Child<QPushButton>("cmdSetup");
+    setup->setFocus();
+    QTest::keyClick(setup, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(m_Dialogs->setups, 1);
+    BackToWindow();
+    auto* end = Child<QPushButton>("cmdEnd");
+    end->setFocus();
+    QTest::keyClick(end, Qt::Key_Return);
+    QTRY_VERIFY(!m_Window->isVisible());
+  }
+
+  // Keys typed at full speed as the time runs out: the ones still queued for the window and
+  // the ones that reach the name prompt as it opens are dropped; a moment later it takes keys.
+  void keysInFlightAtTheEndDoNotReachTheNamePrompt() {
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    Type("N");  // a score of 1 enters the table
+    for (const QChar c : QStringLiteral("ih ")) {
+      QCoreApplication::postEvent(QApplication::focusWidget(),
+                                  new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, c));
+    }
+    m_Dialogs->onOpen = [](QWidget* modal) { QTest::keyClicks(modal->focusWidget(), "ih o "); };
+    m_Dialogs->lookMs = 600;
+    m_Dialogs->typeBeforeAnswer = "Taro";
+    Tick();
+    Tick();
+    Tick();
+    QCOMPARE(m_Dialogs->prompts.size(), 1);
+    QCOMPARE(m_Dialogs->entered, QStringList{"Taro"});
+    QCOMPARE(m_Window->Model().KeyCount(), 1);
+    QCOMPARE(m_Window->Model().MissCount(), 0);
+    QVERIFY(Child<QPushButton>("cmdStart")->isEnabled());                // no Space started a game
+    QVERIFY(m_Dialogs->buttons.contains(QStringLiteral("キャンセル")));  // Qt's texts in Japanese
+  }
+
+  void theCountdownShowsTheFullGameTimeFromTheStart() {
+    gSetup->ZanTime(60);
+    Type(" ");
+    QCOMPARE(Label("lblZanTime")->text(), QString("01:00"));
+  }
+
+  // The starter settings file that the build puts into a program folder without one.
+  void theTypedPartIsInTheStarterColourOnAFreshFolder() {
+    m_Window.reset();
+    TempDir dir;
+    std::filesystem::copy_file(ORVANTA_STARTER_SETTINGS, dir.File("Mirelda.ini"));
+    UseProgramDir(dir.path());
+    OpenWindow();
+    Type(" Ni");
+    const QColor typed(0, 102, 204), untyped(0, 0, 0);
+    QCOMPARE(ReadingColors(), QList<QColor>(2, typed) + QList<QColor>(4, untyped));
+    m_Window.reset();
+  }
+
+  // A wrong key beeps, which is often silent, and tints the reading box for a moment.
+  void aMissShowsTheCueAndThenClearsIt() {
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    auto* box = Child<QTextEdit>("txtMondai");
+    const QRect geometry = box->geometry();
+    auto background = [box] {
+      const QImage shot = box->viewport()->grab().toImage();
+      return shot.pixelColor(shot.width() - 3, shot.height() - 3);
+    };
+    const QColor normal = background();
+    Type("x");
+    QCOMPARE(m_Window->Model().MissCount(), 1);
+    QCOMPARE(background(), QColor::fromRgb(frmMain::kMissCueColor));
+    QCOMPARE(box->geometry(), geometry);
+    QTRY_COMPARE(background(), normal);
+  }
+
+  // A reading longer than its box scrolls as it is typed; the next character stays in view,
+  // and a long display text shows its start.
+  void theNextCharacterOfALongReadingStaysInView() {
+    m_Window.reset();
+    const QString reading = QString("abcdefghij").repeated(12);
+    const QString display = QString("日本語の長い文").repeated(10);
+    WriteBytes(m_Dir->File("Words1.txt"),
+               ("犬\r\ninu\r\n" + display + "\r\n" + reading + "\r\n").toStdString());
+    OpenWindow();
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    QCOMPARE(Reading(), reading);
+    QCOMPARE(Child<QLineEdit>("txtMondai2")->cursorPosition(), 0);
+    auto* box = Child<QTextEdit>("txtMondai");
+    for (const int typed : {100, 119}) {
+      Type(qPrintable(
+          reading.mid(m_Window->Model().TypedCount(), typed - m_Window->Model().TypedCount())));
+      QTextCursor next(box->document());
+      next.setPosition(typed);
+      const int left = box->cursorRect(next).left();
+      next.setPosition(typed + 1);
+      const int right = box->cursorRect(next).left();
+      QVERIFY2(left >= 0 && right <= box->viewport()->width(),
+               qPrintable(QString("character %1 at %2..%3").arg(typed).arg(left).arg(right)));
+    }
+    Type("j");  // the next word starts at the box's left edge
+    QCOMPARE(Reading(), QString("inu"));
+    QCOMPARE(box->horizontalScrollBar()->value(), 0);
   }
 
   void theCloseBoxEndsAGameWithoutItsResults() {

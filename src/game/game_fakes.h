@@ -34,6 +34,9 @@ class FakeGameWindow : public GameWindow {
   void ShowKeyGuide(const std::string& ch) override { litKey = ch; }
   void ParkFocus() override { ++focusParked; }
   void Beep() override { ++beeps; }
+  void ShowMissCue() override { ++missCues; }
+  void KeepReadingInView(int32_t n) override { inView = n; }
+  void PressFocusedButton() override { ++buttonPresses; }
   void Close() override { closed = true; }
 
   // How many leading characters of the reading carry color.
@@ -46,7 +49,8 @@ class FakeGameWindow : public GameWindow {
   std::string reading, display, remaining = "00:00", litKey = "?";
   std::vector<int32_t> colors;
   bool startEnabled = true, closed = false;
-  int focusParked = 0, beeps = 0;
+  int focusParked = 0, beeps = 0, missCues = 0, buttonPresses = 0;
+  int32_t inView = 0;  // the reading is scrolled to show the character after this many
   std::string scores[5], tips[5];
 };
 

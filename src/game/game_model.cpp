@@ -93,16 +93,22 @@ void GameModel::Start() {
   m_Running = true;
   m_Window.SetStartEnabled(false);
   m_Remaining = m_Setup.ZanTime();
+  // The full game time shows from the start: "00:00" would read as time's up.
+  m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
   m_Timer.Start(1000);
   m_Window.ParkFocus();
 }
 
 void GameModel::KeyHandler(int32_t k) {
+  // Keys that arrive while the end of a game runs were typed for the game that just ended.
+  if (m_Ending) return;
   if (k == kSpace && !m_Running) {
     Start();
   } else if (m_Running) {
-    // Keys typed while no game runs are ignored.
     TypedKey(k);
+  } else if (k == kReturn) {
+    // Without a game the keyboard works the buttons; other keys are ignored.
+    m_Window.PressFocusedButton();
   }
 }
 
@@ -124,6 +130,7 @@ void GameModel::IdleRequest() {
 void GameModel::TypedKey(int32_t k) {
   if (!objWord->IsOkey(CodePointToUtf8(static_cast<char32_t>(k)))) {
     m_Window.Beep();
+    m_Window.ShowMissCue();
     ++lngMissCount;
     return;
   }
@@ -146,7 +153,10 @@ void GameModel::TypedKey(int32_t k) {
     m_Window.SetReading(m_Reading);
     PaintAll();
   }
-  if (intTypedCount > 0) PaintTyped();
+  if (intTypedCount > 0) {
+    PaintTyped();
+    m_Window.KeepReadingInView(intTypedCount);
+  }
 }
 
 void GameModel::Tick() {

@@ -22,6 +22,7 @@ namespace orvanta {
 class GameModel {
  public:
   static constexpr int32_t kSpace = 0x20;
+  static constexpr int32_t kReturn = 0x0D;  // Return and Enter
   // Sound players that may run at once; a finished word with this many running starts none.
   static constexpr int kMaxSoundPlayers = 4;
 

@@ -57,22 +57,26 @@ TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
   EXPECT_EQ(view.scores[0], "0");
   EXPECT_EQ(view.tips[4], "1970/01/01 Err");
 
+  EXPECT_EQ(view.remaining, "00:00");
   Type(" ");
   EXPECT_TRUE(game.Running());
   EXPECT_FALSE(view.startEnabled);
   EXPECT_EQ(clock.interval, 1000);
+  EXPECT_EQ(view.remaining, "00:03");  // the full game time, from the start
   EXPECT_EQ(view.display, "日本");
   EXPECT_EQ(view.reading, "nihonn");
   EXPECT_EQ(view.litKey, "n");
   EXPECT_EQ(view.PaintedIn(kFore), 6);
 
-  Type("x");  // wrong: a beep and an error, nothing else moves
+  Type("x");  // wrong: a beep, a cue and an error, nothing else moves
   EXPECT_EQ(view.beeps, 1);
+  EXPECT_EQ(view.missCues, 1);
   EXPECT_EQ(view.litKey, "n");
   EXPECT_EQ(view.PaintedIn(kFore), 6);
 
   Type("nih");
   EXPECT_EQ(view.PaintedIn(kBack), 3);
+  EXPECT_EQ(view.inView, 3);
   EXPECT_EQ(view.colors[3], kFore);
   EXPECT_EQ(view.litKey, "o");
 
@@ -119,7 +123,8 @@ TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {
 }
 
 TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
-  Type("nx\r");
+  Type("nx\r");  // Return without a game presses the focused button
+  EXPECT_EQ(view.buttonPresses, 1);
   EXPECT_EQ(view.beeps, 0);
   EXPECT_EQ(game.WordList(), nullptr);
   EXPECT_FALSE(game.Running());
@@ -128,8 +133,9 @@ TEST_F(GameTest, KeysWhileIdleAreIgnoredAndEveryOtherKeyInAGameCounts) {
   for (const int32_t key : {0x20, 0x0D, 0x08, 0x1B, 0x4E, 0x3042 /* あ */}) game.KeyPress(key);
   EXPECT_EQ(game.MissCount(), 6);
   EXPECT_EQ(view.beeps, 6);
-  EXPECT_TRUE(game.Running());  // a second Space did not restart anything
-  game.KeyPress(-99);           // no key types a negative code
+  EXPECT_TRUE(game.Running());       // a second Space did not restart anything
+  EXPECT_EQ(view.buttonPresses, 1);  // Return in a game is a typed key
+  game.KeyPress(-99);                // no key types a negative code
   EXPECT_EQ(view.reading, "nihonn");
 }
 
@@ -225,7 +231,7 @@ TEST_F(GameTest, AGameTimeOfZeroOrLessEndsAtTheFirstTick) {
   }
 }
 
-TEST_F(GameTest, TicksDuringTheEndOfAGameAreDropped) {
+TEST_F(GameTest, TicksAndKeysDuringTheEndOfAGameAreDropped) {
   game.StartClick();
   Type("x");
   int nested = 0;
@@ -233,10 +239,15 @@ TEST_F(GameTest, TicksDuringTheEndOfAGameAreDropped) {
     ++nested;
     game.Tick();
     game.Tick();
+    Type("n \r");  // typed in flight: neither counted nor a new game nor a button
   };
   for (int i = 0; i < 3; ++i) Second();
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(game.KeyCount(), 0);
+  EXPECT_EQ(game.MissCount(), 1);
+  EXPECT_FALSE(game.Running());
+  EXPECT_EQ(view.buttonPresses, 0);
 }
 
 TEST_F(GameTest, AFinishedWordStartsOneSoundPlayerWhenSoundIsOn) {

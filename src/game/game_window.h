@@ -1,5 +1,5 @@
 // What the game shows in its window: the word and its reading, the key guide, the start
-// button, the remaining time, the best scores, the focus and the beep.
+// button, the remaining time, the best scores, the focus, the beep and the miss cue.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,13 @@ class GameWindow {
   virtual void ShowKeyGuide(const std::string& ch) = 0;
   virtual void ParkFocus() = 0;  // focus to cmdKey(0)
   virtual void Beep() = 0;
+  // A brief visual cue of a typing error beside the beep, which is silent on many desktops.
+  // It moves nothing and clears itself.
+  virtual void ShowMissCue() = 0;
+  // Scrolls the reading so that the character after its first n stays in view.
+  virtual void KeepReadingInView(int32_t n) = 0;
+  // Presses the button that holds the focus, as a click would; nothing when no button has it.
+  virtual void PressFocusedButton() = 0;
   virtual void Close() = 0;  // unloads the window; the program ends
 };
 

@@ -5,6 +5,7 @@
 
 #include "common/file_places.h"
 #include "game/frmMain.h"
+#include "game/qt_translation.h"
 #include "game/settings_warning.h"
 #include "resources/app_fonts.h"
 #include "resources/prebuilt_pictures.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 #ifdef ORVANTA_APP_ID
   QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
 #endif
+  orvanta::InstallQtJapanese();
   orvanta::InstallFontSubstitutes();
   QApplication::setWindowIcon(orvanta::PrebuiltAppIcon());
 

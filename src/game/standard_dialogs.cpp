@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "game/dialog_key_guard.h"
 #include "setup_dialog/frmKeySetup.h"
 
 namespace orvanta {
@@ -19,6 +20,7 @@ void StandardDialogs::MessageBox(const std::string& text, const std::string& tit
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
                   QMessageBox::Ok, m_Parent);
   box.setTextFormat(Qt::PlainText);
+  const DialogKeyGuard guard(&box);
   box.exec();
 }
 
@@ -31,6 +33,7 @@ std::string StandardDialogs::InputBox(const std::string& prompt, const std::stri
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(DialogText(prompt));
   dialog.setTextValue(QString());
+  const DialogKeyGuard guard(&dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 

@@ -1,5 +1,6 @@
 // The game's dialogs as the platform's standard message box and input box, and the settings
-// dialog, each modal over the game's window.
+// dialog, each modal over the game's window. The message box and the input box open at the
+// end of a game, while the player may still be typing: they ignore keys for a moment.
 #pragma once
 
 #include "game/game_dialogs.h"

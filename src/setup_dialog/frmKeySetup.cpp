@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include "common/modCommon.h"
 #include "settings/gSetup.h"
@@ -62,7 +63,7 @@ void frmKeySetup::Form_Load() {
   optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
   chkAnySpelling->setChecked(m_Draft.anySpelling);
 
-  // Clear all levels first; a level outside 1 to 5 leaves none selected.
+  // Clear all levels first, then select the draft's (level 1 for one outside 1 to 5).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
   for (QRadioButton* opt : optLevel) opt->setChecked(false);
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(true);
@@ -149,6 +150,15 @@ void frmKeySetup::MarkZanTime(bool invalid) {
   txtZanTime->setProperty("invalid", invalid);
   txtZanTime->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid red; }")
                                     : QString());
+  // The red frame says that the time is wrong; the tip says what is allowed, at once beside
+  // the box and again when the pointer rests on it.
+  txtZanTime->setToolTip(invalid ? QString::fromUtf8(kGameTimeHint) : QString());
+  if (invalid) {
+    QToolTip::showText(txtZanTime->mapToGlobal(QPoint(0, txtZanTime->height())),
+                       txtZanTime->toolTip(), txtZanTime);
+  } else {
+    QToolTip::hideText();
+  }
 }
 
 void frmKeySetup::keyPressEvent(QKeyEvent* event) {

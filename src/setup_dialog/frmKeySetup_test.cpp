@@ -327,12 +327,14 @@ void KeySetupTest::gameTimeText() {
   QCOMPARE(gSetup->GetKeySetup()[0], std::string("Err"));
   QCOMPARE(dialog.focusWidget(), txt);
   QVERIFY(txt->property("invalid").toBool());
+  QCOMPARE(txt->toolTip(), QString::fromUtf8(kGameTimeHint));  // says what is allowed
   QCOMPARE(txt->selectedText(), text);
 
   // Typing clears the mark; a good time then goes through.
   txt->selectAll();
   QTest::keyClicks(txt, "75");
   QVERIFY(!txt->property("invalid").toBool());
+  QVERIFY(txt->toolTip().isEmpty());
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
   QCOMPARE(gSetup->ZanTime(), int16_t{75});

@@ -13,4 +13,8 @@ namespace orvanta {
 // nullopt for an empty text, a text that is no number, and a value outside -32768 to 32767.
 std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale);
 
+// What the player is told when the text is no game time.
+inline constexpr const char* kGameTimeHint =
+    "残り時間は秒数を数字で入力してください（-32768～32767）";
+
 }  // namespace orvanta

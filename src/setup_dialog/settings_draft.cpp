@@ -22,7 +22,8 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.zanTime = setup.ZanTime();
   draft.soundOn = setup.SoundOnOff();
   const int16_t level = setup.Difficulty();
-  draft.level = level >= 1 && level <= 5 ? level : int16_t{0};
+  // A level that names no words file would fail at confirming; the dialog offers level 1.
+  draft.level = level >= 1 && level <= 5 ? level : int16_t{1};
   draft.foreColor = setup.ForeColor();
   draft.backColor = setup.BackColor();
   draft.anySpelling = setup.AnySpelling();

@@ -27,7 +27,7 @@ struct SettingsDraft {
   SettingsDraft();
 
   // The values of `setup`. A stored variant that is none of its entry's alternatives (the
-  // "Err" of a missing setting) is its entry's initial variant; a level outside 1 to 5 is none.
+  // "Err" of a missing setting) is its entry's initial variant; a level outside 1 to 5 is 1.
   static SettingsDraft Load(const clsSetup& setup);
 
   // Moves entry `index` to its next variant, after the last one back to the first.

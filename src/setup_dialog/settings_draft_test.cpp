@@ -51,7 +51,7 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
 
   for (const char* level : {"0", "6", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
-    EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, 0) << level;
+    EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, 1) << level;  // level 1 is offered
   }
 }
 

@@ -143,6 +143,10 @@ TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
 TEST_F(WordTest, LineEndsAndEncodings) {
   EXPECT_EQ(Load("a\r\na\r\nb\r\nb").Count(), 2);  // no line end after the last reading
   EXPECT_EQ(Load("a\na\nb\nb\n").Count(), 2);
+  clsWord mac = Load("Ant\rant\rBee\rbee\r");  // old Mac line ends: CR alone
+  EXPECT_EQ(mac.Count(), 2);
+  EXPECT_EQ(mac.GetWord(), "Bee");
+  EXPECT_EQ(mac.GetYomi(), "bee");
   // 犬/inu and 猫/neko in Shift-JIS
   clsWord w = Load("\x8c\xa2\r\ninu\r\n\x94\x4c\r\nneko\r\n");
   EXPECT_EQ(w.GetWord(), "猫");
