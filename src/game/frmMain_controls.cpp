@@ -90,14 +90,17 @@ void frmMain::BuildControls() {
 
   Frame2 = Make<QGroupBox>(this, "Frame2", TwipsRect(9720, 1800, 1575, 735));
   Frame2->setTitle(QStringLiteral("残り時間"));
-  lblZanTime = BorderLabel(Frame2, "lblZanTime", "00:00", TwipsRect(240, 240, 1095, 375));
+  // The labels in the two frames sit 60 twips lower than the design's 240: the frames draw
+  // their line below the caption, about 18 pixels down, and the labels stay inside it.
+  constexpr int kInFrameTop = 300;
+  lblZanTime = BorderLabel(Frame2, "lblZanTime", "00:00", TwipsRect(240, kInFrameTop, 1095, 375));
   lblZanTime->setFont(MakeFont(kFontPGothic, 12, true));
 
   Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
   Frame1->setTitle(QStringLiteral("ハイスコア"));
   for (int i = 0; i < 5; ++i) {
     QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore(%1)").arg(i), "Label1",
-                            TwipsRect(120, 240 + 360 * i, 1335, 375));
+                            TwipsRect(120, kInFrameTop + 360 * i, 1335, 375));
     l->setFont(MakeFont(kFontPGothic, 12, false, true));
     QPalette p = l->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
