@@ -65,6 +65,11 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
 
 frmMain::~frmMain() = default;
 
+void frmMain::SetRecordsStore(RecordsStore* records) {
+  m_Model.SetRecordsStore(records);
+  m_Dialogs.SetRecordsStore(records);
+}
+
 void frmMain::ConnectEvents() {
   new KeyPreview(this, [this](char32_t c) { m_Model.KeyPress(static_cast<int32_t>(c)); });
   connect(cmdStart, &QPushButton::clicked, this, [this] { m_Model.StartClick(); });

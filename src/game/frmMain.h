@@ -42,6 +42,10 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
 
   const GameModel& Model() const { return m_Model; }
 
+  // Where finished games are kept and what the settings dialog's records page shows; none by
+  // default. The store must outlive the window.
+  void SetRecordsStore(RecordsStore* records);
+
   // Warns the player that the settings file cannot be written. The warning waits until the
   // handler that tried to save has finished, and until the end-of-game dialogs have closed.
   void ShowSettingsWarning(const QString& text);

@@ -6,6 +6,8 @@
 #include "common/modCommon.h"
 #include "common/utf8.h"
 #include "game/game_texts.h"
+#include "keyboard/key_map.h"
+#include "records/local_time.h"
 
 namespace orvanta {
 namespace {
@@ -38,6 +40,11 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
       return std::make_unique<clsWord>(WordsFilePath(m_Setup.Difficulty()), ClockSeededRandom());
     };
   }
+}
+
+void GameModel::SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock) {
+  m_Records = store;
+  m_RecordsClock = clock ? std::move(clock) : [] { return std::time(nullptr); };
 }
 
 void GameModel::Load() {
@@ -81,6 +88,9 @@ void GameModel::Start() {
   lngMissCount = 0;
   lngKeyCount = 0;
   lngCharCount = 0;
+  m_Record = GameRecord{};
+  m_Record.Level = m_Setup.Difficulty();
+  m_Record.GameTime = m_Setup.ZanTime();
   objWord = std::move(words);
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
@@ -128,12 +138,17 @@ void GameModel::IdleRequest() {
 }
 
 void GameModel::TypedKey(int32_t k) {
-  if (!objWord->IsOkey(CodePointToUtf8(static_cast<char32_t>(k)))) {
+  const std::string typed = CodePointToUtf8(static_cast<char32_t>(k));
+  // The key that should be typed, to which a miss is charged.
+  const int16_t expectedKey = KeyIndex(objWord->GetChar());
+  if (!objWord->IsOkey(typed)) {
     m_Window.Beep();
     m_Window.ShowMissCue();
     ++lngMissCount;
+    CountMiss(m_Record, expectedKey, KeyIndex(typed));
     return;
   }
+  CountAccepted(m_Record, expectedKey);
   ++lngKeyCount;
   ++intTypedCount;
   m_Window.ShowKeyGuide(objWord->GetChar());
@@ -163,6 +178,7 @@ void GameModel::Tick() {
   // The end of a game runs once: ticks that arrive while its dialogs are open are dropped.
   if (!m_Running || m_Ending) return;
   --m_Remaining;
+  ++m_Record.SecondsPlayed;
   m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
   if (m_Remaining > 0) return;
   EndOfGame();
@@ -174,6 +190,7 @@ void GameModel::EndOfGame() {
   std::string stats;
   Guarded([&] { stats = StatisticsText(lngKeyCount, lngMissCount, lngCharCount); });
   int16_t rank = -1;
+  Guarded([&] { SaveRecord(); });
   Guarded([&] { rank = m_Setup.SetHiScore(score); });
   Guarded([&] {
     if (rank == -1) {
@@ -204,6 +221,23 @@ void GameModel::ShowWarning(const std::string& text) {
     return;
   }
   m_Dialogs.Warning(text, kAppTitle);
+}
+
+// Hands the finished game to the records store. A store that fails is told once; a damaged
+// file it put aside is told each time. Both wait until the end-of-game dialogs have closed.
+void GameModel::SaveRecord() {
+  if (m_Records == nullptr) return;
+  m_Record.PlayedAt = RecordTimestamp(m_RecordsClock());
+  m_Record.Keys = lngKeyCount;
+  m_Record.Errors = lngMissCount;
+  m_Record.Chars = lngCharCount;
+  const bool saved = m_Records->Save(m_Record);
+  const std::string aside = m_Records->TakeSetAsideFile();
+  if (!aside.empty()) ShowWarning(RecordsSetAsideText(aside));
+  if (!saved && !m_RecordsWarned) {
+    m_RecordsWarned = true;
+    ShowWarning(RecordsSaveFailedText(m_Records->LastError()));
+  }
 }
 
 void GameModel::RefreshHiScores() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "game/game_timer.h"
 #include "game/game_window.h"
 #include "game/sound_players.h"
+#include "records/game_record.h"
+#include "records/records_store.h"
 #include "settings/clsSetup.h"
 #include "words/clsWord.h"
 
@@ -45,6 +48,9 @@ class GameModel {
   // closed, so that it never covers the results or the name prompt.
   void ShowWarning(const std::string& text);
 
+  // Where each finished game is kept; none by default. clock gives the time a game ends.
+  void SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock = {});
+
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
   int32_t KeyCount() const { return lngKeyCount; }
@@ -60,6 +66,7 @@ class GameModel {
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
   void TypedKey(int32_t k);
   void EndOfGame();
+  void SaveRecord();
   void RefreshHiScores();
   void PaintAll();
   void PaintTyped();
@@ -83,7 +90,12 @@ class GameModel {
   int32_t m_Remaining = 0;  // seconds left in the game
   std::string m_Reading;    // the reading on display
   std::string m_Display;    // the display text on show
-  std::vector<std::string> m_HeldWarnings;  // warnings waiting for the end of a game
+  std::vector<std::string> m_HeldWarnings;
+
+  RecordsStore* m_Records = nullptr;
+  std::function<std::time_t()> m_RecordsClock;
+  GameRecord m_Record;          // the record of the game in play
+  bool m_RecordsWarned = false;  // a failing store is told once  // warnings waiting for the end of a game
 };
 
 }  // namespace orvanta

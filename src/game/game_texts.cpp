@@ -43,4 +43,14 @@ std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t ln
          "％)\r\n" + "入力文字数：" + std::to_string(lngCharCount);
 }
 
+std::string RecordsSaveFailedText(const std::string& why) {
+  return "ゲームの記録を保存できません。\r\n(" + why +
+         ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。";
+}
+
+std::string RecordsSetAsideText(const std::string& asideName) {
+  return "記録ファイルが壊れていたため、次の名前で残し、新しい記録ファイルを作りました。\r\n" +
+         asideName;
+}
+
 }  // namespace orvanta

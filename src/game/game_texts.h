@@ -22,6 +22,11 @@ double ErrorRate(int32_t lngKeyCount, int32_t lngMissCount);
 std::string FormatRate(double rate);
 
 // The three statistics lines joined by CR LF.
+// Told when the records of games cannot be kept, with the reason why.
+std::string RecordsSaveFailedText(const std::string& why);
+// Told when a damaged records file was renamed to asideName and a new one started.
+std::string RecordsSetAsideText(const std::string& asideName);
+
 std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t lngCharCount);
 
 }  // namespace orvanta

@@ -7,6 +7,8 @@
 #include "game/frmMain.h"
 #include "game/qt_translation.h"
 #include "game/settings_warning.h"
+#include "common/modCommon.h"
+#include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "resources/prebuilt_pictures.h"
 #include "settings/gSetup.h"
@@ -32,7 +34,11 @@ int main(int argc, char** argv) {
   orvanta::InstallFontSubstitutes();
   QApplication::setWindowIcon(orvanta::PrebuiltAppIcon());
 
+  // The records of every game, beside the settings file. A file that cannot be opened is told
+  // at the end of the first game, which it fails to keep; play goes on without records.
+  orvanta::SqliteRecordsStore records(orvanta::AppFilePath("Records.db"));
   orvanta::frmMain window(*orvanta::gSetup);
+  window.SetRecordsStore(&records);
 
   // A settings file that cannot be read or written is told once; play goes on with the
   // settings held in memory.

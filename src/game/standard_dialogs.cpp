@@ -37,6 +37,6 @@ std::string StandardDialogs::InputBox(const std::string& prompt, const std::stri
   return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
-void StandardDialogs::SetupDialog() { ShowKeySetupDialog(m_Parent); }
+void StandardDialogs::SetupDialog() { ShowKeySetupDialog(m_Parent, m_Records); }
 
 }  // namespace orvanta

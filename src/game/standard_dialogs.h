@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game_dialogs.h"
+#include "records/records_store.h"
 
 class QWidget;
 
@@ -18,8 +19,12 @@ class StandardDialogs : public GameDialogs {
   std::string InputBox(const std::string& prompt, const std::string& title) override;
   void SetupDialog() override;
 
+  // The records the settings dialog shows; none by default.
+  void SetRecordsStore(RecordsStore* records) { m_Records = records; }
+
  private:
   QWidget* m_Parent;
+  RecordsStore* m_Records = nullptr;
 };
 
 }  // namespace orvanta

@@ -1,0 +1,142 @@
+// The record the game hands to the records store at the end of each game.
+#include <gtest/gtest.h>
+
+#include "common/modCommon.h"
+#include "common/testing/temp_dir.h"
+#include "game/game_fakes.h"
+#include "game/game_model.h"
+#include "keyboard/key_map.h"
+#include "records/fake_records_store.h"
+#include "records/local_time.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeGameDialogs;
+using testing::FakeGameWindow;
+using testing::FakeRecordsStore;
+using testing::FakeSoundPlayers;
+using testing::ManualClock;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr std::time_t kEnd = 1'800'000'000;
+
+int16_t Key(const char* ch) { return KeyIndex(ch); }
+
+class GameRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramDir(dir.path());
+    // The game begins with 日本 (nihonn), then 犬 (inu).
+    WriteBytes(dir.File("Words2.txt"), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
+    setup.Difficulty(2);
+    setup.ZanTime(3);
+    clock.onTick = [this] { game.Tick(); };
+    game.SetRecordsStore(&store, [] { return kEnd; });
+    game.Load();
+  }
+  void TearDown() override { SetProgramDir(""); }
+  void Type(const std::string& keys) {
+    for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
+  }
+  void Seconds(int n) {
+    for (int i = 0; i < n; ++i) clock.Advance(1000);
+  }
+
+  TempDir dir;
+  FakeGameWindow view;
+  FakeGameDialogs dialogs;
+  FakeSoundPlayers sound;
+  ManualClock clock;
+  clsSetup setup{dir.File("Mirelda.ini")};
+  FakeRecordsStore store;
+  GameModel game{view, dialogs, sound, clock, setup};
+};
+
+TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
+  Type(" ");
+  Type("x");     // n expected
+  Type("ni");
+  Type("jj");    // h expected, j typed twice
+  Type("honn");  // 日本 done
+  Type("I");     // i expected: the right key without Shift is still a miss
+  Type("i");
+  EXPECT_TRUE(store.saved.empty());
+  Seconds(3);
+
+  ASSERT_EQ(store.saved.size(), 1u);
+  const GameRecord& r = store.saved[0];
+  GameRecord expected;
+  expected.PlayedAt = RecordTimestamp(kEnd);
+  expected.Level = 2;
+  expected.GameTime = 3;
+  expected.SecondsPlayed = 3;
+  expected.Keys = 7;
+  expected.Errors = 4;
+  expected.Chars = 2;
+  expected.PerKey = {{Key("n"), {4, 1}}, {Key("i"), {3, 1}}, {Key("h"), {3, 2}}, {Key("o"), {1, 0}}};
+  expected.Missed = {{{Key("n"), Key("x")}, 1}, {{Key("h"), Key("j")}, 2}, {{Key("i"), Key("I")}, 1}};
+  EXPECT_EQ(r, expected);
+  EXPECT_DOUBLE_EQ(KeysPerMinute(r), 140.0);
+  EXPECT_TRUE(dialogs.warnings.empty());
+
+  // The next game starts from nothing.
+  setup.ZanTime(1);
+  Type(" ");
+  Type("n");
+  Seconds(1);
+  ASSERT_EQ(store.saved.size(), 2u);
+  EXPECT_EQ(store.saved[1].Keys, 1);
+  EXPECT_EQ(store.saved[1].PerKey, (KeyCounts{{Key("n"), {1, 0}}}));
+  EXPECT_TRUE(store.saved[1].Missed.empty());
+}
+
+TEST_F(GameRecordsTest, AGameEndedEarlyCountsTheSecondsPlayed) {
+  setup.ZanTime(60);
+  Type(" ");
+  Type("ni");
+  game.KeyPress(0x0D);  // Enter: a key not on the keyboard picture
+  Seconds(10);
+  game.EndClick();
+  Seconds(1);
+
+  ASSERT_EQ(store.saved.size(), 1u);
+  const GameRecord& r = store.saved[0];
+  EXPECT_EQ(r.GameTime, 60);
+  EXPECT_EQ(r.SecondsPlayed, 11);
+  EXPECT_EQ(r.Keys, 2);
+  EXPECT_EQ(r.Errors, 1);
+  EXPECT_EQ(r.Missed, (Confusions{{{Key("h"), kOffKeyboard}, 1}}));
+  EXPECT_DOUBLE_EQ(KeysPerMinute(r), 2 * 60.0 / 11);
+}
+
+TEST_F(GameRecordsTest, AStoreThatFailsIsReportedOnceAfterTheResultsAndTheGameGoesOn) {
+  store.failWith = "database or disk is full";
+  for (int game_ = 0; game_ < 2; ++game_) {
+    Type(" ");
+    Type("n");
+    Seconds(3);
+  }
+  EXPECT_EQ(store.saveCalls, 2);
+  ASSERT_EQ(dialogs.warnings.size(), 1u);
+  EXPECT_NE(dialogs.warnings[0].find("記録を保存できません"), std::string::npos);
+  EXPECT_NE(dialogs.warnings[0].find("database or disk is full"), std::string::npos);
+  // The results (here the name prompt of a new best score) come first, then the warning.
+  EXPECT_EQ(dialogs.opened[0], "input");
+  EXPECT_EQ(dialogs.opened[1], "warning");
+  EXPECT_FALSE(game.Running());
+  EXPECT_TRUE(view.startEnabled);
+}
+
+TEST_F(GameRecordsTest, ADamagedFilePutAsideIsReported) {
+  store.setAside = dir.File("Records.db.corrupt-20270115080000");
+  Type(" ");
+  Seconds(3);
+  ASSERT_EQ(store.saved.size(), 1u);
+  ASSERT_EQ(dialogs.warnings.size(), 1u);
+  EXPECT_NE(dialogs.warnings[0].find("Records.db.corrupt-20270115080000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvanta
