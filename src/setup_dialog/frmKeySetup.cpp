@@ -36,13 +36,14 @@ void ShowFailure(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-void ShowKeySetupDialog(QWidget* parent) {
-  frmKeySetup dialog(parent);
+void ShowKeySetupDialog(QWidget* parent, RecordsStore* records) {
+  frmKeySetup dialog(parent, records);
   dialog.exec();
 }
 
-frmKeySetup::frmKeySetup(QWidget* parent)
+frmKeySetup::frmKeySetup(QWidget* parent, RecordsStore* records)
     : QDialog(parent),
+      m_Records(records),
       m_ChooseColor(RunColorDialog),
       m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       m_Notice(ShowFailure) {

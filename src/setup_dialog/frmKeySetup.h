@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "records/records_store.h"
 #include "romaji/romaji_variants.h"
 #include "setup_dialog/settings_draft.h"
 
@@ -25,7 +26,8 @@ namespace orvanta {
 class ClickLabel;
 
 // Shows the settings dialog modally over parent; returns when it is closed.
-void ShowKeySetupDialog(QWidget* parent);
+// With records, the dialog has a page "記録" that shows them.
+void ShowKeySetupDialog(QWidget* parent, RecordsStore* records = nullptr);
 
 class frmKeySetup : public QDialog {
   Q_OBJECT
@@ -42,7 +44,8 @@ class frmKeySetup : public QDialog {
 
   // Builds the controls and fills them from gSetup. The dialog edits a SettingsDraft and
   // shows it in its controls; confirming stores the draft through gSetup.
-  explicit frmKeySetup(QWidget* parent = nullptr);
+  // With records, a page "記録" stands before the version page.
+  explicit frmKeySetup(QWidget* parent = nullptr, RecordsStore* records = nullptr);
 
   void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
   void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
@@ -74,6 +77,7 @@ class frmKeySetup : public QDialog {
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;
   QTabWidget* SSTab1 = nullptr;
+  RecordsStore* m_Records = nullptr;
   std::array<QLabel*, kVariantCount> lblTitle{};
   std::array<ClickLabel*, kVariantCount> lblKey{};
   QLabel* Label1 = nullptr;

@@ -12,6 +12,7 @@
 
 #include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
+#include "records_view/records_page.h"
 #include "setup_dialog/frmKeySetup.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -102,7 +103,9 @@ void frmKeySetup::BuildControls() {
   }
 
   const QRect tabRect = TwipsRect(120, 120, 7395, 3135);
-  SSTab1 = new TabControl(QSize(tabRect.width() / 3, Px(520)), this);
+  // The records page makes a fourth tab in the same row.
+  const int tabs = m_Records != nullptr ? 4 : 3;
+  SSTab1 = new TabControl(QSize(tabRect.width() / tabs, Px(520)), this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->setGeometry(tabRect);
   const char* captions[] = {"キー設定", "その他", "バージョン"};
@@ -116,6 +119,12 @@ void frmKeySetup::BuildControls() {
   BuildKeyPage(pages[0]);
   BuildOtherPage(pages[1]);
   BuildVersionPage(pages[2]);
+  if (m_Records != nullptr) {
+    auto* records = new RecordsPage(m_Records, nullptr);
+    records->setObjectName(QStringLiteral("SSTab1PageRecords"));
+    SetBackground(records, palette().color(QPalette::Button));
+    SSTab1->insertTab(2, records, QStringLiteral("記録"));
+  }
   SSTab1->setCurrentIndex(0);
   SetTabOrder();
 }

@@ -1,0 +1,31 @@
+// The keyboard picture tinted by each key's miss rate, and its legend.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "records/records_store.h"
+
+namespace orvanta {
+
+// Rates from this one up get the full tint.
+inline constexpr double kFullTintRate = 0.20;
+
+// The tint of a key with that miss rate: green for a key never missed, then from yellow to
+// red as the rate grows to kFullTintRate.
+QColor MissRateTint(double rate);
+
+// The 630 x 218 keyboard picture with every key that was to be typed tinted by its miss rate;
+// keys that were never to be typed keep their colour.
+QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates);
+
+// The legend under the picture, width wide.
+QImage MissRateLegend(int width);
+
+// How a key is named in the records: its legend ("A", "-", "¥"), "スペース", or "その他" for a
+// key that is not on the keyboard.
+QString KeyName(int16_t keyIndex);
+
+}  // namespace orvanta

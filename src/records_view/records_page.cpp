@@ -1,0 +1,58 @@
+#include "records_view/records_page.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "records_view/frmRecords.h"
+#include "records_view/records_texts.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+namespace orvanta {
+void ShowRecordsWindow(RecordsStore& store, QWidget* parent) {
+  frmRecords window(store, parent);
+  window.exec();
+}
+
+RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
+    : QWidget(parent), m_Store(store), m_OpenWindow(ShowRecordsWindow) {
+  setObjectName(QStringLiteral("RecordsPage"));
+  // Places in twips inside the page, as on the other pages.
+  lblGames = Make<QLabel>(this, QStringLiteral("lblGames"), TwipsRect(360, 240, 6600, 315));
+  lblBest = Make<QLabel>(this, QStringLiteral("lblBest"), TwipsRect(360, 600, 6600, 315));
+  lblAverage = Make<QLabel>(this, QStringLiteral("lblAverage"), TwipsRect(360, 960, 6600, 315));
+  lblMostMissed = Make<QLabel>(this, QStringLiteral("lblMostMissed"), TwipsRect(360, 1320, 6600, 555));
+  lblMostMissed->setWordWrap(true);
+  lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  cmdShow = Make<QPushButton>(this, QStringLiteral("cmdShowRecords"), TwipsRect(4920, 1980, 2160, 495));
+  cmdShow->setText(QStringLiteral("記録を表示..."));
+  connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
+  Reload();
+}
+
+void RecordsPage::Reload() {
+  std::optional<RecordsOverview> overview;
+  if (m_Store != nullptr) overview = m_Store->Overview();
+  cmdShow->setEnabled(m_Store != nullptr);
+  if (!overview) {
+    lblGames->setText(QStringLiteral("記録を読めません。"));
+    lblBest->setText(m_Store != nullptr ? QString::fromStdString(m_Store->LastError()) : QString());
+    lblBest->setWordWrap(true);
+    lblAverage->clear();
+    lblMostMissed->clear();
+    return;
+  }
+  lblGames->setText(QStringLiteral("ゲーム数：%1").arg(overview->GameCount));
+  lblBest->setText(QStringLiteral("最高：%1 キー/分").arg(KpmText(overview->BestKeysPerMinute)));
+  lblAverage->setText(
+      QStringLiteral("平均：%1 キー/分").arg(KpmText(overview->AverageKeysPerMinute)));
+  lblMostMissed->setText(QStringLiteral("よく間違えるキー：") + MostMissedLine(*overview));
+}
+
+void RecordsPage::cmdShow_Click() {
+  if (m_Store == nullptr) return;
+  m_OpenWindow(*m_Store, this);
+  Reload();  // the records may have been cleared
+}
+
+}  // namespace orvanta

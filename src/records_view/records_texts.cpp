@@ -1,0 +1,42 @@
+#include "records_view/records_texts.h"
+
+#include <QStringList>
+
+#include "records_view/miss_rate_picture.h"
+
+namespace orvanta {
+
+QString KpmText(double kpm) { return QString::number(kpm, 'f', 1); }
+
+QString PercentText(double rate) { return QString::number(rate * 100.0, 'f', 1) + "%"; }
+
+QString SummaryText(const RecordsOverview& o) {
+  return QStringLiteral("ゲーム数：%1　最高：%2 キー/分　平均：%3 キー/分")
+      .arg(o.GameCount)
+      .arg(KpmText(o.BestKeysPerMinute), KpmText(o.AverageKeysPerMinute));
+}
+
+QString MostMissedText(const RecordsOverview& o) {
+  if (o.MostMissed.empty()) return QStringLiteral("ミスしたキーはありません");
+  QStringList lines;
+  int rank = 1;
+  for (const KeyMissRate& key : o.MostMissed) {
+    lines << QStringLiteral("%1. %2　%3（%4/%5回）")
+                 .arg(rank++)
+                 .arg(KeyName(key.Key), PercentText(key.Rate()))
+                 .arg(key.Missed)
+                 .arg(key.Expected);
+  }
+  return lines.join('\n');
+}
+
+QString MostMissedLine(const RecordsOverview& o) {
+  if (o.MostMissed.empty()) return QStringLiteral("なし");
+  QStringList keys;
+  for (const KeyMissRate& key : o.MostMissed) {
+    keys << KeyName(key.Key) + " " + PercentText(key.Rate());
+  }
+  return keys.join(QStringLiteral("、"));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,193 @@
+// The records window and page over a fixture database: the tint of the keys, the points of
+// the chart, the texts and clearing.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "common/testing/temp_dir.h"
+#include "keyboard/key_map.h"
+#include "keyboard/key_rect.h"
+#include "records/sqlite_records_store.h"
+#include "records_view/frmRecords.h"
+#include "records_view/miss_rate_picture.h"
+#include "records_view/records_chart.h"
+#include "records_view/records_page.h"
+#include "resources/app_fonts.h"
+
+using namespace orvanta;
+
+namespace {
+
+int16_t Key(const char* ch) { return KeyIndex(ch); }
+
+// Three games of 60 seconds: 60, 90 and 120 accepted keys on "a", "s" and "k"; "k" is missed
+// 3, 9 and 5 times (typed as "l"), "s" once in the last game, "a" never.
+void FillFixture(RecordsStore& store) {
+  const int keys[] = {60, 90, 120};
+  const int kMisses[] = {3, 9, 5};
+  for (int g = 0; g < 3; ++g) {
+    GameRecord r;
+    r.PlayedAt = "2026-12-16 12:00:00";
+    r.Level = 1;
+    r.GameTime = 60;
+    r.SecondsPlayed = 60;
+    r.Keys = keys[g];
+    for (int i = 0; i < keys[g]; ++i) CountAccepted(r, Key(i % 3 == 0 ? "a" : i % 3 == 1 ? "s" : "k"));
+    for (int i = 0; i < kMisses[g]; ++i) CountMiss(r, Key("k"), Key("l"));
+    if (g == 2) CountMiss(r, Key("s"), Key("d"));
+    r.Errors = kMisses[g] + (g == 2 ? 1 : 0);
+    QVERIFY(store.Save(r));
+  }
+}
+
+// A point of the key's face that no legend covers: low on its left half.
+QPoint FacePoint(const char* ch) {
+  const KeyArea a = KeyRect(ch);
+  return QPoint(a.Left + 8, a.Top + a.Height - 10);
+}
+
+bool Near(QColor a, QColor b, int tolerance = 6) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString Describe(QColor c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+}  // namespace
+
+class RecordsViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutes(); }
+
+  void init() {
+    m_Dir = std::make_unique<testing::TempDir>();
+    m_Store = std::make_unique<SqliteRecordsStore>(m_Dir->File("Records.db"));
+    QVERIFY(m_Store->IsOpen());
+  }
+  void cleanup() {
+    m_Store.reset();
+    m_Dir.reset();
+  }
+
+  void theKeyboardIsTintedByEachKeysMissRate() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    const QImage picture = window.findChild<QLabel*>("picKeyboard")->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(kKeyboardWidth, kKeyboardHeight));
+
+    // k: 17 misses in 90 + 17 keystrokes; s: 1 in 90 + 1; a: none in 90.
+    const struct {
+      const char* key;
+      QColor color;
+    } cases[] = {{"k", MissRateTint(17.0 / 107)},
+                 {"s", MissRateTint(1.0 / 91)},
+                 {"a", MissRateTint(0)},
+                 {"q", QColor(228, 228, 231)}};  // never typed: the plain grey face
+    for (const auto& c : cases) {
+      const QColor seen = picture.pixelColor(FacePoint(c.key));
+      QVERIFY2(Near(seen, c.color, c.key[0] == 'q' ? 14 : 6),
+               qPrintable(QStringLiteral("%1: %2, expected %3")
+                              .arg(c.key, Describe(seen), Describe(c.color))));
+    }
+    QVERIFY(MissRateTint(17.0 / 107).red() > MissRateTint(17.0 / 107).green() + 60);
+
+    QCOMPARE(window.findChild<QLabel*>("lblMostMissed")->text(),
+             QStringLiteral("1. K　15.9%（17/107回）\n2. S　1.1%（1/91回）"));
+    QCOMPARE(window.findChild<QLabel*>("lblSummary")->text(),
+             QStringLiteral("ゲーム数：3　最高：120.0 キー/分　平均：90.0 キー/分"));
+  }
+
+  void theChartHasOnePointPerGameForEachLine() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    QWidget* chart = window.findChild<QWidget*>("picChart");
+    QVERIFY(chart);
+    const QImage image = chart->grab().toImage();
+    const std::vector<GameSummary> games = m_Store->Overview()->RecentGames;
+    QCOMPARE(games.size(), size_t{3});
+    const ChartGeometry g =
+        ChartGeometryFor(QRectF(0, 0, chart->width(), chart->height()), games);
+    for (int i = 0; i < 3; ++i) {
+      const QPoint kpm = g.KpmPoint(i, games[i].KeysPerMinute).toPoint();
+      const QPoint rate = g.RatePoint(i, games[i].ErrorRate()).toPoint();
+      QVERIFY2(Near(image.pixelColor(kpm), kKpmColor, 20), qPrintable(Describe(image.pixelColor(kpm))));
+      QVERIFY2(Near(image.pixelColor(rate), kErrorRateColor, 20),
+               qPrintable(Describe(image.pixelColor(rate))));
+    }
+    // The speed rises game by game: each point higher than the one before.
+    QVERIFY(g.KpmPoint(1, games[1].KeysPerMinute).y() < g.KpmPoint(0, games[0].KeysPerMinute).y());
+    QVERIFY(g.KpmPoint(2, games[2].KeysPerMinute).y() < g.KpmPoint(1, games[1].KeysPerMinute).y());
+  }
+
+  void clearingAsksFirst() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    QSignalSpy cleared(&window, &frmRecords::RecordsCleared);
+    QString asked;
+    bool answer = false;
+    window.SetConfirm([&](const QString& text, QWidget*) {
+      asked = text;
+      return answer;
+    });
+    auto* clear = window.findChild<QPushButton*>("cmdClear");
+    QCOMPARE(clear->text(), QStringLiteral("記録を消去..."));
+    clear->click();
+    QCOMPARE(asked, QStringLiteral("すべての記録を消去します。よろしいですか？"));
+    QCOMPARE(m_Store->Overview()->GameCount, 3);
+    QCOMPARE(cleared.count(), 0);
+
+    answer = true;
+    clear->click();
+    QCOMPARE(m_Store->Overview()->GameCount, 0);
+    QCOMPARE(cleared.count(), 1);
+    QVERIFY(!clear->isEnabled());
+    const QImage picture = window.findChild<QLabel*>("picKeyboard")->pixmap().toImage();
+    QVERIFY(Near(picture.pixelColor(FacePoint("k")), QColor(228, 228, 231), 14));
+  }
+
+  void thePageSummarisesAndOpensTheWindow() {
+    FillFixture(*m_Store);
+    RecordsPage page(m_Store.get(), nullptr);
+    QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("ゲーム数：3"));
+    QCOMPARE(page.findChild<QLabel*>("lblBest")->text(), QStringLiteral("最高：120.0 キー/分"));
+    QCOMPARE(page.findChild<QLabel*>("lblAverage")->text(), QStringLiteral("平均：90.0 キー/分"));
+    QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(),
+             QStringLiteral("よく間違えるキー：K 15.9%、S 1.1%"));
+
+    // The window opens over the page; what it changes shows on the page afterwards.
+    int opened = 0;
+    page.SetWindowOpener([&](RecordsStore& store, QWidget* parent) {
+      ++opened;
+      QCOMPARE(parent, static_cast<QWidget*>(&page));
+      store.Clear();
+    });
+    auto* show = page.findChild<QPushButton*>("cmdShowRecords");
+    QCOMPARE(show->text(), QStringLiteral("記録を表示..."));
+    show->click();
+    QCOMPARE(opened, 1);
+    QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("ゲーム数：0"));
+    QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(), QStringLiteral("よく間違えるキー：なし"));
+
+    RecordsPage without(nullptr, nullptr);
+    QVERIFY(!without.findChild<QPushButton*>("cmdShowRecords")->isEnabled());
+  }
+
+  void keysAreNamedByTheirLegend() {
+    QCOMPARE(KeyName(Key("k")), QStringLiteral("K"));
+    QCOMPARE(KeyName(Key("-")), QStringLiteral("-"));
+    QCOMPARE(KeyName(Key("\\")), QStringLiteral("¥"));
+    QCOMPARE(KeyName(Key(" ")), QStringLiteral("スペース"));
+    QCOMPARE(KeyName(kOffKeyboard), QStringLiteral("その他"));
+  }
+
+ private:
+  std::unique_ptr<testing::TempDir> m_Dir;
+  std::unique_ptr<SqliteRecordsStore> m_Store;
+};
+
+QTEST_MAIN(RecordsViewTest)
+#include "records_view_test.moc"
