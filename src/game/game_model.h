@@ -94,8 +94,9 @@ class GameModel {
 
   RecordsStore* m_Records = nullptr;
   std::function<std::time_t()> m_RecordsClock;
-  GameRecord m_Record;          // the record of the game in play
-  bool m_RecordsWarned = false;  // a failing store is told once  // warnings waiting for the end of a game
+  GameRecord m_Record;  // the record of the game in play
+  bool m_RecordsWarned =
+      false;  // a failing store is told once  // warnings waiting for the end of a game
 };
 
 }  // namespace orvanta

@@ -56,7 +56,7 @@ class GameRecordsTest : public ::testing::Test {
 
 TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
   Type(" ");
-  Type("x");     // n expected
+  Type("x");  // n expected
   Type("ni");
   Type("jj");    // h expected, j typed twice
   Type("honn");  // 日本 done
@@ -75,8 +75,10 @@ TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
   expected.Keys = 7;
   expected.Errors = 4;
   expected.Chars = 2;
-  expected.PerKey = {{Key("n"), {4, 1}}, {Key("i"), {3, 1}}, {Key("h"), {3, 2}}, {Key("o"), {1, 0}}};
-  expected.Missed = {{{Key("n"), Key("x")}, 1}, {{Key("h"), Key("j")}, 2}, {{Key("i"), Key("I")}, 1}};
+  expected.PerKey = {
+      {Key("n"), {4, 1}}, {Key("i"), {3, 1}}, {Key("h"), {3, 2}}, {Key("o"), {1, 0}}};
+  expected.Missed = {
+      {{Key("n"), Key("x")}, 1}, {{Key("h"), Key("j")}, 2}, {{Key("i"), Key("I")}, 1}};
   EXPECT_EQ(r, expected);
   EXPECT_DOUBLE_EQ(KeysPerMinute(r), 140.0);
   EXPECT_TRUE(dialogs.warnings.empty());

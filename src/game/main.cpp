@@ -7,7 +7,6 @@
 #include "game/frmMain.h"
 #include "game/qt_translation.h"
 #include "game/settings_warning.h"
-#include "common/modCommon.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "resources/prebuilt_pictures.h"
@@ -36,7 +35,8 @@ int main(int argc, char** argv) {
 
   // The records of every game, beside the settings file. A file that cannot be opened is told
   // at the end of the first game, which it fails to keep; play goes on without records.
-  orvanta::SqliteRecordsStore records(orvanta::AppFilePath("Records.db"));
+  orvanta::SqliteRecordsStore records(
+      orvanta::PlacePath(orvanta::Places().settingsDir, "Records.db"));
   orvanta::frmMain window(*orvanta::gSetup);
   window.SetRecordsStore(&records);
 

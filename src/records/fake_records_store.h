@@ -2,6 +2,7 @@
 // when told to.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,8 @@ class FakeRecordsStore : public RecordsStore {
       g.SecondsPlayed = r.SecondsPlayed;
       g.KeysPerMinute = KeysPerMinute(r);
       o.RecentGames.push_back(g);
+      o.BestKeysPerMinute = std::max(o.BestKeysPerMinute, g.KeysPerMinute);
+      o.AverageKeysPerMinute += g.KeysPerMinute / static_cast<double>(saved.size());
     }
     return o;
   }

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "keyboard/key_rect.h"
-#include "resources/app_fonts.h"
 #include "records_view/miss_rate_picture.h"
 #include "records_view/records_chart.h"
 #include "records_view/records_texts.h"
+#include "resources/app_fonts.h"
 #include "ui/controls.h"
 
 namespace orvanta {
@@ -35,29 +35,36 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   setFont(MakeFont(kFontPGothic, 10));
 
   int y = kMargin;
-  lblSummary = Make<QLabel>(this, QStringLiteral("lblSummary"), QRect(kMargin, y, kKeyboardWidth, 22));
+  lblSummary =
+      Make<QLabel>(this, QStringLiteral("lblSummary"), QRect(kMargin, y, kKeyboardWidth, 22));
   y += 26;
   picChart = new RecordsChart(this);
   picChart->setObjectName(QStringLiteral("picChart"));
   picChart->setGeometry(kMargin, y, kKeyboardWidth, kChartHeight);
   y += kChartHeight + 8;
-  picKeyboard = Make<QLabel>(this, QStringLiteral("picKeyboard"), QRect(kMargin, y, kKeyboardWidth, kKeyboardHeight));
+  picKeyboard = Make<QLabel>(this, QStringLiteral("picKeyboard"),
+                             QRect(kMargin, y, kKeyboardWidth, kKeyboardHeight));
   y += kKeyboardHeight;
-  picLegend = Make<QLabel>(this, QStringLiteral("picLegend"), QRect(kMargin, y, kKeyboardWidth, kLegendHeight));
+  picLegend = Make<QLabel>(this, QStringLiteral("picLegend"),
+                           QRect(kMargin, y, kKeyboardWidth, kLegendHeight));
   picLegend->setPixmap(QPixmap::fromImage(MissRateLegend(kKeyboardWidth)));
   y += kLegendHeight + 8;
 
-  auto* title = Make<QLabel>(this, QStringLiteral("lblMostMissedTitle"),
-                             QRect(kMargin, y, 300, 20));
+  auto* title =
+      Make<QLabel>(this, QStringLiteral("lblMostMissedTitle"), QRect(kMargin, y, 300, 20));
   title->setText(QStringLiteral("よく間違えるキー (直近%1ゲーム)").arg(kKeyRateGames));
-  lblMostMissed = Make<QLabel>(this, QStringLiteral("lblMostMissed"), QRect(kMargin + 12, y + 22, 300, 100));
+  lblMostMissed =
+      Make<QLabel>(this, QStringLiteral("lblMostMissed"), QRect(kMargin + 12, y + 22, 300, 100));
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblError = Make<QLabel>(this, QStringLiteral("lblError"), QRect(330, y, kWidth - 330 - kMargin, 60));
+  lblError =
+      Make<QLabel>(this, QStringLiteral("lblError"), QRect(330, y, kWidth - 330 - kMargin, 60));
   lblError->setWordWrap(true);
   lblError->setStyleSheet(QStringLiteral("color: #b00000"));
-  cmdClear = Make<QPushButton>(this, QStringLiteral("cmdClear"), QRect(kWidth - kMargin - 240, y + 92, 115, 30));
+  cmdClear = Make<QPushButton>(this, QStringLiteral("cmdClear"),
+                               QRect(kWidth - kMargin - 240, y + 92, 115, 30));
   cmdClear->setText(QStringLiteral("記録を消去..."));
-  cmdClose = Make<QPushButton>(this, QStringLiteral("cmdClose"), QRect(kWidth - kMargin - 115, y + 92, 115, 30));
+  cmdClose = Make<QPushButton>(this, QStringLiteral("cmdClose"),
+                               QRect(kWidth - kMargin - 115, y + 92, 115, 30));
   cmdClose->setText(QStringLiteral("閉じる"));
   setFixedSize(kWidth, y + 92 + 30 + kMargin);
 

@@ -100,8 +100,8 @@ void PaintRecordsChart(QPainter& painter, const QRectF& rect,
     painter.setPen(QPen(line == 0 ? kAxisColor : kGridColor, 1));
     painter.drawLine(QPointF(plot.left() - kDot, y), QPointF(plot.right() + kDot, y));
     painter.setPen(kKpmColor);
-    painter.drawText(QRectF(rect.left(), y - 8, kLeftAxis - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                     Number(g.kpmTop * line / kGridLines));
+    painter.drawText(QRectF(rect.left(), y - 8, kLeftAxis - 4, 16),
+                     Qt::AlignRight | Qt::AlignVCenter, Number(g.kpmTop * line / kGridLines));
     painter.setPen(kErrorRateColor);
     painter.drawText(QRectF(rect.right() - kRightAxis + 4, y - 8, kRightAxis - 4, 16),
                      Qt::AlignLeft | Qt::AlignVCenter, Number(g.rateTop * line / kGridLines) + "%");

@@ -20,10 +20,10 @@ inline const QColor kErrorRateColor{230, 120, 0};
 
 // Where the chart puts things inside the rectangle it is given.
 struct ChartGeometry {
-  QRectF plot;          // the area inside the axes
-  double kpmTop = 0;    // keys per minute at the top of the plot (left axis)
-  double rateTop = 0;   // error rate in percent at the top of the plot (right axis)
-  int count = 0;        // games on the chart
+  QRectF plot;         // the area inside the axes
+  double kpmTop = 0;   // keys per minute at the top of the plot (left axis)
+  double rateTop = 0;  // error rate in percent at the top of the plot (right axis)
+  int count = 0;       // games on the chart
 
   QPointF KpmPoint(int i, double kpm) const;
   QPointF RatePoint(int i, double rate) const;
@@ -32,7 +32,8 @@ struct ChartGeometry {
 
 ChartGeometry ChartGeometryFor(const QRectF& rect, const std::vector<GameSummary>& games);
 
-void PaintRecordsChart(QPainter& painter, const QRectF& rect, const std::vector<GameSummary>& games);
+void PaintRecordsChart(QPainter& painter, const QRectF& rect,
+                       const std::vector<GameSummary>& games);
 
 class RecordsChart : public QWidget {
  public:

@@ -21,10 +21,12 @@ RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
   lblGames = Make<QLabel>(this, QStringLiteral("lblGames"), TwipsRect(360, 240, 6600, 315));
   lblBest = Make<QLabel>(this, QStringLiteral("lblBest"), TwipsRect(360, 600, 6600, 315));
   lblAverage = Make<QLabel>(this, QStringLiteral("lblAverage"), TwipsRect(360, 960, 6600, 315));
-  lblMostMissed = Make<QLabel>(this, QStringLiteral("lblMostMissed"), TwipsRect(360, 1320, 6600, 555));
+  lblMostMissed =
+      Make<QLabel>(this, QStringLiteral("lblMostMissed"), TwipsRect(360, 1320, 6600, 555));
   lblMostMissed->setWordWrap(true);
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  cmdShow = Make<QPushButton>(this, QStringLiteral("cmdShowRecords"), TwipsRect(4920, 1980, 2160, 495));
+  cmdShow =
+      Make<QPushButton>(this, QStringLiteral("cmdShowRecords"), TwipsRect(4920, 1980, 2160, 495));
   cmdShow->setText(QStringLiteral("記録を表示..."));
   connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
   Reload();

@@ -34,7 +34,8 @@ void FillFixture(RecordsStore& store) {
     r.GameTime = 60;
     r.SecondsPlayed = 60;
     r.Keys = keys[g];
-    for (int i = 0; i < keys[g]; ++i) CountAccepted(r, Key(i % 3 == 0 ? "a" : i % 3 == 1 ? "s" : "k"));
+    for (int i = 0; i < keys[g]; ++i)
+      CountAccepted(r, Key(i % 3 == 0 ? "a" : i % 3 == 1 ? "s" : "k"));
     for (int i = 0; i < kMisses[g]; ++i) CountMiss(r, Key("k"), Key("l"));
     if (g == 2) CountMiss(r, Key("s"), Key("d"));
     r.Errors = kMisses[g] + (g == 2 ? 1 : 0);
@@ -53,7 +54,9 @@ bool Near(QColor a, QColor b, int tolerance = 6) {
          std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-QString Describe(QColor c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString Describe(QColor c) {
+  return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 }  // namespace
 
@@ -89,9 +92,10 @@ class RecordsViewTest : public QObject {
                  {"q", QColor(228, 228, 231)}};  // never typed: the plain grey face
     for (const auto& c : cases) {
       const QColor seen = picture.pixelColor(FacePoint(c.key));
-      QVERIFY2(Near(seen, c.color, c.key[0] == 'q' ? 14 : 6),
-               qPrintable(QStringLiteral("%1: %2, expected %3")
-                              .arg(c.key, Describe(seen), Describe(c.color))));
+      QVERIFY2(
+          Near(seen, c.color, c.key[0] == 'q' ? 14 : 6),
+          qPrintable(
+              QStringLiteral("%1: %2, expected %3").arg(c.key, Describe(seen), Describe(c.color))));
     }
     QVERIFY(MissRateTint(17.0 / 107).red() > MissRateTint(17.0 / 107).green() + 60);
 
@@ -109,12 +113,12 @@ class RecordsViewTest : public QObject {
     const QImage image = chart->grab().toImage();
     const std::vector<GameSummary> games = m_Store->Overview()->RecentGames;
     QCOMPARE(games.size(), size_t{3});
-    const ChartGeometry g =
-        ChartGeometryFor(QRectF(0, 0, chart->width(), chart->height()), games);
+    const ChartGeometry g = ChartGeometryFor(QRectF(0, 0, chart->width(), chart->height()), games);
     for (int i = 0; i < 3; ++i) {
       const QPoint kpm = g.KpmPoint(i, games[i].KeysPerMinute).toPoint();
       const QPoint rate = g.RatePoint(i, games[i].ErrorRate()).toPoint();
-      QVERIFY2(Near(image.pixelColor(kpm), kKpmColor, 20), qPrintable(Describe(image.pixelColor(kpm))));
+      QVERIFY2(Near(image.pixelColor(kpm), kKpmColor, 20),
+               qPrintable(Describe(image.pixelColor(kpm))));
       QVERIFY2(Near(image.pixelColor(rate), kErrorRateColor, 20),
                qPrintable(Describe(image.pixelColor(rate))));
     }
@@ -170,7 +174,8 @@ class RecordsViewTest : public QObject {
     show->click();
     QCOMPARE(opened, 1);
     QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("ゲーム数：0"));
-    QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(), QStringLiteral("よく間違えるキー：なし"));
+    QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(),
+             QStringLiteral("よく間違えるキー：なし"));
 
     RecordsPage without(nullptr, nullptr);
     QVERIFY(!without.findChild<QPushButton*>("cmdShowRecords")->isEnabled());

@@ -10,9 +10,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "records_view/records_page.h"
 #include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
-#include "records_view/records_page.h"
 #include "setup_dialog/frmKeySetup.h"
 #include "ui/controls.h"
 #include "ui/twips.h"

@@ -11,12 +11,14 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "common/modCommon.h"
+#include "records/fake_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/gSetup.h"
 #include "setup_dialog/game_time_text.h"
@@ -46,6 +48,7 @@ class KeySetupTest : public QObject {
   void settingsThatCannotBeSavedBreakNothing();
   void failedRewriteLeavesTheWordsFile();
   void showKeySetupDialogIsModal();
+  void recordsPageStandsBeforeTheVersionPage();
 
  private:
   QString File(const QString& name) const { return m_Dir->filePath(name); }
@@ -561,6 +564,36 @@ void KeySetupTest::showKeySetupDialogIsModal() {
   ShowKeySetupDialog(nullptr);
   QVERIFY(wasModal);
   QVERIFY(!QFile::exists(File("Mirelda.ini")));
+}
+
+// With records the dialog keeps its size and its pages, and the records page stands between
+// その他 and バージョン; without, it has its three pages.
+void KeySetupTest::recordsPageStandsBeforeTheVersionPage() {
+  const auto captions = [](frmKeySetup& dialog) {
+    QStringList list;
+    auto* tabs = Control<QTabWidget>(dialog, "SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) list << tabs->tabText(i);
+    return list;
+  };
+  frmKeySetup plain;
+  QCOMPARE(captions(plain), (QStringList{"キー設定", "その他", "バージョン"}));
+
+  testing::FakeRecordsStore store;
+  GameRecord game;
+  game.Keys = 90;
+  game.SecondsPlayed = 60;
+  store.saved.push_back(game);
+  frmKeySetup dialog(nullptr, &store);
+  Show(dialog);
+  QCOMPARE(captions(dialog), (QStringList{"キー設定", "その他", "記録", "バージョン"}));
+  QCOMPARE(dialog.size(), plain.size());
+  QCOMPARE(Control<QTabWidget>(dialog, "SSTab1")->currentIndex(), 0);
+  QCOMPARE(Control<QLabel>(dialog, "lblGames")->text(), QStringLiteral("ゲーム数：1"));
+  QCOMPARE(Control<QLabel>(dialog, "lblBest")->text(), QStringLiteral("最高：90.0 キー/分"));
+  QCOMPARE(Control<QPushButton>(dialog, "cmdShowRecords")->text(), QStringLiteral("記録を表示..."));
+  // The tab row still holds every tab: none is cut off or scrolled away.
+  auto* tabs = Control<QTabWidget>(dialog, "SSTab1");
+  QVERIFY(tabs->tabBar()->tabRect(3).right() < tabs->width());
 }
 
 }  // namespace orvanta
