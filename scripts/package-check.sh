@@ -35,7 +35,12 @@ if [ "${1:-}" = --play ]; then
   for n in 1 2 3 4 5; do
     cmp -s "$data/Words$n.txt" "/usr/share/orvanta/Words$n.txt" || fail "Words$n.txt not copied"
   done
-  [ -d "$cfg" ] && [ ! -e "$cfg/Mirelda.ini" ] || fail "settings folder wrong after the first start"
+  # The first start makes the settings folder; it holds only the shipped starter settings, if any.
+  if [ -e /usr/share/orvanta/Mirelda.ini ]; then
+    cmp -s "$cfg/Mirelda.ini" /usr/share/orvanta/Mirelda.ini || fail "starter settings not copied"
+  else
+    [ -d "$cfg" ] && [ ! -e "$cfg/Mirelda.ini" ] || fail "settings folder wrong after the first start"
+  fi
 
   # The player shortens the game, turns sound on and uses a words file of their own, which
   # a later start must keep. Sound goes to a file through SDL's disk driver.
