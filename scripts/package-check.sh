@@ -58,6 +58,7 @@ if [ "${1:-}" = --play ]; then
   xdotool type --delay 60 asdfasdfasdfasdfasdfasdf
   d=$(window 'ハイスコア') || fail "the game did not end with a best score"
   xdotool windowfocus --sync "$d"
+  sleep 0.8  # the prompt drops keys for its first half second (keys still in flight)
   xdotool type --delay 30 player
   xdotool key Return
   sleep 1
