@@ -63,12 +63,12 @@ void BM_PageQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PageQueries)->Unit(benchmark::kMillisecond);
 
-// Opening the file at start-up, with its check for damage, with 10,000 games stored.
+// Opening the file at the first save, with its check for damage, with 10,000 games stored.
 void BM_OpenStore(benchmark::State& state) {
   const std::string path = StoreWith(10000).Path();
   for (auto _ : state) {
     SqliteRecordsStore store(path);
-    if (!store.IsOpen()) state.SkipWithError(store.LastError().c_str());
+    if (!store.Open()) state.SkipWithError(store.LastError().c_str());
   }
 }
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);

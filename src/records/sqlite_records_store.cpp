@@ -71,7 +71,6 @@ SqliteRecordsStore::SqliteRecordsStore(std::string path, Options options)
     : m_Path(std::move(path)), m_Options(std::move(options)) {
   if (!m_Options.Now) m_Options.Now = [] { return std::time(nullptr); };
   m_Options.DetailedGames = std::max(m_Options.DetailedGames, 1);
-  EnsureOpen();
 }
 
 SqliteRecordsStore::~SqliteRecordsStore() { CloseFile(); }

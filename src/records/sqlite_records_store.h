@@ -26,8 +26,9 @@ class SqliteRecordsStore final : public RecordsStore {
     int64_t MaxPages = 0;              // when above 0, the file may not grow beyond this many pages
   };
 
-  // Opens or creates the file at once; a failure is kept in LastError and every operation
-  // tries to open it again.
+  // Touches nothing yet: the file is opened (or created) by the first operation, so a player
+  // who never finishes a game has no records file and start-up does no database work. A
+  // failure to open is kept in LastError and every operation tries again.
   explicit SqliteRecordsStore(std::string path);
   SqliteRecordsStore(std::string path, Options options);
   ~SqliteRecordsStore() override;
@@ -39,6 +40,8 @@ class SqliteRecordsStore final : public RecordsStore {
   std::string TakeSetAsideFile() override;
 
   const std::string& Path() const { return m_Path; }
+  // Opens the file now (checking it for damage) unless it is open; false when it cannot be.
+  bool Open() { return EnsureOpen(); }
   bool IsOpen() const { return m_Db.IsOpen(); }
 
   // The most recent games, newest last, with their per-key counts while those are kept.

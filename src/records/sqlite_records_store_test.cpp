@@ -58,7 +58,9 @@ TEST(SqliteRecordsStoreTest, RoundTripsAGameAndKeepsItAcrossReopening) {
   const GameRecord game = MakeGame(3);
   {
     SqliteRecordsStore store(path);
-    ASSERT_TRUE(store.IsOpen()) << store.LastError();
+    EXPECT_FALSE(fs::exists(path)) << "created before it was first used";
+    ASSERT_TRUE(store.Open()) << store.LastError();
+    EXPECT_TRUE(store.IsOpen());
     ASSERT_TRUE(store.Save(game)) << store.LastError();
     const auto last = store.LastGames(1);
     ASSERT_TRUE(last.has_value());
@@ -188,7 +190,7 @@ TEST(SqliteRecordsStoreTest, AFileThatCannotBeOpenedIsReported) {
   }
   for (const std::string& path : paths) {
     SqliteRecordsStore store(path);
-    EXPECT_FALSE(store.IsOpen()) << path;
+    EXPECT_FALSE(store.Open()) << path;
     EXPECT_FALSE(store.Save(MakeGame(1))) << path;
     EXPECT_THAT(store.LastError(), ::testing::HasSubstr(path));
     EXPECT_FALSE(store.Overview().has_value()) << path;

@@ -69,7 +69,7 @@ class RecordsViewTest : public QObject {
   void init() {
     m_Dir = std::make_unique<testing::TempDir>();
     m_Store = std::make_unique<SqliteRecordsStore>(m_Dir->File("Records.db"));
-    QVERIFY(m_Store->IsOpen());
+    QVERIFY(m_Store->Open());
   }
   void cleanup() {
     m_Store.reset();
