@@ -2,8 +2,9 @@
 # executable and the window tests. Included by CMakeLists.txt when ORVANTA_GUI is on.
 
 orvanta_library(orvanta_window
-  SOURCES dialog_key_guard.cpp frmMain.cpp frmMain_controls.cpp key_preview.cpp picture_box.cpp
-          process_sound_players.cpp qt_translation.cpp settings_warning.cpp standard_dialogs.cpp
+  SOURCES after_first_paint.cpp dialog_key_guard.cpp frmMain.cpp frmMain_controls.cpp
+          key_preview.cpp picture_box.cpp process_sound_players.cpp qt_translation.cpp
+          settings_warning.cpp standard_dialogs.cpp style_pictures.cpp
   LINK orvanta_game orvanta_keyboard orvanta_setup_dialog orvanta_resources
        orvanta_prebuilt_pictures orvanta_ui
        Qt6::Widgets)
@@ -25,5 +26,6 @@ function(orvanta_window_test name)
 endfunction()
 
 orvanta_window_test(frmMain_test frmMain_test.cpp)
+orvanta_window_test(start_up_test start_up_test.cpp)
 get_property(starter_settings GLOBAL PROPERTY ORVANTA_STARTER_SETTINGS)
 target_compile_definitions(frmMain_test PRIVATE ORVANTA_STARTER_SETTINGS="${starter_settings}")

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "common/file_places.h"
+#include "game/after_first_paint.h"
 #include "game/frmMain.h"
 #include "game/qt_translation.h"
 #include "game/settings_warning.h"
@@ -11,6 +12,7 @@
 #include "resources/app_fonts.h"
 #include "resources/prebuilt_pictures.h"
 #include "settings/gSetup.h"
+#include "game/style_pictures.h"
 
 namespace {
 
@@ -31,12 +33,13 @@ int main(int argc, char** argv) {
 #endif
   orvanta::InstallQtJapanese();
   orvanta::InstallFontSubstitutes();
+  orvanta::PreloadStylePictures();
   QApplication::setWindowIcon(orvanta::PrebuiltAppIcon());
 
-  // The records of every game, beside the settings file. A file that cannot be opened is told
-  // at the end of the first game, which it fails to keep; play goes on without records.
-  orvanta::SqliteRecordsStore records(
-      orvanta::PlacePath(orvanta::Places().settingsDir, "Records.db"));
+  // The records of every game, beside the settings file, opened when the first game ends or
+  // the records page is shown. A file that cannot be opened is told at the end of the first
+  // game, which it fails to keep; play goes on without records.
+  orvanta::SqliteRecordsStore records(orvanta::RecordsFilePath());
   orvanta::frmMain window(*orvanta::gSetup);
   window.SetRecordsStore(&records);
 
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
   orvanta::WarnOnceAboutSettings(
       *orvanta::gSetup, [&window](const QString& text) { window.ShowSettingsWarning(text); });
 
+  orvanta::AfterFirstPaint(&window, orvanta::ReleaseStartUpMemory);
   window.show();
   if (!placeProblems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(placeProblems));
   return QApplication::exec();

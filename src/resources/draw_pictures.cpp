@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
         return 1;
       }
       const std::string name = "kLegend" + std::to_string(key.index);
-      const QImage legend = orvanta::KeyLegendPicture(key);
+      // Stored in the format of the button's pixmap, which then reads the stored pixels in
+      // place instead of keeping a converted copy of each legend.
+      const QImage legend = orvanta::KeyLegendPicture(key).convertToFormat(QImage::Format_RGB32);
       WriteImage(out, name, legend);
       legends[key.index] = Record(name, legend);
     }

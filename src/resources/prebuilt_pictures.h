@@ -12,7 +12,8 @@ namespace orvanta {
 QImage PrebuiltNormalKeyboardPicture();
 QImage PrebuiltLitKeyboardPicture();
 
-// The legend of the character key with this cmdKey index; a null image for any other index.
+// The legend of the character key with this cmdKey index, in black and white as 32-bit pixels;
+// a null image for any other index.
 QImage PrebuiltKeyLegendPicture(int keyIndex);
 
 // 32 or 16; a null image for any other size.

@@ -135,7 +135,8 @@ class ResourcesTest : public QObject {
     for (const KeyCap& key : KeyboardLayout()) {
       if (key.kind != KeyKind::Character) continue;
       ++legends;
-      QCOMPARE(PrebuiltKeyLegendPicture(key.index), KeyLegendPicture(key));
+      QCOMPARE(PrebuiltKeyLegendPicture(key.index),
+               KeyLegendPicture(key).convertToFormat(QImage::Format_RGB32));
     }
     QCOMPARE(legends, 48);
     for (const int noLegend : {-1, 0, 13, 95}) QVERIFY(PrebuiltKeyLegendPicture(noLegend).isNull());
