@@ -2,52 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "common/modCommon.h"
-#include "common/testing/temp_dir.h"
-#include "game/game_fakes.h"
+#include "game/game_model_fixture.h"
 #include "settings/profile.h"
 
 namespace orvanta {
 namespace {
 
-using testing::FakeGameDialogs;
-using testing::FakeGameWindow;
-using testing::FakeSoundPlayers;
-using testing::ManualClock;
-using testing::TempDir;
+using testing::GameModelFixture;
 using testing::WriteBytes;
 
 constexpr int32_t kFore = 0x000080;
 constexpr int32_t kBack = 0x00FF00;
 
-class GameTest : public ::testing::Test {
+class GameTest : public GameModelFixture {
  protected:
   void SetUp() override {
-    SetProgramDir(dir.path());
-    // Two pairs: the game always begins with the second, then they alternate.
-    WriteBytes(dir.File("Words1.txt"), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
+    GameModelFixture::SetUp();
     setup.ForeColor(kFore);
     setup.BackColor(kBack);
-    setup.ZanTime(3);
-    clock.onTick = [this] { game.Tick(); };
-    game.Load();
+    LoadWithTwoWords(1);
   }
-  void TearDown() override { SetProgramDir(""); }
-  void Type(const std::string& keys) {
-    for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
-  }
-  void Second() { clock.Advance(1000); }
   std::string Ini(const char* key) {
     return GetPrivateProfileString("HiScore", key, "<absent>", dir.File("Mirelda.ini"));
   }
-
-  TempDir dir;
-  FakeGameWindow view;
-  FakeGameDialogs dialogs;
-  FakeSoundPlayers sound;
-  ManualClock clock;
-  clsSetup setup{dir.File("Mirelda.ini")};
-  GameModel game{view, dialogs, sound, clock, setup};
 };
 
 TEST_F(GameTest, AWholeGameFromSpaceToTheBestScoreTable) {

@@ -1,10 +1,7 @@
 // The record the game hands to the records store at the end of each game.
 #include <gtest/gtest.h>
 
-#include "common/modCommon.h"
-#include "common/testing/temp_dir.h"
-#include "game/game_fakes.h"
-#include "game/game_model.h"
+#include "game/game_model_fixture.h"
 #include "keyboard/key_map.h"
 #include "records/fake_records_store.h"
 #include "records/local_time.h"
@@ -12,46 +9,23 @@
 namespace orvanta {
 namespace {
 
-using testing::FakeGameDialogs;
-using testing::FakeGameWindow;
 using testing::FakeRecordsStore;
-using testing::FakeSoundPlayers;
-using testing::ManualClock;
-using testing::TempDir;
-using testing::WriteBytes;
+using testing::GameModelFixture;
 
 constexpr std::time_t kEnd = 1'800'000'000;
 
 int16_t Key(const char* ch) { return KeyIndex(ch); }
 
-class GameRecordsTest : public ::testing::Test {
+class GameRecordsTest : public GameModelFixture {
  protected:
   void SetUp() override {
-    SetProgramDir(dir.path());
-    // The game begins with 日本 (nihonn), then 犬 (inu).
-    WriteBytes(dir.File("Words2.txt"), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
+    GameModelFixture::SetUp();
     setup.Difficulty(2);
-    setup.ZanTime(3);
-    clock.onTick = [this] { game.Tick(); };
     game.SetRecordsStore(&store, [] { return kEnd; });
-    game.Load();
-  }
-  void TearDown() override { SetProgramDir(""); }
-  void Type(const std::string& keys) {
-    for (const char c : keys) game.KeyPress(static_cast<unsigned char>(c));
-  }
-  void Seconds(int n) {
-    for (int i = 0; i < n; ++i) clock.Advance(1000);
+    LoadWithTwoWords(2);
   }
 
-  TempDir dir;
-  FakeGameWindow view;
-  FakeGameDialogs dialogs;
-  FakeSoundPlayers sound;
-  ManualClock clock;
-  clsSetup setup{dir.File("Mirelda.ini")};
   FakeRecordsStore store;
-  GameModel game{view, dialogs, sound, clock, setup};
 };
 
 TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
