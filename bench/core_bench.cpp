@@ -28,26 +28,45 @@ void WriteWordsFile(const std::string& path, int n) {
   }
 }
 
-void BM_AcceptedKey(benchmark::State& state) {
-  testing::TempDir dir;
-  SetProgramDir(dir.path());
-  WriteWordsFile(dir.File("Words1.txt"), 1000);
-  clsSetup setup(dir.File("Mirelda.ini"));
-  setup.ZanTime(30000);
+// A fresh folder that stands as the program folder while it lives.
+class ProgramFolder : public testing::TempDir {
+ public:
+  ProgramFolder() { SetProgramDir(path()); }
+  ~ProgramFolder() { SetProgramDir(""); }
+  std::string WordsFile() const { return File("Words1.txt"); }
+};
+
+// A game started on the words file of the folder, with a game time longer than any run.
+struct StartedGame {
+  StartedGame(const ProgramFolder& dir, bool anySpelling) : setup(dir.File("Mirelda.ini")) {
+    setup.ZanTime(30000);
+    setup.AnySpelling(anySpelling);
+    game.Load();
+    game.StartClick();
+  }
+
+  clsSetup setup;
   testing::FakeGameWindow window;
   testing::FakeGameDialogs dialogs;
   testing::FakeSoundPlayers sound;
   testing::ManualClock clock;
-  GameModel game(window, dialogs, sound, clock, setup);
-  game.Load();
-  game.StartClick();
+  GameModel game{window, dialogs, sound, clock, setup};
+};
+
+// Each pass types the next expected character, as the player would.
+void TypeExpectedKeys(benchmark::State& state, GameModel& game) {
   for (auto _ : state) {
-    // The next expected character, as the player would type it.
     const unsigned char c = static_cast<unsigned char>(game.WordList()->GetChar()[0]);
     game.KeyPress(c);
   }
   state.SetItemsProcessed(state.iterations());
-  SetProgramDir("");
+}
+
+void BM_AcceptedKey(benchmark::State& state) {
+  const ProgramFolder dir;
+  WriteWordsFile(dir.WordsFile(), 1000);
+  StartedGame g(dir, false);
+  TypeExpectedKeys(state, g.game);
 }
 BENCHMARK(BM_AcceptedKey);
 
@@ -67,55 +86,29 @@ void WriteKanaWordsFile(const std::string& path, int n) {
 // One accepted key through the game on Japanese words: Arg 0 typed as written, Arg 1 with any
 // spelling accepted (the matcher, the reading shown in the preferred spellings).
 void BM_AcceptedKanaKey(benchmark::State& state) {
-  testing::TempDir dir;
-  SetProgramDir(dir.path());
-  WriteKanaWordsFile(dir.File("Words1.txt"), 1000);
-  clsSetup setup(dir.File("Mirelda.ini"));
-  setup.ZanTime(30000);
-  setup.AnySpelling(state.range(0) != 0);
-  testing::FakeGameWindow window;
-  testing::FakeGameDialogs dialogs;
-  testing::FakeSoundPlayers sound;
-  testing::ManualClock clock;
-  GameModel game(window, dialogs, sound, clock, setup);
-  game.Load();
-  game.StartClick();
-  for (auto _ : state) {
-    const unsigned char c = static_cast<unsigned char>(game.WordList()->GetChar()[0]);
-    game.KeyPress(c);
-  }
-  state.SetItemsProcessed(state.iterations());
+  const ProgramFolder dir;
+  WriteKanaWordsFile(dir.WordsFile(), 1000);
+  StartedGame g(dir, state.range(0) != 0);
+  TypeExpectedKeys(state, g.game);
   state.SetLabel(state.range(0) ? "any spelling" : "as written");
-  SetProgramDir("");
 }
 BENCHMARK(BM_AcceptedKanaKey)->Arg(0)->Arg(1);
 
 // With any spelling: keys in other spellings than the readings', each switch re-rendering the
 // reading ("shashinn" for "syasinn", "shinbunn" for "sinnbunn").
 void BM_AcceptedKeyOtherSpelling(benchmark::State& state) {
-  testing::TempDir dir;
-  SetProgramDir(dir.path());
-  std::ofstream(dir.File("Words1.txt"), std::ios::binary)
+  const ProgramFolder dir;
+  std::ofstream(dir.WordsFile(), std::ios::binary)
       << "新聞\r\nsinnbunn\r\n写真\r\nsyasinn\r\n";  // they alternate, 写真 first
-  clsSetup setup(dir.File("Mirelda.ini"));
-  setup.ZanTime(30000);
-  setup.AnySpelling(true);
-  testing::FakeGameWindow window;
-  testing::FakeGameDialogs dialogs;
-  testing::FakeSoundPlayers sound;
-  testing::ManualClock clock;
-  GameModel game(window, dialogs, sound, clock, setup);
-  game.Load();
-  game.StartClick();
+  StartedGame g(dir, true);
   const std::string keys = "shashinnshinbunn";
   size_t at = 0;
   for (auto _ : state) {
-    game.KeyPress(static_cast<unsigned char>(keys[at]));
+    g.game.KeyPress(static_cast<unsigned char>(keys[at]));
     at = at + 1 == keys.size() ? 0 : at + 1;
   }
-  if (game.MissCount() != 0) state.SkipWithError("a key was refused");
+  if (g.game.MissCount() != 0) state.SkipWithError("a key was refused");
   state.SetItemsProcessed(state.iterations());
-  SetProgramDir("");
 }
 BENCHMARK(BM_AcceptedKeyOtherSpelling);
 
