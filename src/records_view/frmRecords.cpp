@@ -76,9 +76,8 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
 void frmRecords::Reload() {
   const std::optional<RecordsOverview> overview = m_Store.Overview();
   const RecordsOverview shown = overview.value_or(RecordsOverview{});
-  lblError->setText(overview ? QString()
-                             : QStringLiteral("記録を読めません。\n%1")
-                                   .arg(QString::fromStdString(m_Store.LastError())));
+  lblError->setText(
+      overview ? QString() : CannotReadText() + "\n" + QString::fromStdString(m_Store.LastError()));
   lblSummary->setText(SummaryText(shown));
   picChart->SetGames(shown.RecentGames);
   picKeyboard->setPixmap(QPixmap::fromImage(MissRateKeyboardPicture(shown.KeyRates)));

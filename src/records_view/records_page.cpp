@@ -37,17 +37,17 @@ void RecordsPage::Reload() {
   if (m_Store != nullptr) overview = m_Store->Overview();
   cmdShow->setEnabled(m_Store != nullptr);
   if (!overview) {
-    lblGames->setText(QStringLiteral("記録を読めません。"));
+    lblGames->setText(CannotReadText());
     lblBest->setText(m_Store != nullptr ? QString::fromStdString(m_Store->LastError()) : QString());
     lblBest->setWordWrap(true);
     lblAverage->clear();
     lblMostMissed->clear();
     return;
   }
-  lblGames->setText(QStringLiteral("ゲーム数：%1").arg(overview->GameCount));
-  lblBest->setText(QStringLiteral("最高：%1 キー/分").arg(KpmText(overview->BestKeysPerMinute)));
-  lblAverage->setText(
-      QStringLiteral("平均：%1 キー/分").arg(KpmText(overview->AverageKeysPerMinute)));
+  const SummaryParts summary = SummaryTexts(*overview);
+  lblGames->setText(summary.games);
+  lblBest->setText(summary.best);
+  lblAverage->setText(summary.average);
   lblMostMissed->setText(QStringLiteral("よく間違えるキー：") + MostMissedLine(*overview));
 }
 

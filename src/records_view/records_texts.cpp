@@ -10,11 +10,18 @@ QString KpmText(double kpm) { return QString::number(kpm, 'f', 1); }
 
 QString PercentText(double rate) { return QString::number(rate * 100.0, 'f', 1) + "%"; }
 
-QString SummaryText(const RecordsOverview& o) {
-  return QStringLiteral("ゲーム数：%1　最高：%2 キー/分　平均：%3 キー/分")
-      .arg(o.GameCount)
-      .arg(KpmText(o.BestKeysPerMinute), KpmText(o.AverageKeysPerMinute));
+SummaryParts SummaryTexts(const RecordsOverview& o) {
+  return {QStringLiteral("ゲーム数：%1").arg(o.GameCount),
+          QStringLiteral("最高：%1 キー/分").arg(KpmText(o.BestKeysPerMinute)),
+          QStringLiteral("平均：%1 キー/分").arg(KpmText(o.AverageKeysPerMinute))};
 }
+
+QString SummaryText(const RecordsOverview& o) {
+  const SummaryParts parts = SummaryTexts(o);
+  return parts.games + QStringLiteral("　") + parts.best + QStringLiteral("　") + parts.average;
+}
+
+QString CannotReadText() { return QStringLiteral("記録を読めません。"); }
 
 QString MostMissedText(const RecordsOverview& o) {
   if (o.MostMissed.empty()) return QStringLiteral("ミスしたキーはありません");

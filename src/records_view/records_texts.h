@@ -11,8 +11,18 @@ namespace orvanta {
 QString KpmText(double kpm);
 // "12.5%" of a rate between 0 and 1, one decimal.
 QString PercentText(double rate);
+// The summary of the records in its parts, as the settings page shows them on lines of their own.
+struct SummaryParts {
+  QString games;    // "ゲーム数：12"
+  QString best;     // "最高：140.0 キー/分"
+  QString average;  // "平均：98.5 キー/分"
+};
+SummaryParts SummaryTexts(const RecordsOverview& overview);
+// The parts on one line, for the records window:
 // "ゲーム数：12　最高：140.0 キー/分　平均：98.5 キー/分"
 QString SummaryText(const RecordsOverview& overview);
+// Shown in place of the summary when the store cannot be read, with the store's reason.
+QString CannotReadText();
 // One line per key, most missed first: "1. A　12.5%（3/24回）"; a line saying none otherwise.
 QString MostMissedText(const RecordsOverview& overview);
 // The same on one line, for the settings page: "A 12.5%、K 8.0%、..."

@@ -9,6 +9,7 @@
 #include "common/testing/temp_dir.h"
 #include "keyboard/key_map.h"
 #include "keyboard/key_rect.h"
+#include "records/fake_records_store.h"
 #include "records/sqlite_records_store.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
@@ -179,6 +180,22 @@ class RecordsViewTest : public QObject {
 
     RecordsPage without(nullptr, nullptr);
     QVERIFY(!without.findChild<QPushButton*>("cmdShowRecords")->isEnabled());
+  }
+
+  void aStoreThatCannotBeReadIsToldWithItsReason() {
+    testing::FakeRecordsStore failing;
+    failing.failWith = "disk I/O error";
+    frmRecords window(failing);
+    QCOMPARE(window.findChild<QLabel*>("lblError")->text(),
+             QStringLiteral("記録を読めません。\ndisk I/O error"));
+    QCOMPARE(window.findChild<QLabel*>("lblSummary")->text(),
+             QStringLiteral("ゲーム数：0　最高：0.0 キー/分　平均：0.0 キー/分"));
+    QVERIFY(!window.findChild<QPushButton*>("cmdClear")->isEnabled());
+
+    RecordsPage page(&failing, nullptr);
+    QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("記録を読めません。"));
+    QCOMPARE(page.findChild<QLabel*>("lblBest")->text(), QStringLiteral("disk I/O error"));
+    QVERIFY(page.findChild<QLabel*>("lblAverage")->text().isEmpty());
   }
 
   void keysAreNamedByTheirLegend() {
