@@ -163,7 +163,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
   const PictureBox* source = from == KeyPicture::Lit ? picKey2 : picKey1;
-  picKeybord->CopyRect(source->Image(), QRect(area.Left, area.Top, area.Width, area.Height));
+  picKeybord->CopyRect(*source, QRect(area.Left, area.Top, area.Width, area.Height));
 }
 
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {

@@ -71,8 +71,9 @@ const DummyKey kDummyKeys[] = {
 
 void frmMain::BuildControls() {
   txtMondai2 = Make<QLineEdit>(this, "txtMondai2", TwipsRect(120, 120, 9495, 615));
-  txtMondai2->setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
+  // The font first: the text is laid out once, in it.
   txtMondai2->setFont(MakeFont(kFontGothic, 18, true));
+  txtMondai2->setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
   txtMondai2->setReadOnly(true);
 
   txtMondai = Make<QTextEdit>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
@@ -112,17 +113,17 @@ void frmMain::BuildControls() {
 
   // The sources of the key guide: never shown, they hold their pictures while hidden.
   picKey1 = Make<PictureBox>(this, "picKey1", TwipsRect(120, 4800, 9510, 3330));
-  picKey1->SetImage(PrebuiltNormalKeyboardPicture());
+  picKey1->SetPicture(PrebuiltNormalKeyboard());
   picKey1->hide();
   picKey2 = Make<PictureBox>(this, "picKey2", TwipsRect(1440, 4800, 9510, 3330));
-  picKey2->SetImage(PrebuiltLitKeyboardPicture());
+  picKey2->SetPicture(PrebuiltLitKeyboard());
   picKey2->hide();
 
   BuildCoveredControls();
 
   // In front of everything it overlaps.
   picKeybord = Make<PictureBox>(this, "picKeybord", TwipsRect(120, 1440, 9510, 3330));
-  picKeybord->SetImage(picKey1->Image());
+  picKeybord->SetPicture(PrebuiltNormalKeyboard());
   picKeybord->setFocusPolicy(Qt::StrongFocus);
   picKeybord->raise();
 

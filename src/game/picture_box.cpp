@@ -8,31 +8,57 @@ namespace orvanta {
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
-  // Every pixel is painted from the image: nothing behind it needs painting first.
+  // Every pixel is painted from the picture: nothing behind it needs painting first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::SetImage(const QImage& image) {
+  m_Packed = {};
   m_Image = image.convertToFormat(QImage::Format_RGB32);
   update();
 }
 
-void PictureBox::CopyRect(const QImage& source, const QRect& rect) {
-  const QRect r = rect.intersected(m_Image.rect());
+void PictureBox::SetPicture(const PackedPicture& picture) {
+  m_Packed = picture;
+  m_Image = {};
+  update();
+}
+
+QSize PictureBox::PictureSize() const { return m_Packed.runs ? m_Packed.Size() : m_Image.size(); }
+
+QImage PictureBox::Image() const { return m_Packed.runs ? UnpackPicture(m_Packed) : m_Image; }
+
+QImage PictureBox::Part(const QRect& rect) const {
+  return m_Packed.runs ? UnpackPicture(m_Packed, rect)
+                       : m_Image.copy(rect.intersected(m_Image.rect()));
+}
+
+void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
+  const QRect r = rect.intersected(QRect(QPoint(0, 0), PictureSize()))
+                      .intersected(QRect(QPoint(0, 0), source.PictureSize()));
   if (r.isEmpty()) return;
+  if (m_Packed.runs) {
+    m_Image = UnpackPicture(m_Packed);
+    m_Packed = {};
+  }
   {
     QPainter painter(&m_Image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(r.topLeft(), source, r);
+    painter.drawImage(r.topLeft(), source.Part(r));
   }
   update(r.translated(ImageOrigin()));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect target = event->rect().intersected(QRect(ImageOrigin(), m_Image.size()));
+  const QRect target = event->rect().intersected(QRect(ImageOrigin(), PictureSize()));
   if (!target.isEmpty()) {
-    painter.drawImage(target, m_Image, target.translated(-ImageOrigin()));
+    const QRect part = target.translated(-ImageOrigin());
+    if (m_Packed.runs) {
+      painter.drawImage(target.topLeft(), UnpackPicture(m_Packed, part));
+    } else {
+      painter.drawImage(target, m_Image, part);
+    }
   }
   painter.end();
   if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);

@@ -1,9 +1,11 @@
-// A picture box with a persistent image: it paints from the image it holds, and single
-// rectangles can be copied into that image from another picture.
+// A picture box with a persistent image: it paints from the picture it holds, and single
+// rectangles can be copied into that picture from another picture box.
 #pragma once
 
 #include <QFrame>
 #include <QImage>
+
+#include "resources/packed_picture.h"
 
 namespace orvanta {
 
@@ -15,10 +17,17 @@ class PictureBox : public QFrame {
   explicit PictureBox(QWidget* parent = nullptr);
 
   void SetImage(const QImage& image);
-  const QImage& Image() const { return m_Image; }
+  // Holds a built-in packed picture as it is, unpacking only what it paints or what is copied
+  // from it, until something is copied onto it.
+  void SetPicture(const PackedPicture& picture);
 
-  // Copies rect of source to the same place of the held image and repaints that rectangle.
-  void CopyRect(const QImage& source, const QRect& rect);
+  // The whole picture, and a part of it (clipped to the picture).
+  QImage Image() const;
+  QImage Part(const QRect& rect) const;
+  QSize PictureSize() const;
+
+  // Copies rect of source's picture to the same place of this one and repaints that rectangle.
+  void CopyRect(const PictureBox& source, const QRect& rect);
 
   // The picture's origin inside the widget.
   QPoint ImageOrigin() const { return contentsRect().topLeft(); }
@@ -27,6 +36,8 @@ class PictureBox : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Either a packed picture (m_Packed.runs set) or an image.
+  PackedPicture m_Packed;
   QImage m_Image;
 };
 

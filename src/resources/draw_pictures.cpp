@@ -6,13 +6,16 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/app_icon.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/packed_picture.h"
 #include "resources/prebuilt_image.h"
 
 namespace {
@@ -51,6 +54,30 @@ void WriteNamed(std::ostream& out, const std::string& name, const QImage& image)
   out << "const PrebuiltImage " << name << " = " << Record(name, image) << ";\n\n";
 }
 
+template <typename T>
+void WriteNumbers(std::ostream& out, const char* type, const std::string& name,
+                  const std::vector<T>& numbers) {
+  out << "const " << type << " " << name << "[] = {";
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    out << (i % 8 == 0 ? "\n    " : " ") << "0x" << std::hex << numbers[i] << std::dec << "u,";
+  }
+  out << "\n};\n";
+}
+
+bool WritePacked(std::ostream& out, const std::string& name, const QImage& image) {
+  const std::optional<orvanta::PackedPictureData> packed = orvanta::PackPicture(image);
+  if (!packed) {
+    std::fprintf(stderr, "%s has too many colours to pack\n", name.c_str());
+    return false;
+  }
+  WriteNumbers(out, "QRgb", name + "Palette", packed->palette);
+  WriteNumbers(out, "uint32_t", name + "RowStarts", packed->rowStarts);
+  WriteNumbers(out, "uint32_t", name + "Runs", packed->runs);
+  out << "const PackedPicture " << name << " = {" << packed->width << ", " << packed->height << ", "
+      << name << "Palette, " << name << "RowStarts, " << name << "Runs};\n\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +94,10 @@ int main(int argc, char** argv) {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << "// Written by orvanta_draw_pictures at build time; do not edit.\n"
         << "#include \"resources/prebuilt_image.h\"\n\nnamespace orvanta {\n\n";
-    WriteNamed(out, "kPrebuiltNormalKeyboard", orvanta::NormalKeyboardPicture());
-    WriteNamed(out, "kPrebuiltLitKeyboard", orvanta::LitKeyboardPicture());
+    if (!WritePacked(out, "kPrebuiltNormalKeyboard", orvanta::NormalKeyboardPicture()) ||
+        !WritePacked(out, "kPrebuiltLitKeyboard", orvanta::LitKeyboardPicture())) {
+      return 1;
+    }
     WriteNamed(out, "kPrebuiltAppIcon32", orvanta::AppIconImage(32));
     WriteNamed(out, "kPrebuiltAppIcon16", orvanta::AppIconImage(16));
 

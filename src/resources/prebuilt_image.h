@@ -4,6 +4,8 @@
 
 #include <QRgb>
 
+#include "resources/packed_picture.h"
+
 namespace orvanta {
 
 struct PrebuiltImage {
@@ -20,8 +22,8 @@ struct PrebuiltImage {
 inline constexpr int kPrebuiltLegendSlots = 95;
 
 // Defined in the generated prebuilt_pictures_data.cpp.
-extern const PrebuiltImage kPrebuiltNormalKeyboard;
-extern const PrebuiltImage kPrebuiltLitKeyboard;
+extern const PackedPicture kPrebuiltNormalKeyboard;
+extern const PackedPicture kPrebuiltLitKeyboard;
 extern const PrebuiltImage kPrebuiltAppIcon32;
 extern const PrebuiltImage kPrebuiltAppIcon16;
 extern const PrebuiltImage kPrebuiltKeyLegends[kPrebuiltLegendSlots];

@@ -1,7 +1,10 @@
 # The pictures drawn once at build time and compiled into the program, so that it starts
 # without drawing them (prebuilt_pictures.h). Included by CMakeLists.txt.
+# Packing and unpacking pictures; the drawing tool packs, the program unpacks.
+orvanta_library(orvanta_packed_picture SOURCES packed_picture.cpp LINK Qt6::Gui)
+
 add_executable(orvanta_draw_pictures draw_pictures.cpp)
-target_link_libraries(orvanta_draw_pictures PRIVATE orvanta_resources)
+target_link_libraries(orvanta_draw_pictures PRIVATE orvanta_resources orvanta_packed_picture)
 orvanta_warnings(orvanta_draw_pictures)
 
 set(prebuilt_data ${CMAKE_CURRENT_BINARY_DIR}/prebuilt_pictures_data.cpp)
@@ -17,4 +20,4 @@ set_source_files_properties(${prebuilt_data} PROPERTIES COMPILE_OPTIONS -Wno-ove
 # Needs nothing of the drawing code: the program links no painter of keys.
 orvanta_library(orvanta_prebuilt_pictures
   SOURCES prebuilt_pictures.cpp ${prebuilt_data}
-  LINK Qt6::Gui)
+  LINK orvanta_packed_picture Qt6::Gui)

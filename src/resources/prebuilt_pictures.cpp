@@ -20,9 +20,13 @@ QImage Wrap(const PrebuiltImage& stored) {
 
 }  // namespace
 
-QImage PrebuiltNormalKeyboardPicture() { return Wrap(kPrebuiltNormalKeyboard); }
+const PackedPicture& PrebuiltNormalKeyboard() { return kPrebuiltNormalKeyboard; }
 
-QImage PrebuiltLitKeyboardPicture() { return Wrap(kPrebuiltLitKeyboard); }
+const PackedPicture& PrebuiltLitKeyboard() { return kPrebuiltLitKeyboard; }
+
+QImage PrebuiltNormalKeyboardPicture() { return UnpackPicture(kPrebuiltNormalKeyboard); }
+
+QImage PrebuiltLitKeyboardPicture() { return UnpackPicture(kPrebuiltLitKeyboard); }
 
 QImage PrebuiltKeyLegendPicture(int keyIndex) {
   if (keyIndex < 0 || keyIndex >= kPrebuiltLegendSlots) return {};

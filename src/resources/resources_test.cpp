@@ -10,6 +10,7 @@
 #include "resources/app_icon.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/packed_picture.h"
 #include "resources/prebuilt_pictures.h"
 
 using namespace orvanta;
@@ -140,6 +141,36 @@ class ResourcesTest : public QObject {
     }
     QCOMPARE(legends, 48);
     for (const int noLegend : {-1, 0, 13, 95}) QVERIFY(PrebuiltKeyLegendPicture(noLegend).isNull());
+  }
+
+  // Runs that start and end at a part's edges, a run as long as its row, and parts hanging
+  // over the picture's edges.
+  void anyPartOfAPackedPictureUnpacksToThePixels() {
+    QImage image(9, 4, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int x = 0; x < 9; ++x) image.setPixel(x, 0, colours[x % 3]);
+    for (int x = 2; x < 7; ++x) image.setPixel(x, 1, colours[x / 3]);
+    image.setPixel(8, 3, colours[0]);
+    const std::optional<PackedPictureData> packed = PackPicture(image);
+    QVERIFY(packed.has_value());
+    QCOMPARE(packed->palette.size(), size_t(4));
+    const PackedPicture picture = packed->View();
+    QCOMPARE(UnpackPicture(picture), image);
+    const QRect parts[] = {{0, 0, 9, 4}, {3, 1, 3, 2},   {8, 3, 1, 1},
+                           {2, 0, 1, 4}, {-3, -2, 6, 4}, {7, 2, 10, 10}};
+    for (const QRect& part : parts) {
+      QCOMPARE(UnpackPicture(picture, part), image.copy(part.intersected(image.rect())));
+    }
+    QVERIFY(UnpackPicture(picture, QRect(9, 0, 3, 3)).isNull());
+  }
+
+  void aPictureOfTooManyColoursIsNotPacked() {
+    QImage image(kMaxPackedColours + 1, 1, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, 0, qRgb(x >> 16, (x >> 8) & 255, x & 255));
+    QVERIFY(!PackPicture(image).has_value());
+    QVERIFY(PackPicture(image.copy(0, 0, kMaxPackedColours, 1)).has_value());
   }
 
   void theIconHasBothSizesInSixteenColours() {
