@@ -26,25 +26,32 @@ void PictureBox::SetPicture(const PackedPicture& picture) {
 
 QSize PictureBox::PictureSize() const { return m_Packed.runs ? m_Packed.Size() : m_Image.size(); }
 
+const QImage& PictureBox::Unpacked() const {
+  if (m_Packed.runs) {
+    m_Image = UnpackPicture(m_Packed);
+    m_Packed = {};
+  }
+  return m_Image;
+}
+
 QImage PictureBox::Image() const { return m_Packed.runs ? UnpackPicture(m_Packed) : m_Image; }
 
+// Copying keys from the packed pictures one rectangle at a time would walk each row's runs
+// from its start for every key; the guide copies keys all game long, so unpack once.
 QImage PictureBox::Part(const QRect& rect) const {
-  return m_Packed.runs ? UnpackPicture(m_Packed, rect)
-                       : m_Image.copy(rect.intersected(m_Image.rect()));
+  const QImage& image = Unpacked();
+  return image.copy(rect.intersected(image.rect()));
 }
 
 void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
   const QRect r = rect.intersected(QRect(QPoint(0, 0), PictureSize()))
                       .intersected(QRect(QPoint(0, 0), source.PictureSize()));
   if (r.isEmpty()) return;
-  if (m_Packed.runs) {
-    m_Image = UnpackPicture(m_Packed);
-    m_Packed = {};
-  }
+  Unpacked();
   {
     QPainter painter(&m_Image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(r.topLeft(), source.Part(r));
+    painter.drawImage(r.topLeft(), source.Unpacked(), r);
   }
   update(r.translated(ImageOrigin()));
 }

@@ -17,8 +17,8 @@ class PictureBox : public QFrame {
   explicit PictureBox(QWidget* parent = nullptr);
 
   void SetImage(const QImage& image);
-  // Holds a built-in packed picture as it is, unpacking only what it paints or what is copied
-  // from it, until something is copied onto it.
+  // Holds a built-in packed picture as it is and paints from it, unpacking only the part it
+  // paints, until something is copied onto it or from it: then it is unpacked once and kept.
   void SetPicture(const PackedPicture& picture);
 
   // The whole picture, and a part of it (clipped to the picture).
@@ -36,9 +36,12 @@ class PictureBox : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Either a packed picture (m_Packed.runs set) or an image.
-  PackedPicture m_Packed;
-  QImage m_Image;
+  // The picture unpacked, from now on.
+  const QImage& Unpacked() const;
+
+  // A packed picture (m_Packed.runs set) until it is unpacked into m_Image.
+  mutable PackedPicture m_Packed;
+  mutable QImage m_Image;
 };
 
 }  // namespace orvanta
