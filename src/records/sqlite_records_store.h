@@ -26,9 +26,9 @@ class SqliteRecordsStore final : public RecordsStore {
     int64_t MaxPages = 0;              // when above 0, the file may not grow beyond this many pages
   };
 
-  // Touches nothing yet: the file is opened (or created) by the first operation, so a player
-  // who never finishes a game has no records file and start-up does no database work. A
-  // failure to open is kept in LastError and every operation tries again.
+  // Touches nothing yet: the file is opened (or created) by the first operation, so start-up
+  // does no database work. A failure to open is kept in LastError and every operation tries
+  // again.
   explicit SqliteRecordsStore(std::string path);
   SqliteRecordsStore(std::string path, Options options);
   ~SqliteRecordsStore() override;
