@@ -8,11 +8,10 @@
 #include "game/frmMain.h"
 #include "game/qt_translation.h"
 #include "game/settings_warning.h"
+#include "game/style_pictures.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
-#include "resources/prebuilt_pictures.h"
 #include "settings/gSetup.h"
-#include "game/style_pictures.h"
 
 namespace {
 
@@ -34,13 +33,14 @@ int main(int argc, char** argv) {
   orvanta::InstallQtJapanese();
   orvanta::InstallFontSubstitutes();
   orvanta::PreloadStylePictures();
-  QApplication::setWindowIcon(orvanta::PrebuiltAppIcon());
 
   // The records of every game, beside the settings file, opened when the first game ends or
   // the records page is shown. A file that cannot be opened is told at the end of the first
   // game, which it fails to keep; play goes on without records.
   orvanta::SqliteRecordsStore records(orvanta::RecordsFilePath());
   orvanta::frmMain window(*orvanta::gSetup);
+  // Every other window and dialog shows the main window's icon.
+  QApplication::setWindowIcon(window.windowIcon());
   window.SetRecordsStore(&records);
 
   // A settings file that cannot be read or written is told once; play goes on with the

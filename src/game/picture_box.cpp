@@ -12,12 +12,6 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetImage(const QImage& image) {
-  m_Packed = {};
-  m_Image = image.convertToFormat(QImage::Format_RGB32);
-  update();
-}
-
 void PictureBox::SetPicture(const PackedPicture& picture) {
   m_Packed = picture;
   m_Image = {};
@@ -26,6 +20,8 @@ void PictureBox::SetPicture(const PackedPicture& picture) {
 
 QSize PictureBox::PictureSize() const { return m_Packed.runs ? m_Packed.Size() : m_Image.size(); }
 
+// Copying keys out of a packed picture one rectangle at a time would walk each row's runs from
+// its start for every key; the guide copies keys all game long, so a picture is unpacked once.
 const QImage& PictureBox::Unpacked() const {
   if (m_Packed.runs) {
     m_Image = UnpackPicture(m_Packed);
@@ -35,13 +31,6 @@ const QImage& PictureBox::Unpacked() const {
 }
 
 QImage PictureBox::Image() const { return m_Packed.runs ? UnpackPicture(m_Packed) : m_Image; }
-
-// Copying keys from the packed pictures one rectangle at a time would walk each row's runs
-// from its start for every key; the guide copies keys all game long, so unpack once.
-QImage PictureBox::Part(const QRect& rect) const {
-  const QImage& image = Unpacked();
-  return image.copy(rect.intersected(image.rect()));
-}
 
 void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
   const QRect r = rect.intersected(QRect(QPoint(0, 0), PictureSize()))

@@ -16,14 +16,12 @@ class PictureBox : public QFrame {
   // The widget is sized to the picture plus its two-pixel sunken border.
   explicit PictureBox(QWidget* parent = nullptr);
 
-  void SetImage(const QImage& image);
   // Holds a built-in packed picture as it is and paints from it, unpacking only the part it
   // paints, until something is copied onto it or from it: then it is unpacked once and kept.
   void SetPicture(const PackedPicture& picture);
 
-  // The whole picture, and a part of it (clipped to the picture).
+  // The whole picture.
   QImage Image() const;
-  QImage Part(const QRect& rect) const;
   QSize PictureSize() const;
 
   // Copies rect of source's picture to the same place of this one and repaints that rectangle.
