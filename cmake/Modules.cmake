@@ -35,3 +35,15 @@ function(orvanta_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   add_dependencies(core_tests ${name})
 endfunction()
+
+# orvanta_qt_tests(name SOURCES ... LINK ...): a QtTest executable of one folder, run without a
+# display.
+function(orvanta_qt_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_executable(${name} ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${arg_LINK} Qt6::Test)
+  orvanta_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+endfunction()

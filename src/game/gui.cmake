@@ -15,17 +15,8 @@ target_link_libraries(Orvanta PRIVATE orvanta_window)
 set_target_properties(Orvanta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_BIN_DIR})
 orvanta_warnings(Orvanta)
 
-# Window tests run without a display.
-function(orvanta_window_test name)
-  add_executable(${name} ${ARGN})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE orvanta_window Qt6::Test)
-  orvanta_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-endfunction()
-
-orvanta_window_test(frmMain_test frmMain_test.cpp)
-orvanta_window_test(start_up_test start_up_test.cpp)
+# Window tests.
+orvanta_qt_tests(frmMain_test SOURCES frmMain_test.cpp LINK orvanta_window)
+orvanta_qt_tests(start_up_test SOURCES start_up_test.cpp LINK orvanta_window)
 get_property(starter_settings GLOBAL PROPERTY ORVANTA_STARTER_SETTINGS)
 target_compile_definitions(frmMain_test PRIVATE ORVANTA_STARTER_SETTINGS="${starter_settings}")
