@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/modCommon.h"
+#include "common/text_file.h"
 
 namespace orvanta {
 namespace {
@@ -54,18 +55,17 @@ std::string Problem(const std::string& path, const std::error_code& ec) {
   return path + " (" + ec.message() + ")";
 }
 
-// Copies from to to unless to is there already. The copy goes to a side file first, so an
-// interrupted copy never leaves a half file that a later start would take as the player's.
+// Copies from to to unless to is there already. The copy is written as every file of the game
+// is, atomically, so an interrupted copy never leaves a half file that a later start would take
+// as the player's; it is the player's own file, writable whatever the mode of the shipped one.
 void CopyIfMissing(const std::string& from, const std::string& to,
                    std::vector<std::string>& problems) {
   std::error_code ec;
   if (!fs::exists(from, ec) || fs::exists(to, ec)) return;
-  const std::string part = to + ".part";
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(part, to, ec);
-  if (ec) {
-    problems.push_back(Problem(to, ec));
-    fs::remove(part, ec);
+  try {
+    WriteFileAtomically(to, ReadRegularFile(from));
+  } catch (const TextFileError& e) {
+    problems.push_back(e.what());
   }
 }
 

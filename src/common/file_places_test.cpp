@@ -116,6 +116,20 @@ TEST_F(PrepareFilePlacesTest, CopiesMissingFilesAndNeverReplacesThePlayersOwn) {
   }
 }
 
+// Shipped on read-only media, say: the player's copies must still take the player's changes.
+TEST_F(PrepareFilePlacesTest, CopiesOfReadOnlyShippedFilesCanBeWritten) {
+  WriteBytes(m_Shipped + "/Mirelda.ini", "[Mirelda]\r\n");
+  for (const auto& entry : fs::directory_iterator(m_Shipped)) {
+    fs::permissions(entry.path(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  for (const std::string& copy :
+       {m_Places.wordsDir + "/Words3.txt", m_Places.settingsDir + "/Mirelda.ini"}) {
+    EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_write, fs::perms::none) << copy;
+  }
+}
+
 TEST_F(PrepareFilePlacesTest, WithoutAStarterFileNoSettingsFileAppears) {
   EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
   EXPECT_TRUE(fs::is_directory(m_Places.settingsDir));

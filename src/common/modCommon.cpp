@@ -33,12 +33,7 @@ std::string ProgramDir() {
 
 void SetProgramDir(const std::string& dir) { ProgramDirOverride() = dir; }
 
-std::string AppFilePath(std::string_view fileName) {
-  std::string path = ProgramDir();
-  path += static_cast<char>(std::filesystem::path::preferred_separator);
-  path += fileName;
-  return path;
-}
+std::string AppFilePath(std::string_view fileName) { return PlacePath(ProgramDir(), fileName); }
 
 std::string WordsFilePath(int level) {
   return PlacePath(Places().wordsDir, "Words" + std::to_string(level) + ".txt");

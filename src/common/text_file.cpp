@@ -110,36 +110,6 @@ std::string SizeText(size_t bytes) {
 
 constexpr const char* kNotRegular = "通常のファイルではありません";
 
-// The bytes of the regular file at path, at most maxBytes of them.
-std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
-  // Anything but a regular file is turned away before it is opened, and opening does not wait
-  // (for a FIFO without a writer, say) should the file change in between.
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
-  const Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
-  if (fstat(fd.get(), &st) != 0) ThrowUnreadable(path, ErrnoText());
-  if (!S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
-  const std::string tooLarge = "ファイルが大きすぎます (上限 " + SizeText(maxBytes) + ")";
-  if (static_cast<uintmax_t>(st.st_size) > maxBytes) ThrowUnreadable(path, tooLarge);
-
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = read(fd.get(), buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowUnreadable(path, ErrnoText());
-    }
-    // The file may grow while it is read.
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) ThrowUnreadable(path, tooLarge);
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  return bytes;
-}
-
 // The file that path names: path itself, or the end of the chain of symbolic links it starts.
 std::string FollowLinks(const std::string& path) {
   namespace fs = std::filesystem;
@@ -169,6 +139,35 @@ bool MayWrite(const std::string& path, const struct stat& st) {
 }
 
 }  // namespace
+
+std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
+  // Anything but a regular file is turned away before it is opened, and opening does not wait
+  // (for a FIFO without a writer, say) should the file change in between.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
+  const Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) throw TextFileError(path + ": ファイルを開けません (" + ErrnoText() + ")");
+  if (fstat(fd.get(), &st) != 0) ThrowUnreadable(path, ErrnoText());
+  if (!S_ISREG(st.st_mode)) ThrowUnreadable(path, kNotRegular);
+  const std::string tooLarge = "ファイルが大きすぎます (上限 " + SizeText(maxBytes) + ")";
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) ThrowUnreadable(path, tooLarge);
+
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowUnreadable(path, ErrnoText());
+    }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) ThrowUnreadable(path, tooLarge);
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  return bytes;
+}
 
 TextFileContent DecodeText(std::string bytes, const std::string& name) {
   TextFileContent content;

@@ -46,6 +46,10 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 // when it holds more than maxBytes.
 TextFileContent ReadTextFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
+// The bytes of the regular file at path, at most maxBytes of them; anything else (a folder, a
+// FIFO, a device, a larger file) is refused with TextFileError without waiting on it.
+std::string ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
 // Replaces the file with content in its encoding, atomically; see WriteFileAtomically.
 void WriteTextFile(const std::string& path, const TextFileContent& content,
                    Unencodable unencodable = Unencodable::Refuse);
