@@ -90,13 +90,12 @@ class GameModel {
   int32_t m_Remaining = 0;  // seconds left in the game
   std::string m_Reading;    // the reading on display
   std::string m_Display;    // the display text on show
-  std::vector<std::string> m_HeldWarnings;
+  std::vector<std::string> m_HeldWarnings;  // warnings waiting for the end of a game
 
   RecordsStore* m_Records = nullptr;
   std::function<std::time_t()> m_RecordsClock;
-  GameRecord m_Record;  // the record of the game in play
-  bool m_RecordsWarned =
-      false;  // a failing store is told once  // warnings waiting for the end of a game
+  GameRecord m_Record;           // the record of the game in play
+  bool m_RecordsWarned = false;  // a failing store is told once
 };
 
 }  // namespace orvanta

@@ -151,12 +151,8 @@ std::string clsSetup::HiScoreHolder(int16_t intRank) const {
 
 void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {
   CheckRank(intRank);
-  // A line break or NUL in a name would end its line in the file.
-  std::string name = strName;
-  for (char& c : name) {
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-  }
-  m_HiScore[intRank].Holder = std::move(name);
+  // Held as the file will hold it.
+  m_HiScore[intRank].Holder = OneLine(strName);
   // The whole table, so that after a failed write the file never pairs a score with a holder
   // that is not its own.
   WriteHiScoreTable(0);

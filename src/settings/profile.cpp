@@ -49,7 +49,12 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 
 std::string_view ValueOf(std::string_view line) { return Trim(line.substr(line.find('=') + 1)); }
 
-// The text with every CR, LF and NUL turned into a blank.
+TextFileContent ReadProfileFile(const std::string& path) {
+  return ReadTextFile(path, kMaxProfileFileBytes);
+}
+
+}  // namespace
+
 std::string OneLine(std::string_view text) {
   std::string line(text);
   for (char& c : line) {
@@ -57,12 +62,6 @@ std::string OneLine(std::string_view text) {
   }
   return line;
 }
-
-TextFileContent ReadProfileFile(const std::string& path) {
-  return ReadTextFile(path, kMaxProfileFileBytes);
-}
-
-}  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text) {
   if (text.find("\r\n") != std::string_view::npos) m_Eol = "\r\n";

@@ -56,6 +56,10 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int64_t GetPrivateProfileInt(std::string_view section, std::string_view key, int64_t defaultValue,
                              const std::string& path);
 
+// The text with every CR, LF and NUL turned into a blank: written as a value, it stays one line
+// of the file. The writes below pass every section, key and value through it.
+std::string OneLine(std::string_view text);
+
 // Writes one key, creating the file or section as needed; the file is replaced atomically
 // and keeps its encoding (a character Shift-JIS cannot hold is written as "?"). A file that
 // cannot be read is not written. Returns the empty text on success, otherwise why it failed.
