@@ -81,7 +81,8 @@ void frmMain::ConnectEvents() {
 // --- What the game shows ---
 
 void frmMain::SetReading(const std::string& text) {
-  txtMondai->setPlainText(Q(text));
+  m_ReadingText = Q(text);
+  txtMondai->setPlainText(m_ReadingText);
   txtMondai->horizontalScrollBar()->setValue(0);
 }
 
@@ -94,7 +95,7 @@ void frmMain::KeepReadingInView(int32_t n) {
   // The next character keeps a third of the box ahead of it in view; past that point the
   // reading scrolls on with every key.
   QTextCursor cursor(txtMondai->document());
-  cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n));
+  cursor.setPosition(Utf16Position(m_ReadingText, n));
   const int x = txtMondai->cursorRect(cursor).left();
   const int limit = txtMondai->viewport()->width() * 2 / 3;
   if (x > limit) {
@@ -106,7 +107,7 @@ void frmMain::KeepReadingInView(int32_t n) {
 void frmMain::PaintReading(int32_t n, int32_t color) {
   QTextCursor cursor(txtMondai->document());
   cursor.setPosition(0);
-  cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n), QTextCursor::KeepAnchor);
+  cursor.setPosition(Utf16Position(m_ReadingText, n), QTextCursor::KeepAnchor);
   QTextCharFormat format;
   format.setForeground(ColorOfValue(color, txtMondai->palette()));
   cursor.mergeCharFormat(format);

@@ -1,13 +1,6 @@
 #include "keyboard/key_guide.h"
 
-#include "keyboard/key_map.h"
-
 namespace orvanta {
-namespace {
-
-KeyArea ShiftRect(int16_t side) { return KeyRect(side == 1 ? "SHIFT1" : "SHIFT2"); }
-
-}  // namespace
 
 void KeyGuide::ShowKeyGuide(std::string_view ch) {
   if (LitArea.Width != 0) {
@@ -15,22 +8,21 @@ void KeyGuide::ShowKeyGuide(std::string_view ch) {
     m_Surface.CopyArea(KeyPicture::Normal, LitArea);
     if (intLitShift != 0) {
       m_Surface.SetShiftBackColor(intLitShift, kColorButtonFace);
-      m_Surface.CopyArea(KeyPicture::Normal, ShiftRect(intLitShift));
+      m_Surface.CopyArea(KeyPicture::Normal, ShiftKeyRect(intLitShift));
     }
   }
-  if (ch.empty()) return;
   // A character no key types (outside printable ASCII) lights nothing.
-  const KeyArea area = KeyRect(ch);
-  if (area.Width == 0) return;
+  const KeyStroke stroke = ch.size() == 1 ? StrokeOf(ch[0]) : KeyStroke{};
+  if (!stroke.key) return;
 
-  intLitKey = KeyIndex(ch);
+  intLitKey = stroke.key->index;
   m_Surface.SetKeyBackColor(intLitKey, kColorRed);
-  LitArea = area;
+  LitArea = stroke.key->area;
   m_Surface.CopyArea(KeyPicture::Lit, LitArea);
-  intLitShift = ShiftSide(ch);
+  intLitShift = stroke.shift;
   if (intLitShift == 0) return;
   m_Surface.SetShiftBackColor(intLitShift, kColorRed);
-  m_Surface.CopyArea(KeyPicture::Lit, ShiftRect(intLitShift));
+  m_Surface.CopyArea(KeyPicture::Lit, ShiftKeyRect(intLitShift));
 }
 
 }  // namespace orvanta

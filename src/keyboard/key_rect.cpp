@@ -1,5 +1,7 @@
 #include "keyboard/key_rect.h"
 
+#include <array>
+
 namespace orvanta {
 namespace {
 
@@ -25,12 +27,19 @@ KeyArea KeyRect(std::string_view name) {
     const KeyStroke stroke = StrokeOf(name[0]);
     return stroke.key ? stroke.key->area : KeyArea{};
   }
-  if (const int16_t side = ShiftName(name)) {
+  return ShiftKeyRect(ShiftName(name));
+}
+
+KeyArea ShiftKeyRect(int16_t side) {
+  // Looked up once: the key guide asks with every key that needs Shift.
+  static const auto kAreas = [] {
+    std::array<KeyArea, 3> areas{};  // by side; side 0 has none
     for (const KeyCap& key : KeyboardLayout()) {
-      if (key.kind == KeyKind::Shift && key.index == side) return key.area;
+      if (key.kind == KeyKind::Shift && key.index > 0 && key.index < 3) areas[key.index] = key.area;
     }
-  }
-  return {};
+    return areas;
+  }();
+  return side == kLeftShift || side == kRightShift ? kAreas[side] : KeyArea{};
 }
 
 void KeyRect(std::string_view name, KeyArea& area) { area = KeyRect(name); }

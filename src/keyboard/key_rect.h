@@ -14,6 +14,9 @@ namespace orvanta {
 void KeyRect(std::string_view name, KeyArea& area);
 KeyArea KeyRect(std::string_view name);
 
+// The rectangle of the left (1) or right (2) Shift key; all zero for any other side.
+KeyArea ShiftKeyRect(int16_t side);
+
 // The rectangle of the key with the given key index (0 the space bar); all zero for an index
 // no key has.
 KeyArea KeyRect(int16_t index);
