@@ -6,8 +6,8 @@
 
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
-#include "resources/keyboard_pictures.h"
 #include "resources/keycap_painter.h"
+#include "resources/prebuilt_pictures.h"
 
 namespace orvanta {
 namespace {
@@ -16,9 +16,6 @@ const QColor kNeverMissed{150, 215, 140};
 const QColor kFewMisses{255, 236, 110};
 const QColor kManyMisses{228, 40, 30};
 const QColor kLegendText{24, 24, 28};
-
-// The face of a keycap, where the tint goes: as the keycaps draw it.
-constexpr QMarginsF kFaceInset{3, 2, 3, 5};
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
   const auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
@@ -39,17 +36,17 @@ QColor MissRateTint(double rate) {
 }
 
 QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates) {
-  QImage image = NormalKeyboardPicture();
+  QImage image = PrebuiltNormalKeyboardPicture();
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   for (const KeyMissRate& rate : rates) {
     const KeyCap* key = FindKey(rate.Key);
     if (key == nullptr || rate.Expected <= 0) continue;
     const QRectF face = QRectF(key->area.Left, key->area.Top, key->area.Width, key->area.Height)
-                            .marginsRemoved(kFaceInset);
+                            .marginsRemoved(kKeycapFaceInset);
     painter.setPen(Qt::NoPen);
     painter.setBrush(MissRateTint(rate.Rate()));
-    painter.drawRoundedRect(face, 3, 3);
+    painter.drawRoundedRect(face, kKeycapRadius, kKeycapRadius);
     if (key->kind == KeyKind::Character) PaintLegend(painter, LegendOf(*key), face, kLegendText);
   }
   return image;

@@ -19,9 +19,6 @@ struct CapColors {
 const CapColors kGreyCap{{150, 150, 154}, {238, 238, 240}, {214, 214, 218}, {24, 24, 28}};
 const CapColors kGreenCap{{36, 110, 52}, {98, 180, 104}, {70, 152, 80}, {255, 255, 255}};
 
-constexpr qreal kRadius = 3;
-// The top face of a keycap lies inside its rim: left, top, right, bottom.
-constexpr QMarginsF kFaceInset{3, 2, 3, 5};
 constexpr QMarginsF kRimInset{0.5, 0.5, 0.5, 0.5};
 
 QString FromUtf8(std::string_view text) {
@@ -39,14 +36,14 @@ QPainterPath CapPath(const std::vector<QRectF>& parts, const QMarginsF& inset) {
     QMarginsF m = inset;
     if (i > 0) m.setTop(0);
     if (i + 1 < parts.size()) m.setBottom(0);
-    path.addRoundedRect(parts[i].marginsRemoved(m), kRadius, kRadius);
+    path.addRoundedRect(parts[i].marginsRemoved(m), kKeycapRadius, kKeycapRadius);
   }
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     // A bridge over the joint hides the rounded corners that meet there.
     const qreal left = std::max(parts[i].left(), parts[i + 1].left()) + inset.left();
     const qreal right = std::min(parts[i].right(), parts[i + 1].right()) - inset.right();
     const qreal y = parts[i + 1].top();
-    path.addRect(QRectF(left, y - kRadius, right - left, 2 * kRadius));
+    path.addRect(QRectF(left, y - kKeycapRadius, right - left, 2 * kKeycapRadius));
   }
   return path.simplified();
 }
@@ -139,14 +136,14 @@ void PaintKeycap(QPainter& painter, const KeyShape& cap) {
   painter.setBrush(c.rim);
   painter.drawPath(CapPath(cap.parts, kRimInset));
 
-  const QRectF firstFace = cap.parts.front().marginsRemoved(kFaceInset);
+  const QRectF firstFace = cap.parts.front().marginsRemoved(kKeycapFaceInset);
   QLinearGradient gradient(firstFace.topLeft(),
                            QPointF(firstFace.left(), cap.parts.back().bottom()));
   gradient.setColorAt(0, c.faceTop);
   gradient.setColorAt(1, c.faceBottom);
   painter.setPen(Qt::NoPen);
   painter.setBrush(gradient);
-  painter.drawPath(CapPath(cap.parts, kFaceInset));
+  painter.drawPath(CapPath(cap.parts, kKeycapFaceInset));
 
   if (key.kind == KeyKind::Character) {
     PaintLegend(painter, LegendOf(key), firstFace, c.text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -31,6 +32,11 @@ struct KeyLegend {
   QString topLeft, bottomLeft, kana;
 };
 KeyLegend LegendOf(const KeyCap& key);
+
+// The corner radius of a keycap, and where its top face lies inside its rim: left, top, right,
+// bottom.
+inline constexpr qreal kKeycapRadius = 3;
+inline constexpr QMarginsF kKeycapFaceInset{3, 2, 3, 5};
 
 // The colours of the keyboard.
 inline const QColor kBodyColor{52, 52, 56};
