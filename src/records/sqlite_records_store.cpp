@@ -225,15 +225,29 @@ int SqliteRecordsStore::Fold() {
   return SQLITE_OK;
 }
 
-std::optional<RecordsOverview> SqliteRecordsStore::Overview() {
-  RecordsOverview overview;
+template <typename T, typename ReadInto>
+std::optional<T> SqliteRecordsStore::Read(ReadInto read) {
+  T result;
   if (!Run([&] {
-        overview = {};
-        return ReadOverview(overview);
+        result = {};  // a read started over on a new file starts from nothing
+        return read(result);
       })) {
     return std::nullopt;
   }
-  return overview;
+  return result;
+}
+
+int SqliteRecordsStore::ForEachRow(std::string_view sql,
+                                   const std::function<void(const SqliteStatement&)>& row) {
+  SqliteStatement stmt;
+  int rc = stmt.Prepare(m_Db, sql);
+  if (rc != SQLITE_OK) return Fail(rc);
+  while ((rc = stmt.Step()) == SQLITE_ROW) row(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+}
+
+std::optional<RecordsOverview> SqliteRecordsStore::Overview() {
+  return Read<RecordsOverview>([this](RecordsOverview& o) { return ReadOverview(o); });
 }
 
 int SqliteRecordsStore::ReadOverview(RecordsOverview& o) {
@@ -291,14 +305,8 @@ bool SqliteRecordsStore::Clear() {
 }
 
 std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(int count) {
-  std::vector<GameRecord> games;
-  if (!Run([&] {
-        games.clear();
-        return ReadLastGames(count, games);
-      })) {
-    return std::nullopt;
-  }
-  return games;
+  return Read<std::vector<GameRecord>>(
+      [this, count](std::vector<GameRecord>& games) { return ReadLastGames(count, games); });
 }
 
 int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games) {
@@ -350,51 +358,27 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
 }
 
 std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {
-  KeyCounts totals;
-  if (!Run([&] {
-        totals.clear();
-        return ReadKeyTotals(totals);
-      })) {
-    return std::nullopt;
-  }
-  return totals;
-}
-
-int SqliteRecordsStore::ReadKeyTotals(KeyCounts& totals) {
-  SqliteStatement stmt;
-  int rc = stmt.Prepare(m_Db,
-                        "SELECT key, sum(expected), sum(missed) FROM (SELECT key, expected, missed "
-                        "FROM key_totals UNION ALL SELECT key, expected, missed FROM game_keys) "
-                        "GROUP BY key");
-  if (rc != SQLITE_OK) return Fail(rc);
-  while ((rc = stmt.Step()) == SQLITE_ROW) {
-    totals[static_cast<int16_t>(stmt.Int(0))] = {stmt.Int(1), stmt.Int(2)};
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+  return Read<KeyCounts>([this](KeyCounts& totals) {
+    return ForEachRow(
+        "SELECT key, sum(expected), sum(missed) FROM (SELECT key, expected, missed "
+        "FROM key_totals UNION ALL SELECT key, expected, missed FROM game_keys) "
+        "GROUP BY key",
+        [&](const SqliteStatement& row) {
+          totals[static_cast<int16_t>(row.Int(0))] = {row.Int(1), row.Int(2)};
+        });
+  });
 }
 
 std::optional<Confusions> SqliteRecordsStore::ConfusionTotals() {
-  Confusions totals;
-  if (!Run([&] {
-        totals.clear();
-        return ReadConfusionTotals(totals);
-      })) {
-    return std::nullopt;
-  }
-  return totals;
-}
-
-int SqliteRecordsStore::ReadConfusionTotals(Confusions& totals) {
-  SqliteStatement stmt;
-  int rc = stmt.Prepare(m_Db,
-                        "SELECT expected_key, typed_key, sum(count) FROM (SELECT expected_key, "
-                        "typed_key, count FROM confusion_totals UNION ALL SELECT expected_key, "
-                        "typed_key, count FROM game_confusions) GROUP BY expected_key, typed_key");
-  if (rc != SQLITE_OK) return Fail(rc);
-  while ((rc = stmt.Step()) == SQLITE_ROW) {
-    totals[{static_cast<int16_t>(stmt.Int(0)), static_cast<int16_t>(stmt.Int(1))}] = stmt.Int(2);
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+  return Read<Confusions>([this](Confusions& totals) {
+    return ForEachRow(
+        "SELECT expected_key, typed_key, sum(count) FROM (SELECT expected_key, "
+        "typed_key, count FROM confusion_totals UNION ALL SELECT expected_key, "
+        "typed_key, count FROM game_confusions) GROUP BY expected_key, typed_key",
+        [&](const SqliteStatement& row) {
+          totals[{static_cast<int16_t>(row.Int(0)), static_cast<int16_t>(row.Int(1))}] = row.Int(2);
+        });
+  });
 }
 
 }  // namespace orvanta

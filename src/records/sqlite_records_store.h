@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/records_store.h"
@@ -65,8 +66,11 @@ class SqliteRecordsStore final : public RecordsStore {
   int Fold();
   int ReadOverview(RecordsOverview& overview);
   int ReadLastGames(int count, std::vector<GameRecord>& games);
-  int ReadKeyTotals(KeyCounts& totals);
-  int ReadConfusionTotals(Confusions& totals);
+  // Reads into a fresh T through read(T&); nothing when the records cannot be read.
+  template <typename T, typename ReadInto>
+  std::optional<T> Read(ReadInto read);
+  // Steps through the rows of sql, handing each to row.
+  int ForEachRow(std::string_view sql, const std::function<void(const SqliteStatement&)>& row);
   int Fail(int rc);
 
   std::string m_Path;
