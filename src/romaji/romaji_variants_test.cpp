@@ -90,13 +90,24 @@ TEST(UsableVariant, FallsBackToTheInitialVariantForAnythingElse) {
   EXPECT_EQ(usable[20], "fe");
 }
 
+// A reading, the variant replaced, its replacement and the reading that results.
+struct ReplaceCase {
+  const char* reading;
+  const char* from;
+  const char* to;
+  const char* result;
+};
+
+template <size_t N>
+void ExpectReplacements(const ReplaceCase (&cases)[N]) {
+  for (const ReplaceCase& c : cases) {
+    EXPECT_EQ(ReplaceVariant(c.reading, c.from, c.to), c.result)
+        << c.reading << " " << c.from << "->" << c.to;
+  }
+}
+
 TEST(ReplaceVariant, WorkedExamples) {
-  struct Case {
-    const char* reading;
-    const char* from;
-    const char* to;
-    const char* result;
-  } cases[] = {
+  const ReplaceCase cases[] = {
       {"tukue", "tu", "tsu", "tsukue"},      // occurrence at the start
       {"tutu", "tu", "tsu", "tsutsu"},       // two occurrences
       {"hune", "hu", "fu", "fune"},          // "hu" at the start
@@ -121,19 +132,11 @@ TEST(ReplaceVariant, WorkedExamples) {
       {"にっき", "ki", "ky", "にっき"},      // other characters stay as they are
       {"っtu", "tu", "tsu", "っtsu"},        // a multi-byte character before the occurrence
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceVariant(c.reading, c.from, c.to), c.result)
-        << c.reading << " " << c.from << "->" << c.to;
-  }
+  ExpectReplacements(cases);
 }
 
 TEST(ReplaceVariant, EndsWhateverTheArguments) {
-  struct Case {
-    const char* reading;
-    const char* from;
-    const char* to;
-    const char* result;
-  } cases[] = {
+  const ReplaceCase cases[] = {
       {"tutu", "", "x", "tutu"},           // empty from: nothing to find
       {"tutu", "tu", "tu", "tutu"},        // same text
       {"tutu", "tu", "tutu", "tutututu"},  // to contains from
@@ -143,10 +146,7 @@ TEST(ReplaceVariant, EndsWhateverTheArguments) {
       {"aaa", "aa", "a", "aa"},            //
       {"shuhu", "hu", "hux", "shuhux"},    //
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceVariant(c.reading, c.from, c.to), c.result)
-        << c.reading << " " << c.from << "->" << c.to;
-  }
+  ExpectReplacements(cases);
 }
 
 // The search as first drawn up: after a replacement it starts again where it started before,
