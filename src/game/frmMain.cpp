@@ -106,11 +106,15 @@ void frmMain::KeepReadingInView(int32_t n) {
 
 void frmMain::PaintReading(int32_t n, int32_t color) {
   QTextCursor cursor(txtMondai->document());
+  // Inside an edit block the cursor does not lay out the line to find its x at each move: the
+  // reading is laid out once, when the colour is set.
+  cursor.beginEditBlock();
   cursor.setPosition(0);
   cursor.setPosition(Utf16Position(m_ReadingText, n), QTextCursor::KeepAnchor);
   QTextCharFormat format;
   format.setForeground(ColorOfValue(color, txtMondai->palette()));
   cursor.mergeCharFormat(format);
+  cursor.endEditBlock();
 }
 
 void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }

@@ -77,9 +77,15 @@ void frmMain::BuildControls() {
   txtMondai2->setReadOnly(true);
 
   txtMondai = Make<QTextEdit>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
-  txtMondai->setFont(MakeFont(kFontGothic, 18, true));
+  {
+    QFont font = MakeFont(kFontGothic, 18, true);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    txtMondai->setFont(font);
+  }
   txtMondai->setAcceptRichText(false);
   txtMondai->setReadOnly(true);
+  // The game colours the reading key by key; nothing is ever undone.
+  txtMondai->setUndoRedoEnabled(false);
   txtMondai->setTabChangesFocus(true);
   txtMondai->setLineWrapMode(QTextEdit::NoWrap);
   txtMondai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,7 +3,30 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace orvanta {
+
+namespace {
+
+// A key's rectangle is copied at every keystroke: row by row, without setting up a painter,
+// when both pictures hold their pixels alike (the unpacked pictures always do).
+void CopyPixels(const QImage& source, const QRect& r, QImage& target) {
+  if (source.format() != target.format() || source.depth() % 8 != 0) {
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(r.topLeft(), source, r);
+    return;
+  }
+  const int bytesPerPixel = source.depth() / 8;
+  const size_t rowBytes = static_cast<size_t>(r.width()) * bytesPerPixel;
+  const size_t offset = static_cast<size_t>(r.left()) * bytesPerPixel;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    std::memcpy(target.scanLine(y) + offset, source.constScanLine(y) + offset, rowBytes);
+  }
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -37,11 +60,7 @@ void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
                       .intersected(QRect(QPoint(0, 0), source.PictureSize()));
   if (r.isEmpty()) return;
   Unpacked();
-  {
-    QPainter painter(&m_Image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(r.topLeft(), source.Unpacked(), r);
-  }
+  CopyPixels(source.Unpacked(), r, m_Image);
   update(r.translated(ImageOrigin()));
 }
 
