@@ -94,10 +94,12 @@ void frmMain::SetDisplayText(const std::string& text) {
 void frmMain::KeepReadingInView(int32_t n) {
   // The next character keeps a third of the box ahead of it in view; past that point the
   // reading scrolls on with every key.
+  const int limit = txtMondai->viewport()->width() * 2 / 3;
+  // A reading that ends short of that point, as most do, never scrolls.
+  if (txtMondai->document()->size().width() <= limit) return;
   QTextCursor cursor(txtMondai->document());
   cursor.setPosition(Utf16Position(m_ReadingText, n));
   const int x = txtMondai->cursorRect(cursor).left();
-  const int limit = txtMondai->viewport()->width() * 2 / 3;
   if (x > limit) {
     QScrollBar* bar = txtMondai->horizontalScrollBar();
     bar->setValue(bar->value() + x - limit);
