@@ -2,19 +2,23 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "game/after_first_paint.h"
 #include "game/style_pictures.h"
+#include "records/sqlite_records_store.h"
 
 namespace orvanta {
 namespace {
 
-bool AnImageFormatPluginIsLoaded() {
+bool Mapped(const char* part) {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains("/imageformats/");
+  return maps.readAll().contains(part);
 }
+
+bool AnImageFormatPluginIsLoaded() { return Mapped("/imageformats/"); }
 
 }  // namespace
 
@@ -34,6 +38,16 @@ class StartUpTest : public QObject {
     bool framed = false;
     for (int y = 10; y < 40 && !framed; ++y) framed = qGray(shot.pixel(60, y)) < qGray(inside) - 10;
     QVERIFY(framed);
+  }
+
+  // The game makes its records store before its window; SQLite comes with the first record.
+  void sqliteIsLoadedWhenTheRecordsAreFirstOpened() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SqliteRecordsStore store(dir.filePath(QStringLiteral("Records.db")).toStdString());
+    QVERIFY(!Mapped("libsqlite3"));
+    QVERIFY(store.Open());
+    QVERIFY(Mapped("libsqlite3"));
   }
 
   void workWaitsForTheFirstPaintAndRunsOnce() {

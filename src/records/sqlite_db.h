@@ -29,10 +29,15 @@ class SqliteDb {
   // The message of the last failure on this connection.
   std::string ErrorMessage() const;
   int64_t LastInsertId() const;
+  // How long a statement waits for another program's lock before it fails.
+  void SetBusyTimeout(int ms);
+  // True between BEGIN and its COMMIT or ROLLBACK.
+  bool InTransaction() const;
   sqlite3* Handle() const { return m_Db; }
 
  private:
   sqlite3* m_Db = nullptr;
+  std::string m_LoadError;  // why the last Open could not load SQLite
 };
 
 class SqliteStatement {

@@ -91,7 +91,7 @@ bool SqliteRecordsStore::EnsureOpen() {
 int SqliteRecordsStore::OpenFile() {
   int rc = m_Db.Open(m_Path);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(m_Db.Handle(), 2000);
+    m_Db.SetBusyTimeout(2000);
     // The first statement reads the file: a file that is no database fails here.
     rc = m_Db.Exec("PRAGMA journal_mode = WAL");
   }
@@ -158,7 +158,7 @@ bool SqliteRecordsStore::Run(const std::function<int()>& op) {
 // Keeps why the statement failed, then undoes the open transaction if any.
 int SqliteRecordsStore::Fail(int rc) {
   m_Error = m_Db.ErrorMessage();
-  if (sqlite3_get_autocommit(m_Db.Handle()) == 0) m_Db.Exec("ROLLBACK");
+  if (m_Db.InTransaction()) m_Db.Exec("ROLLBACK");
   return rc;
 }
 
