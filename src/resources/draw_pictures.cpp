@@ -20,10 +20,18 @@
 
 namespace {
 
+// Data the first frame does not show (the lit keyboard, the legends of the covered buttons) is
+// kept apart, in a section of its own that starts on a fresh 64 KiB boundary: the kernel maps
+// the pages around each one a program touches, and the start-up would otherwise bring the cold
+// pictures into memory with the data around them.
+const char* const kColdSection = "__attribute__((section(\"orvanta_cold_pictures\"))) ";
+const char* const kColdStart = "alignas(65536) ";
+
 // The pixel rows as one string literal of octal escapes, 32 bytes to a line, in an array
 // aligned for 32-bit pixels.
-void WriteImage(std::ostream& out, const std::string& name, const QImage& image) {
-  out << "alignas(16) const char " << name << "Bits[] =";
+void WriteImage(std::ostream& out, const std::string& name, const QImage& image,
+                bool cold = false) {
+  out << (cold ? kColdSection : "") << "alignas(16) const char " << name << "Bits[] =";
   const auto* bits = reinterpret_cast<const unsigned char*>(image.constBits());
   const auto size = static_cast<size_t>(image.sizeInBytes());
   char escape[5];
@@ -56,23 +64,27 @@ void WriteNamed(std::ostream& out, const std::string& name, const QImage& image)
 
 template <typename T>
 void WriteNumbers(std::ostream& out, const char* type, const std::string& name,
-                  const std::vector<T>& numbers) {
-  out << "const " << type << " " << name << "[] = {";
+                  const std::vector<T>& numbers, const std::string& placement) {
+  out << placement << "const " << type << " " << name << "[] = {";
   for (size_t i = 0; i < numbers.size(); ++i) {
     out << (i % 8 == 0 ? "\n    " : " ") << "0x" << std::hex << numbers[i] << std::dec << "u,";
   }
   out << "\n};\n";
 }
 
-bool WritePacked(std::ostream& out, const std::string& name, const QImage& image) {
+bool WritePacked(std::ostream& out, const std::string& name, const QImage& image,
+                 bool cold = false) {
   const std::optional<orvanta::PackedPictureData> packed = orvanta::PackPicture(image);
   if (!packed) {
     std::fprintf(stderr, "%s has too many colours to pack\n", name.c_str());
     return false;
   }
-  WriteNumbers(out, "QRgb", name + "Palette", packed->palette);
-  WriteNumbers(out, "uint32_t", name + "RowStarts", packed->rowStarts);
-  WriteNumbers(out, "uint32_t", name + "Runs", packed->runs);
+  const std::string placement = cold ? kColdSection : "";
+  // The first cold array opens the section, so it carries the section's alignment.
+  WriteNumbers(out, "QRgb", name + "Palette", packed->palette,
+               cold ? placement + kColdStart : placement);
+  WriteNumbers(out, "uint32_t", name + "RowStarts", packed->rowStarts, placement);
+  WriteNumbers(out, "uint32_t", name + "Runs", packed->runs, placement);
   out << "const PackedPicture " << name << " = {" << packed->width << ", " << packed->height << ", "
       << name << "Palette, " << name << "RowStarts, " << name << "Runs};\n\n";
   return true;
@@ -95,7 +107,7 @@ int main(int argc, char** argv) {
     out << "// Written by orvanta_draw_pictures at build time; do not edit.\n"
         << "#include \"resources/prebuilt_image.h\"\n\nnamespace orvanta {\n\n";
     if (!WritePacked(out, "kPrebuiltNormalKeyboard", orvanta::NormalKeyboardPicture()) ||
-        !WritePacked(out, "kPrebuiltLitKeyboard", orvanta::LitKeyboardPicture())) {
+        !WritePacked(out, "kPrebuiltLitKeyboard", orvanta::LitKeyboardPicture(), true)) {
       return 1;
     }
     WriteNamed(out, "kPrebuiltAppIcon32", orvanta::AppIconImage(32));
@@ -112,7 +124,7 @@ int main(int argc, char** argv) {
       // Stored in the format of the button's pixmap, which then reads the stored pixels in
       // place instead of keeping a converted copy of each legend.
       const QImage legend = orvanta::KeyLegendPicture(key).convertToFormat(QImage::Format_RGB32);
-      WriteImage(out, name, legend);
+      WriteImage(out, name, legend, true);
       legends[key.index] = Record(name, legend);
     }
     out << "const PrebuiltImage kPrebuiltKeyLegends[kPrebuiltLegendSlots] = {\n";
