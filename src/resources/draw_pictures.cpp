@@ -24,14 +24,15 @@ namespace {
 // kept apart, in a section of its own that starts on a fresh 64 KiB boundary: the kernel maps
 // the pages around each one a program touches, and the start-up would otherwise bring the cold
 // pictures into memory with the data around them.
-const char* const kColdSection = "__attribute__((section(\"orvanta_cold_pictures\"))) ";
+// (The attribute follows the declarator, where both GCC and Clang take it.)
+const char* const kColdSection = " __attribute__((section(\"orvanta_cold_pictures\")))";
 const char* const kColdStart = "alignas(65536) ";
 
 // The pixel rows as one string literal of octal escapes, 32 bytes to a line, in an array
 // aligned for 32-bit pixels.
 void WriteImage(std::ostream& out, const std::string& name, const QImage& image,
                 bool cold = false) {
-  out << (cold ? kColdSection : "") << "alignas(16) const char " << name << "Bits[] =";
+  out << "alignas(16) const char " << name << "Bits[]" << (cold ? kColdSection : "") << " =";
   const auto* bits = reinterpret_cast<const unsigned char*>(image.constBits());
   const auto size = static_cast<size_t>(image.sizeInBytes());
   char escape[5];
@@ -64,8 +65,9 @@ void WriteNamed(std::ostream& out, const std::string& name, const QImage& image)
 
 template <typename T>
 void WriteNumbers(std::ostream& out, const char* type, const std::string& name,
-                  const std::vector<T>& numbers, const std::string& placement) {
-  out << placement << "const " << type << " " << name << "[] = {";
+                  const std::vector<T>& numbers, const char* alignment = "",
+                  const char* section = "") {
+  out << alignment << "const " << type << " " << name << "[]" << section << " = {";
   for (size_t i = 0; i < numbers.size(); ++i) {
     out << (i % 8 == 0 ? "\n    " : " ") << "0x" << std::hex << numbers[i] << std::dec << "u,";
   }
@@ -79,12 +81,11 @@ bool WritePacked(std::ostream& out, const std::string& name, const QImage& image
     std::fprintf(stderr, "%s has too many colours to pack\n", name.c_str());
     return false;
   }
-  const std::string placement = cold ? kColdSection : "";
+  const char* const section = cold ? kColdSection : "";
   // The first cold array opens the section, so it carries the section's alignment.
-  WriteNumbers(out, "QRgb", name + "Palette", packed->palette,
-               cold ? placement + kColdStart : placement);
-  WriteNumbers(out, "uint32_t", name + "RowStarts", packed->rowStarts, placement);
-  WriteNumbers(out, "uint32_t", name + "Runs", packed->runs, placement);
+  WriteNumbers(out, "QRgb", name + "Palette", packed->palette, cold ? kColdStart : "", section);
+  WriteNumbers(out, "uint32_t", name + "RowStarts", packed->rowStarts, "", section);
+  WriteNumbers(out, "uint32_t", name + "Runs", packed->runs, "", section);
   out << "const PackedPicture " << name << " = {" << packed->width << ", " << packed->height << ", "
       << name << "Palette, " << name << "RowStarts, " << name << "Runs};\n\n";
   return true;
