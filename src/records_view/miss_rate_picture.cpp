@@ -8,6 +8,7 @@
 #include "resources/app_fonts.h"
 #include "resources/keycap_painter.h"
 #include "resources/prebuilt_pictures.h"
+#include "ui/controls.h"
 
 namespace orvanta {
 namespace {
@@ -20,12 +21,6 @@ const QColor kLegendText{24, 24, 28};
 QColor Mix(const QColor& a, const QColor& b, double t) {
   const auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
-QFont LegendFont(int pixels) {
-  QFont font(QString::fromUtf8(kFontPGothic));
-  font.setPixelSize(pixels);
-  return font;
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ QImage MissRateLegend(int width) {
   image.fill(QColor(240, 240, 240));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setFont(LegendFont(12));
+  painter.setFont(MakePixelFont(kFontPGothic, 12));
   painter.setPen(kLegendText);
   int x = 4;
   const auto label = [&](const QString& text) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "resources/app_fonts.h"
+#include "ui/controls.h"
 
 namespace orvanta {
 namespace {
@@ -36,12 +37,6 @@ double RoundTop(double value, double atLeast) {
 QString Number(double value) {
   return std::fabs(value - std::round(value)) < 1e-9 ? QString::number(std::lround(value))
                                                      : QString::number(value, 'f', 1);
-}
-
-QFont ChartFont(int pixels) {
-  QFont font(QString::fromUtf8(kFontPGothic));
-  font.setPixelSize(pixels);
-  return font;
 }
 
 void PaintSeries(QPainter& painter, const QColor& color, const std::vector<QPointF>& points) {
@@ -92,7 +87,7 @@ void PaintRecordsChart(QPainter& painter, const QRectF& rect,
   painter.fillRect(rect, Qt::white);
   const ChartGeometry g = ChartGeometryFor(rect, games);
   const QRectF& plot = g.plot;
-  painter.setFont(ChartFont(11));
+  painter.setFont(MakePixelFont(kFontPGothic, 11));
 
   // Grid and axis labels.
   for (int line = 0; line <= kGridLines; ++line) {
@@ -108,14 +103,14 @@ void PaintRecordsChart(QPainter& painter, const QRectF& rect,
   }
 
   // The key of the two lines.
-  painter.setFont(ChartFont(12));
+  painter.setFont(MakePixelFont(kFontPGothic, 12));
   const QRectF key(plot.left(), rect.top() + 2, plot.width(), kTop - 6);
   painter.setPen(kKpmColor);
   painter.drawText(key, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("● キー/分"));
   painter.setPen(kErrorRateColor);
   painter.drawText(key, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ミス率(%) ●"));
 
-  painter.setFont(ChartFont(11));
+  painter.setFont(MakePixelFont(kFontPGothic, 11));
   painter.setPen(kTextColor);
   if (games.empty()) {
     painter.drawText(plot, Qt::AlignCenter, QStringLiteral("まだ記録がありません"));

@@ -12,6 +12,7 @@
 #include "resources/keyboard_pictures.h"
 #include "resources/packed_picture.h"
 #include "resources/prebuilt_pictures.h"
+#include "ui/installed_family.h"
 
 using namespace orvanta;
 
@@ -37,6 +38,8 @@ class ResourcesTest : public QObject {
         {kFontGothic, "IPAGothic"}, {kFontPGothic, "IPAPGothic"}, {kFontMincho, "IPAMincho"}};
     for (const auto& c : cases) {
       QCOMPARE(QFontInfo(QFont(QString::fromUtf8(c.asked), 12)).family(), QString(c.found));
+      // The windows ask for the stand-in by its own name, spelt as installed.
+      QCOMPARE(InstalledFamily(QString::fromUtf8(c.asked)), QString(c.found));
     }
     const QString serif = QFontInfo(QFont(kFontSerif, 12)).family();
     QVERIFY2(serif == "DejaVu Serif" || serif == "Liberation Serif" || serif == "IPAMincho",

@@ -24,6 +24,13 @@
 #include "setup_dialog/game_time_text.h"
 
 namespace orvanta {
+namespace {
+
+// A control shows the face that the font name the dialog was drawn with stands for.
+QString FaceOf(const QFont& font) { return QFontInfo(font).family(); }
+QString FaceNamed(const char* name) { return FaceOf(QFont(QString::fromUtf8(name))); }
+
+}  // namespace
 
 class KeySetupTest : public QObject {
   Q_OBJECT
@@ -435,7 +442,7 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QCOMPARE(dialog.maximumSize(), QSize(510, 276));
   QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QCOMPARE(dialog.windowTitle(), QString("設定"));
-  QCOMPARE(dialog.font().family(), QString("ＭＳ 明朝"));
+  QCOMPARE(FaceOf(dialog.font()), FaceNamed("ＭＳ 明朝"));
   QCOMPARE(dialog.font().pointSizeF(), 11.25);
 
   auto* tab = Control<QTabWidget>(dialog, "SSTab1");
@@ -498,13 +505,13 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(0)")->text(), QString("つ"));
 
   const QFont keyFont = Control<QLabel>(dialog, "lblKey(0)")->font();
-  QCOMPARE(keyFont.family(), QString("ＭＳ ゴシック"));
+  QCOMPARE(FaceOf(keyFont), FaceNamed("ＭＳ ゴシック"));
   QCOMPARE(keyFont.pointSizeF(), 12.0);
   QVERIFY(keyFont.bold());
   QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->palette().color(QPalette::Window),
            QColor(255, 255, 128));
-  QCOMPARE(Control<QPushButton>(dialog, "cmdOK")->font().family(), QString("ＭＳ Ｐゴシック"));
-  QCOMPARE(Control<QLabel>(dialog, "lblVer")->font().family(), QString("MS Serif"));
+  QCOMPARE(FaceOf(Control<QPushButton>(dialog, "cmdOK")->font()), FaceNamed("ＭＳ Ｐゴシック"));
+  QCOMPARE(FaceOf(Control<QLabel>(dialog, "lblVer")->font()), FaceNamed("MS Serif"));
   QCOMPARE(Control<QLabel>(dialog, "lblVer")->font().pointSizeF(), 24.0);
   QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
 
