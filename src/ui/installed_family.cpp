@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace orvanta {
@@ -15,10 +14,9 @@ QString InstalledFamily(const QString& family) {
   const QStringList installed = QFontDatabase::families();
   for (const QString& substitute : substitutes) {
     // As the database spells it: the substitution table keeps names in lower case.
-    const qsizetype i = installed.indexOf(QRegularExpression(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(substitute)),
-        QRegularExpression::CaseInsensitiveOption));
-    if (i >= 0) return installed.at(i);
+    for (const QString& name : installed) {
+      if (name.compare(substitute, Qt::CaseInsensitive) == 0) return name;
+    }
   }
   return family;
 }
