@@ -13,9 +13,6 @@ set_target_properties(orvanta_window PROPERTIES AUTOMOC ON)
 add_executable(Orvanta main.cpp)
 target_link_libraries(Orvanta PRIVATE orvanta_window)
 set_target_properties(Orvanta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANTA_BIN_DIR})
-# Relative relocations packed into a bitmap: the loader reads a few kilobytes at start instead
-# of a table of tens of kilobytes (binutils 2.38, glibc 2.36).
-target_link_options(Orvanta PRIVATE LINKER:-z,pack-relative-relocs)
 orvanta_warnings(Orvanta)
 
 # Window tests.
