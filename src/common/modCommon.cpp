@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "common/file_places.h"
@@ -15,37 +15,11 @@ std::string& ProgramDirOverride() {
   return dir;
 }
 
-// The target of a symbolic link, or "" when it cannot be read.
-std::string ReadLink(const char* path) {
-  std::string target(256, '\0');
-  for (;;) {
-    const ssize_t n = readlink(path, target.data(), target.size());
-    if (n < 0) return {};
-    if (static_cast<size_t>(n) < target.size()) {
-      target.resize(static_cast<size_t>(n));
-      return target;
-    }
-    target.resize(target.size() * 2);  // the target may have been cut short
-  }
-}
-
-std::string WorkingDir() {
-  std::string dir(256, '\0');
-  while (getcwd(dir.data(), dir.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    dir.resize(dir.size() * 2);
-  }
-  dir.resize(dir.find('\0'));
-  return dir;
-}
-
-// Plain system calls rather than std::filesystem: this runs at every start, and the library's
-// path code would be brought into memory for this one call.
 std::string ExecutableDir() {
-  const std::string exe = ReadLink("/proc/self/exe");
-  const size_t slash = exe.rfind('/');
-  if (slash == std::string::npos) return WorkingDir();
-  return slash == 0 ? "/" : exe.substr(0, slash);
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec).string();
+  return exe.parent_path().string();
 }
 
 }  // namespace
