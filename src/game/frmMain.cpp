@@ -169,6 +169,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // --- The keyboard guide's surface ---
 
 void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
+  // The first copy lights the first key of a game, from the lit picture; the normal picture is
+  // unpacked with it, so that the first typed key, which copies from it, does not pay for that.
+  picKey1->Unpack();
+  picKey2->Unpack();
   const PictureBox* source = from == KeyPicture::Lit ? picKey2 : picKey1;
   picKeybord->CopyRect(*source, QRect(area.Left, area.Top, area.Width, area.Height));
 }

@@ -26,6 +26,8 @@ class PictureBox : public QFrame {
 
   // Copies rect of source's picture to the same place of this one and repaints that rectangle.
   void CopyRect(const PictureBox& source, const QRect& rect);
+  // Unpacks the picture now, if it is still packed, rather than at its first copy.
+  void Unpack() const { Unpacked(); }
 
   // The picture's origin inside the widget.
   QPoint ImageOrigin() const { return contentsRect().topLeft(); }
