@@ -6,13 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "game/key_preview.h"
 #include "game/picture_box.h"
+#include "game/rich_text_box.h"
 #include "resources/prebuilt_pictures.h"
 #include "ui/color_value.h"
 #include "ui/twips.h"
@@ -82,8 +80,7 @@ void frmMain::ConnectEvents() {
 
 void frmMain::SetReading(const std::string& text) {
   m_ReadingText = Q(text);
-  txtMondai->setPlainText(m_ReadingText);
-  txtMondai->horizontalScrollBar()->setValue(0);
+  txtMondai->SetText(m_ReadingText);
 }
 
 void frmMain::SetDisplayText(const std::string& text) {
@@ -94,29 +91,16 @@ void frmMain::SetDisplayText(const std::string& text) {
 void frmMain::KeepReadingInView(int32_t n) {
   // The next character keeps a third of the box ahead of it in view; past that point the
   // reading scrolls on with every key.
-  const int limit = txtMondai->viewport()->width() * 2 / 3;
+  const int limit = txtMondai->View().width() * 2 / 3;
   // A reading that ends short of that point, as most do, never scrolls.
-  if (txtMondai->document()->size().width() <= limit) return;
-  QTextCursor cursor(txtMondai->document());
-  cursor.setPosition(Utf16Position(m_ReadingText, n));
-  const int x = txtMondai->cursorRect(cursor).left();
-  if (x > limit) {
-    QScrollBar* bar = txtMondai->horizontalScrollBar();
-    bar->setValue(bar->value() + x - limit);
-  }
+  if (txtMondai->LineWidth() <= limit) return;
+  const int x = txtMondai->XOf(Utf16Position(m_ReadingText, n));
+  if (x > limit) txtMondai->SetScrollX(txtMondai->ScrollX() + x - limit);
 }
 
 void frmMain::PaintReading(int32_t n, int32_t color) {
-  QTextCursor cursor(txtMondai->document());
-  // Inside an edit block the cursor does not lay out the line to find its x at each move: the
-  // reading is laid out once, when the colour is set.
-  cursor.beginEditBlock();
-  cursor.setPosition(0);
-  cursor.setPosition(Utf16Position(m_ReadingText, n), QTextCursor::KeepAnchor);
-  QTextCharFormat format;
-  format.setForeground(ColorOfValue(color, txtMondai->palette()));
-  cursor.mergeCharFormat(format);
-  cursor.endEditBlock();
+  txtMondai->SetColor(0, Utf16Position(m_ReadingText, n),
+                      ColorOfValue(color, txtMondai->palette()));
 }
 
 void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }

@@ -20,12 +20,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class QTimer;
 
 namespace orvanta {
 
 class PictureBox;
+class RichTextBox;
 
 class frmMain : public QWidget, public GameWindow, public GameTimer, public KeyboardSurface {
   Q_OBJECT
@@ -88,7 +88,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
 
   // Visible controls.
   QLineEdit* txtMondai2 = nullptr;
-  QTextEdit* txtMondai = nullptr;
+  RichTextBox* txtMondai = nullptr;
   PictureBox* picKeybord = nullptr;
   QPushButton* cmdStart = nullptr;
   QPushButton* cmdSetup = nullptr;

@@ -10,9 +10,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -24,6 +21,7 @@
 #include "game/picture_box.h"
 #include "game/process_sound_players.h"
 #include "game/qt_translation.h"
+#include "game/rich_text_box.h"
 #include "game/settings_warning.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
@@ -341,10 +339,10 @@ class FrmMainTest : public QObject {
   void aMissShowsTheCueAndThenClearsIt() {
     Type(" ");
     Child<QTimer>("Timer1")->stop();
-    auto* box = Child<QTextEdit>("txtMondai");
+    auto* box = Child<RichTextBox>("txtMondai");
     const QRect geometry = box->geometry();
     auto background = [box] {
-      const QImage shot = box->viewport()->grab().toImage();
+      const QImage shot = box->grab(box->View()).toImage();
       return shot.pixelColor(shot.width() - 3, shot.height() - 3);
     };
     const QColor normal = background();
@@ -368,21 +366,18 @@ class FrmMainTest : public QObject {
     Child<QTimer>("Timer1")->stop();
     QCOMPARE(Reading(), reading);
     QCOMPARE(Child<QLineEdit>("txtMondai2")->cursorPosition(), 0);
-    auto* box = Child<QTextEdit>("txtMondai");
+    auto* box = Child<RichTextBox>("txtMondai");
     for (const int typed : {100, 119}) {
       Type(qPrintable(
           reading.mid(m_Window->Model().TypedCount(), typed - m_Window->Model().TypedCount())));
-      QTextCursor next(box->document());
-      next.setPosition(typed);
-      const int left = box->cursorRect(next).left();
-      next.setPosition(typed + 1);
-      const int right = box->cursorRect(next).left();
-      QVERIFY2(left >= 0 && right <= box->viewport()->width(),
+      const int left = box->XOf(typed);
+      const int right = box->XOf(typed + 1);
+      QVERIFY2(left >= 0 && right <= box->View().width(),
                qPrintable(QString("character %1 at %2..%3").arg(typed).arg(left).arg(right)));
     }
     Type("j");  // the next word starts at the box's left edge
     QCOMPARE(Reading(), QString("inu"));
-    QCOMPARE(box->horizontalScrollBar()->value(), 0);
+    QCOMPARE(box->ScrollX(), 0);
   }
 
   void theCloseBoxEndsAGameWithoutItsResults() {
@@ -631,7 +626,7 @@ class FrmMainTest : public QObject {
   }
   QLabel* Label(const char* name) { return Child<QLabel>(name); }
   QString Text(const char* name) { return Child<QLineEdit>(name)->text(); }
-  QString Reading() { return Child<QTextEdit>("txtMondai")->toPlainText(); }
+  QString Reading() { return Child<RichTextBox>("txtMondai")->Text(); }
 
   // Types into whatever has the focus, as the keyboard would.
   void Type(const char* keys) {
@@ -654,13 +649,8 @@ class FrmMainTest : public QObject {
   // The colour of each character of the reading.
   QList<QColor> ReadingColors() {
     QList<QColor> colors;
-    const QTextDocument* doc = Child<QTextEdit>("txtMondai")->document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-      for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        for (int i = 0; i < f.length(); ++i) colors << f.charFormat().foreground().color();
-      }
-    }
+    const auto* box = Child<RichTextBox>("txtMondai");
+    for (int i = 0; i < box->Text().size(); ++i) colors << box->ColorAt(i);
     return colors;
   }
   static QList<QColor> Colors(int typed, int untyped) {
