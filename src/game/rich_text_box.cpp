@@ -1,6 +1,5 @@
 #include "game/rich_text_box.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -154,7 +153,8 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::Text));
   QList<QTextLayout::FormatRange> selections;
   if (m_Anchor != m_Position) {
-    // As the toolkit's text boxes show a selection, paler while the box has no focus.
+    // As the toolkit's text boxes show a selection: in the inactive colours while the box has
+    // no focus.
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     QTextLayout::FormatRange selection;
     selection.start = std::min(m_Anchor, m_Position);
@@ -196,6 +196,11 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
 void RichTextBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return QFrame::mouseMoveEvent(event);
   Select(m_Anchor, PositionAt(qRound(event->position().x())));
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QFrame::mouseReleaseEvent(event);
+  // A selection made with the mouse is offered to the desktop's middle-button paste.
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard->supportsSelection() && m_Anchor != m_Position) {
     clipboard->setText(SelectedText(), QClipboard::Selection);
