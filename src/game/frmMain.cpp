@@ -78,10 +78,7 @@ void frmMain::ConnectEvents() {
 
 // --- What the game shows ---
 
-void frmMain::SetReading(const std::string& text) {
-  m_ReadingText = Q(text);
-  txtMondai->SetText(m_ReadingText);
-}
+void frmMain::SetReading(const std::string& text) { txtMondai->SetText(Q(text)); }
 
 void frmMain::SetDisplayText(const std::string& text) {
   txtMondai2->setText(Q(text));
@@ -92,14 +89,12 @@ void frmMain::KeepReadingInView(int32_t n) {
   // The next character keeps a third of the box ahead of it in view; past that point the
   // reading scrolls on with every key.
   const int limit = txtMondai->View().width() * 2 / 3;
-  // A reading that ends short of that point, as most do, never scrolls.
-  if (txtMondai->LineWidth() <= limit) return;
-  const int x = txtMondai->XOf(Utf16Position(m_ReadingText, n));
+  const int x = txtMondai->XOf(Utf16Position(txtMondai->Text(), n));
   if (x > limit) txtMondai->SetScrollX(txtMondai->ScrollX() + x - limit);
 }
 
 void frmMain::PaintReading(int32_t n, int32_t color) {
-  txtMondai->SetColor(0, Utf16Position(m_ReadingText, n),
+  txtMondai->SetColor(0, Utf16Position(txtMondai->Text(), n),
                       ColorOfValue(color, txtMondai->palette()));
 }
 

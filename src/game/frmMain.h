@@ -104,7 +104,6 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   // Ends the miss cue; the reading box's own palette comes back.
   QTimer* m_MissCueEnd = nullptr;
   QPalette m_ReadingPalette;
-  QString m_ReadingText;  // the text of txtMondai, as last set
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
   std::array<QPushButton*, 95> cmdKey{};

@@ -49,6 +49,9 @@ RichTextBox::RichTextBox(QWidget* parent) : QFrame(parent) {
   setCursor(Qt::IBeamCursor);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   m_Layout.setCacheEnabled(true);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  m_Layout.setTextOption(option);
 }
 
 void RichTextBox::SetText(const QString& text) {
@@ -124,9 +127,6 @@ const QTextLayout& RichTextBox::Layout() const {
   }
   m_Layout.setText(m_Text);
   m_Layout.setFont(font());
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  m_Layout.setTextOption(option);
   m_Layout.setFormats(runs);
   m_Layout.beginLayout();
   QTextLine line = m_Layout.createLine();

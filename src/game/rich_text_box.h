@@ -22,7 +22,7 @@ class RichTextBox : public QFrame {
  public:
   explicit RichTextBox(QWidget* parent = nullptr);
 
-  QString Text() const { return m_Text; }
+  const QString& Text() const { return m_Text; }
   // Replaces the text: every character in the text colour, scrolled to the start, nothing
   // selected.
   void SetText(const QString& text);
