@@ -12,8 +12,8 @@
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
-#include "game/frmMain.h"
-#include "game/picture_box.h"
+#include "window/frmMain.h"
+#include "window/picture_box.h"
 #include "resources/app_fonts.h"
 #include "settings/gSetup.h"
 

@@ -1,6 +1,6 @@
 // The main window driven as a player drives it: keys typed with QTest into whatever widget has
 // the focus, the countdown ticked by hand, the dialogs answered by the test as they open.
-#include "game/frmMain.h"
+#include "window/frmMain.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -18,11 +18,11 @@
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
-#include "game/picture_box.h"
-#include "game/process_sound_players.h"
-#include "game/qt_translation.h"
-#include "game/rich_text_box.h"
-#include "game/settings_warning.h"
+#include "window/picture_box.h"
+#include "window/process_sound_players.h"
+#include "window/qt_translation.h"
+#include "window/rich_text_box.h"
+#include "window/settings_warning.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/keyboard_pictures.h"

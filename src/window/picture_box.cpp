@@ -1,4 +1,4 @@
-#include "game/picture_box.h"
+#include "window/picture_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "game/dialog_key_guard.h"
+#include "window/dialog_key_guard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

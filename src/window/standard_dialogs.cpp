@@ -1,9 +1,9 @@
-#include "game/standard_dialogs.h"
+#include "window/standard_dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "game/dialog_key_guard.h"
+#include "window/dialog_key_guard.h"
 #include "setup_dialog/frmKeySetup.h"
 
 namespace orvanta {

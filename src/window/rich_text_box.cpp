@@ -1,4 +1,4 @@
-#include "game/rich_text_box.h"
+#include "window/rich_text_box.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -4,11 +4,11 @@
 #include <QApplication>
 
 #include "common/file_places.h"
-#include "game/after_first_paint.h"
-#include "game/frmMain.h"
-#include "game/qt_translation.h"
-#include "game/settings_warning.h"
-#include "game/style_pictures.h"
+#include "window/after_first_paint.h"
+#include "window/frmMain.h"
+#include "window/qt_translation.h"
+#include "window/settings_warning.h"
+#include "window/style_pictures.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/gSetup.h"

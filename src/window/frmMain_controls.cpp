@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/frmMain.h"
-#include "game/picture_box.h"
-#include "game/rich_text_box.h"
+#include "window/frmMain.h"
+#include "window/picture_box.h"
+#include "window/rich_text_box.h"
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"

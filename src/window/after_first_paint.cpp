@@ -1,4 +1,4 @@
-#include "game/after_first_paint.h"
+#include "window/after_first_paint.h"
 
 #include <QEvent>
 #include <QObject>

@@ -12,8 +12,8 @@
 #include "game/game_model.h"
 #include "game/game_timer.h"
 #include "game/game_window.h"
-#include "game/process_sound_players.h"
-#include "game/standard_dialogs.h"
+#include "window/process_sound_players.h"
+#include "window/standard_dialogs.h"
 #include "keyboard/key_guide.h"
 
 class QGroupBox;

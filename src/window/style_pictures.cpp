@@ -1,4 +1,4 @@
-#include "game/style_pictures.h"
+#include "window/style_pictures.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

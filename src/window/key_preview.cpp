@@ -1,4 +1,4 @@
-#include "game/key_preview.h"
+#include "window/key_preview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

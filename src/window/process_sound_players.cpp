@@ -1,4 +1,4 @@
-#include "game/process_sound_players.h"
+#include "window/process_sound_players.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

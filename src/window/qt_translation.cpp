@@ -1,4 +1,4 @@
-#include "game/qt_translation.h"
+#include "window/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "game/after_first_paint.h"
-#include "game/style_pictures.h"
+#include "window/after_first_paint.h"
+#include "window/style_pictures.h"
 #include "records/sqlite_records_store.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "game/frmMain.h"
+#include "window/frmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "game/key_preview.h"
-#include "game/picture_box.h"
-#include "game/rich_text_box.h"
+#include "window/key_preview.h"
+#include "window/picture_box.h"
+#include "window/rich_text_box.h"
 #include "resources/prebuilt_pictures.h"
 #include "ui/color_value.h"
 #include "ui/twips.h"

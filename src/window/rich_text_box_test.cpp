@@ -1,6 +1,6 @@
 // The reading box against the toolkit's read-only text editor set up as a one-line reading box:
 // the same pixels, the same measures, the same scrolling, selecting and menu.
-#include "game/rich_text_box.h"
+#include "window/rich_text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

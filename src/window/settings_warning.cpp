@@ -1,4 +1,4 @@
-#include "game/settings_warning.h"
+#include "window/settings_warning.h"
 
 #include <memory>
 
