@@ -4,11 +4,9 @@
 #include <QApplication>
 
 #include "common/file_places.h"
-#include "window/after_first_paint.h"
 #include "window/frmMain.h"
 #include "window/qt_translation.h"
 #include "window/settings_warning.h"
-#include "window/style_pictures.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/gSetup.h"
@@ -32,7 +30,6 @@ int main(int argc, char** argv) {
 #endif
   orvanta::InstallQtJapanese();
   orvanta::InstallFontSubstitutes();
-  orvanta::PreloadStylePictures();
 
   // The records of every game, beside the settings file, opened when the first game ends or
   // the records page is shown. A file that cannot be opened is told at the end of the first
@@ -48,7 +45,6 @@ int main(int argc, char** argv) {
   orvanta::WarnOnceAboutSettings(
       *orvanta::gSetup, [&window](const QString& text) { window.ShowSettingsWarning(text); });
 
-  orvanta::AfterFirstPaint(&window, orvanta::ReleaseStartUpMemory);
   window.show();
   if (!placeProblems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(placeProblems));
   return QApplication::exec();

@@ -37,7 +37,6 @@ class SqliteDb {
 
  private:
   sqlite3* m_Db = nullptr;
-  std::string m_LoadError;  // why the last Open could not load SQLite
 };
 
 class SqliteStatement {
