@@ -138,6 +138,75 @@ bool MayWrite(const std::string& path, const struct stat& st) {
          faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// The lock the writers of one folder take turns with: held from creation to destruction. A
+// folder that cannot be opened for the lock is written without it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : m_Fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_Fd.get() < 0) return;
+    while (flock(m_Fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  // Brings a rename in the folder to the disk.
+  void Sync() const {
+    if (m_Fd.get() >= 0) fsync(m_Fd.get());
+  }
+
+ private:
+  Fd m_Fd;
+};
+
+// Replaces target (the file path names, links followed) with bytes; the caller holds the lock.
+void ReplaceLocked(const std::string& path, const std::string& target, std::string_view bytes,
+                   const FolderLock& lock) {
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
+  if (exists && !S_ISREG(st.st_mode)) ThrowUnwritable(path, kNotRegular);
+  if (exists && !MayWrite(target, st)) ThrowUnwritable(path, "読み取り専用のファイルです");
+
+  // One fixed temporary name: whatever an interrupted attempt left there goes first (a link
+  // there is removed, not followed).
+  const std::string temp = TemporaryFileFor(target);
+  if (unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
+  Fd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+             exists ? 0600 : 0644));
+  if (fd.get() < 0) ThrowUnwritable(path, ErrnoText());
+
+  auto fail = [&](const std::string& why) {
+    fd.Close();
+    unlink(temp.c_str());
+    ThrowUnwritable(path, why);
+  };
+
+  if (exists) {
+    // The replacement keeps the mode, and where it can the owner, of the file it replaces.
+    if ((st.st_uid != geteuid() || st.st_gid != getegid()) &&
+        fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+      // Only root may give a file away; anyone else's copy stays theirs.
+    }
+    if (fchmod(fd.get(), st.st_mode & 07777) != 0) fail(ErrnoText());
+  }
+
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = write(fd.get(), p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(ErrnoText());
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (fsync(fd.get()) != 0) fail(ErrnoText());
+  if (!fd.Close()) fail(ErrnoText());
+  if (rename(temp.c_str(), target.c_str()) != 0) fail(ErrnoText());
+  // The rename itself reaches the disk with the folder.
+  lock.Sync();
+}
+
 }  // namespace
 
 std::string ReadRegularFile(const std::string& path, size_t maxBytes) {
@@ -206,60 +275,26 @@ std::string TemporaryFileFor(const std::string& path) { return path + ".temp"; }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = FollowLinks(path);
+  // Two writers in one folder would share the temporary file; they take turns.
+  const FolderLock lock(FolderOf(target));
+  ReplaceLocked(path, target, bytes, lock);
+}
 
-  // Two writers in one folder would share the temporary file; they take turns. A folder that
-  // cannot be opened for the lock is written without it.
-  const Fd folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) {
-    while (flock(folder.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-
+void UpdateFileAtomically(
+    const std::string& path, size_t maxBytes,
+    const std::function<std::optional<std::string>(const std::optional<std::string>& bytes)>&
+        change) {
+  const std::string target = FollowLinks(path);
+  const FolderLock lock(FolderOf(target));
+  std::optional<std::string> bytes;
   struct stat st {};
-  const bool exists = stat(target.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
-  if (exists && !S_ISREG(st.st_mode)) ThrowUnwritable(path, kNotRegular);
-  if (exists && !MayWrite(target, st)) ThrowUnwritable(path, "読み取り専用のファイルです");
-
-  // One fixed temporary name: whatever an interrupted attempt left there goes first (a link
-  // there is removed, not followed).
-  const std::string temp = TemporaryFileFor(target);
-  if (unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowUnwritable(path, ErrnoText());
-  Fd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-             exists ? 0600 : 0644));
-  if (fd.get() < 0) ThrowUnwritable(path, ErrnoText());
-
-  auto fail = [&](const std::string& why) {
-    fd.Close();
-    unlink(temp.c_str());
-    ThrowUnwritable(path, why);
-  };
-
-  if (exists) {
-    // The replacement keeps the mode, and where it can the owner, of the file it replaces.
-    if ((st.st_uid != geteuid() || st.st_gid != getegid()) &&
-        fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
-      // Only root may give a file away; anyone else's copy stays theirs.
-    }
-    if (fchmod(fd.get(), st.st_mode & 07777) != 0) fail(ErrnoText());
+  if (stat(target.c_str(), &st) == 0) {
+    bytes = ReadRegularFile(path, maxBytes);
+  } else if (errno != ENOENT) {
+    ThrowUnreadable(path, ErrnoText());
   }
-
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = write(fd.get(), p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(ErrnoText());
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (fsync(fd.get()) != 0) fail(ErrnoText());
-  if (!fd.Close()) fail(ErrnoText());
-  if (rename(temp.c_str(), target.c_str()) != 0) fail(ErrnoText());
-  // The rename itself reaches the disk with the folder.
-  if (folder.get() >= 0) fsync(folder.get());
+  const std::optional<std::string> replacement = change(bytes);
+  if (replacement) ReplaceLocked(path, target, *replacement, lock);
 }
 
 void WriteTextFile(const std::string& path, const TextFileContent& content,

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +67,18 @@ void WriteTextFile(const std::string& path, const TextFileContent& content,
 // is left as it was, the temporary file is removed and TextFileError is thrown.
 // Writers in the same folder take turns through a lock on the folder.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Reads the file at path and replaces it with what change makes of its bytes, holding the lock
+// of the folder's writers from before the read until the file is replaced: a writer that comes
+// in between (this function or WriteFileAtomically, in this program or another) waits, so that
+// nothing it writes is lost. change gets nullopt when the file does not exist, and returns
+// nullopt to leave the file as it is. The file is read as ReadRegularFile reads it, at most
+// maxBytes, and replaced as WriteFileAtomically replaces it; TextFileError when either fails.
+// change must not write files of the same folder.
+void UpdateFileAtomically(
+    const std::string& path, std::size_t maxBytes,
+    const std::function<std::optional<std::string>(const std::optional<std::string>& bytes)>&
+        change);
 
 // The name of the temporary file used to replace the file at path (which is no link).
 std::string TemporaryFileFor(const std::string& path);

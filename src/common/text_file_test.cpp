@@ -173,6 +173,30 @@ TEST(TextFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
   EXPECT_EQ(ReadBytes(target), "new");
 }
 
+TEST(TextFile, UpdateHandsOverTheBytesAndWritesOnlyWhatComesBack) {
+  TempDir dir;
+  const std::string path = dir.File("f.txt");
+  std::vector<std::optional<std::string>> seen;
+  auto update = [&](std::optional<std::string> replacement) {
+    UpdateFileAtomically(path, 16, [&](const std::optional<std::string>& bytes) {
+      seen.push_back(bytes);
+      return replacement;
+    });
+  };
+  update(std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  update("one");
+  update("two");
+  update(std::nullopt);
+  EXPECT_EQ(ReadBytes(path), "two");
+  EXPECT_EQ(seen,
+            (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "one", "two"}));
+  WriteBytes(path, std::string(17, 'x'));  // over the limit: read, changed nor written
+  EXPECT_THROW(update("three"), TextFileError);
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(ReadBytes(path), std::string(17, 'x'));
+}
+
 TEST(SplitLines, HandlesCrLfLfCrAndAMissingLastLineEnd) {
   using V = std::vector<std::string>;
   EXPECT_EQ(SplitLines(""), V{});

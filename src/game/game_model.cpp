@@ -194,6 +194,8 @@ void GameModel::EndOfGame() {
   Guarded([&] { rank = m_Setup.SetHiScore(score); });
   Guarded([&] {
     if (rank == -1) {
+      // The table may hold scores another program on the same file entered meanwhile.
+      RefreshHiScores();
       m_Dialogs.MessageBox(stats, kAppTitle);
       return;
     }

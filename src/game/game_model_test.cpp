@@ -188,6 +188,23 @@ TEST_F(GameTest, AScoreThatDoesNotEnterShowsTheStatisticsAlone) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Mirelda.ini")) && Ini("Score1") != "<absent>");
 }
 
+// Another program on the same settings file entered better scores meanwhile: the game's score
+// is weighed against those, and the labels show them.
+TEST_F(GameTest, ScoresAnotherProgramEnteredMeanwhileCount) {
+  clsSetup other(dir.File("Mirelda.ini"));
+  for (const int32_t score : {50, 40, 30, 20, 10}) {
+    other.SetHiScoreHolder(other.SetHiScore(score), "other");
+  }
+  game.StartClick();
+  Type("n");
+  Seconds(3);
+  EXPECT_TRUE(dialogs.prompts.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(view.scores[0], "50");
+  EXPECT_EQ(view.scores[4], "10");
+  EXPECT_EQ(Ini("Score5"), "10");
+}
+
 TEST_F(GameTest, CancelInTheNamePromptKeepsTheScoreWithAnEmptyHolder) {
   game.StartClick();
   Type("n");

@@ -51,6 +51,40 @@ bool Expect(std::string_view& s, char c) {
   return true;
 }
 
+HiScoreTable ReadHiScores(const ProfileDocument& doc) {
+  HiScoreTable table;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string r = std::to_string(n);
+    HiScoreEntry& e = table[n];
+    e.Score = ReadInt32(doc, kScores, "Score" + r, 0);
+    e.Holder = ProfileString(doc, kScores, "Holder" + r, kMissing);
+    const std::string date = ProfileString(doc, kScores, "Date" + r, kDefaultDate);
+    e.Date = ParseDateTime(date).value_or(DateTime{});
+  }
+  return table;
+}
+
+void WriteHiScores(ProfileDocument& doc, const HiScoreTable& table, int16_t unnamedRank) {
+  for (int n = 1; n <= 5; ++n) {
+    const std::string r = std::to_string(n);
+    doc.Set(kScores, "Score" + r, std::to_string(table[n].Score));
+    doc.Set(kScores, "Holder" + r, n == unnamedRank ? "" : table[n].Holder);
+    doc.Set(kScores, "Date" + r, FormatDateTime(table[n].Date));
+  }
+}
+
+// Puts the score in at the first rank whose score it beats, moving the rows below down whole;
+// the rank, or -1 when it beats none. The row keeps its holder until it is named.
+int16_t InsertScore(HiScoreTable& table, int32_t score, const DateTime& date) {
+  int16_t rank = 1;
+  while (rank <= 5 && table[rank].Score >= score) ++rank;
+  if (rank > 5) return -1;
+  for (int n = 4; n >= rank; --n) table[n + 1] = table[n];
+  table[rank].Score = score;
+  table[rank].Date = date;
+  return rank;
+}
+
 bool IsValidDate(int y, int m, int d) {
   const std::chrono::year_month_day date{std::chrono::year{y},
                                          std::chrono::month{static_cast<unsigned>(m)},
@@ -110,14 +144,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_ForeColor = ReadInt32(doc, kMain, "ForeColor", 1);
   m_BackColor = ReadInt32(doc, kMain, "BackColor", 1);
   m_AnySpelling = ProfileString(doc, kMain, "AnySpelling", "False") == "True";
-  for (int n = 1; n <= 5; ++n) {
-    const std::string r = std::to_string(n);
-    HiScoreEntry& e = m_HiScore[n];
-    e.Score = ReadInt32(doc, kScores, "Score" + r, 0);
-    e.Holder = ProfileString(doc, kScores, "Holder" + r, kMissing);
-    const std::string date = ProfileString(doc, kScores, "Date" + r, kDefaultDate);
-    e.Date = ParseDateTime(date).value_or(DateTime{});
-  }
+  m_HiScore = ReadHiScores(doc);
 }
 
 void clsSetup::CheckRank(int16_t intRank) {
@@ -132,15 +159,19 @@ int32_t clsSetup::HiScore(int16_t intRank) const {
 }
 
 int16_t clsSetup::SetHiScore(int32_t lngScore) {
-  int16_t rank = 1;
-  while (rank <= 5 && m_HiScore[rank].Score >= lngScore) ++rank;
-  if (rank > 5) return -1;
-  for (int n = 4; n >= rank; --n) m_HiScore[n + 1] = m_HiScore[n];
-  m_HiScore[rank].Score = lngScore;
-  m_HiScore[rank].Date = m_Clock();
+  const DateTime now = m_Clock();
+  int16_t rank = -1;
   // The new score goes to the file without a holder until it is named: never with the name of
   // the row it took over.
-  WriteHiScoreTable(rank);
+  UpdateHiScores([&](HiScoreTable& table, bool) {
+    rank = InsertScore(table, lngScore, now);
+    return rank;
+  });
+  if (rank > 0) {
+    m_Unnamed = Unnamed{rank, lngScore, now};
+  } else {
+    m_Unnamed.reset();
+  }
   return rank;
 }
 
@@ -152,21 +183,52 @@ std::string clsSetup::HiScoreHolder(int16_t intRank) const {
 void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {
   CheckRank(intRank);
   // Held as the file will hold it.
-  m_HiScore[intRank].Holder = OneLine(strName);
-  // The whole table, so that after a failed write the file never pairs a score with a holder
-  // that is not its own.
-  WriteHiScoreTable(0);
+  const std::string holder = OneLine(strName);
+  std::optional<Unnamed> unnamed;
+  if (m_Unnamed && m_Unnamed->rank == intRank) unnamed = m_Unnamed;
+  m_Unnamed.reset();
+  // The whole table is written, so that after a failed write the file never pairs a score with
+  // a holder that is not its own.
+  UpdateHiScores([&](HiScoreTable& table, bool fromFile) -> int16_t {
+    if (!unnamed || !fromFile) {
+      table[intRank].Holder = holder;
+      return 0;
+    }
+    // The row of the score, not yet named. Scores entered since only move it down; two rows
+    // alike in score, minute and empty holder are alike in everything, either will do.
+    auto isIt = [&](int r) {
+      return table[r].Score == unnamed->score && table[r].Date == unnamed->date &&
+             table[r].Holder.empty();
+    };
+    int rank = unnamed->rank;
+    while (rank <= 5 && !isIt(rank)) ++rank;
+    if (rank > 5) {
+      rank = unnamed->rank - 1;
+      while (rank >= 1 && !isIt(rank)) --rank;
+    }
+    // Not in the file: writing it failed, or better scores pushed it out meanwhile. It goes in
+    // again where it still ranks.
+    if (rank < 1) rank = InsertScore(table, unnamed->score, unnamed->date);
+    if (rank < 1) return -1;
+    table[rank].Holder = holder;
+    return 0;
+  });
 }
 
-void clsSetup::WriteHiScoreTable(int16_t unnamedRank) {
-  std::vector<ProfileEntry> entries;
-  for (int n = 1; n <= 5; ++n) {
-    const std::string r = std::to_string(n);
-    entries.push_back({kScores, "Score" + r, std::to_string(m_HiScore[n].Score)});
-    entries.push_back({kScores, "Holder" + r, n == unnamedRank ? "" : m_HiScore[n].Holder});
-    entries.push_back({kScores, "Date" + r, FormatDateTime(m_HiScore[n].Date)});
-  }
-  Write(entries);
+void clsSetup::UpdateHiScores(
+    const std::function<int16_t(HiScoreTable& table, bool fromFile)>& change) {
+  bool ran = false;
+  const std::string why = UpdateProfile(m_Path, [&](ProfileDocument& doc) {
+    ran = true;
+    HiScoreTable table = ReadHiScores(doc);
+    const int16_t unnamedRank = change(table, true);
+    m_HiScore = std::move(table);
+    if (unnamedRank < 0) return false;
+    WriteHiScores(doc, m_HiScore, unnamedRank);
+    return true;
+  });
+  if (!ran) change(m_HiScore, false);
+  if (!why.empty() && m_OnWriteError) m_OnWriteError(m_Path, why);
 }
 
 void clsSetup::ForeColor(int32_t lngColor) {

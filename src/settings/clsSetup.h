@@ -1,6 +1,8 @@
 // The settings of the game and the table of the five best scores, kept in "Mirelda.ini"
 // beside the program. The file is read once, as a whole, when the object is created; every
-// change is written straight through to it.
+// change is written straight through to it. The best-score table is shared with the other
+// programs on the same file: each new score and each name goes into the table as the file
+// holds it at that moment.
 #pragma once
 
 #include <array>
@@ -33,6 +35,9 @@ struct HiScoreEntry {
   DateTime Date;
 };
 
+// The best-score table, indexed by rank 1 to 5; entry 0 unused.
+using HiScoreTable = std::array<HiScoreEntry, 6>;
+
 class clsSetup {
  public:
   using Clock = std::function<DateTime()>;
@@ -46,8 +51,14 @@ class clsSetup {
 
   // Ranks are 1 to 5; any other rank throws std::out_of_range and changes nothing.
   int32_t HiScore(int16_t intRank) const;
+  // Enters the score into the table as the file holds it now (scores another program entered
+  // since count) and returns the rank it took there, or -1. The table in memory becomes the
+  // file's table.
   int16_t SetHiScore(int32_t lngScore);
   std::string HiScoreHolder(int16_t intRank) const;
+  // Names a row. With the rank SetHiScore just returned, the name goes to that score's row in
+  // the file as it is now, wherever scores entered meanwhile moved it; nowhere when they pushed
+  // it out of the table.
   void SetHiScoreHolder(int16_t intRank, const std::string& strName);
 
   int32_t ForeColor() const { return m_ForeColor; }
@@ -75,10 +86,19 @@ class clsSetup {
  private:
   void Write(const char* section, const std::string& key, const std::string& value);
   void Write(const std::vector<ProfileEntry>& entries);
-  // Writes the five rows in one replacement of the file; the holder of unnamedRank (0: none)
-  // is written empty.
-  void WriteHiScoreTable(int16_t unnamedRank);
+  // Runs change on the best-score table as the file holds it, with the file locked against the
+  // other writers of its folder, and makes the result the table in memory. change returns -1 to
+  // write nothing, otherwise the five rows go to the file, the holder of the rank it returned
+  // (0: none) written empty. When the file cannot be read, change runs on the table in memory.
+  void UpdateHiScores(const std::function<int16_t(HiScoreTable& table, bool fromFile)>& change);
   static void CheckRank(int16_t intRank);
+
+  // The score SetHiScore entered last, until it is named.
+  struct Unnamed {
+    int16_t rank;
+    int32_t score;
+    DateTime date;
+  };
 
   int16_t m_ZanTime = 60;
   std::vector<std::string> m_KeySetup;
@@ -87,7 +107,8 @@ class clsSetup {
   int32_t m_ForeColor = 1;
   int32_t m_BackColor = 1;
   bool m_AnySpelling = false;
-  std::array<HiScoreEntry, 6> m_HiScore;  // indexed by rank 1 to 5; entry 0 unused
+  HiScoreTable m_HiScore;
+  std::optional<Unnamed> m_Unnamed;
 
   std::string m_Path;
   std::string m_ReadError;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "common/testing/temp_dir.h"
 #include "settings/profile.h"
@@ -14,6 +15,12 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+
+// A game's end as the game does it: the score, then the name when it entered.
+void Enter(clsSetup& setup, int32_t score, const std::string& name) {
+  const int16_t rank = setup.SetHiScore(score);
+  if (rank > 0) setup.SetHiScoreHolder(rank, name);
+}
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -234,6 +241,88 @@ TEST_F(SetupTest, AScoreIsNeverStoredWithAnotherHolder) {
   }
   EXPECT_EQ(again.HiScoreHolder(1), "2003/02/23 Hana");
   EXPECT_EQ(again.HiScoreHolder(2), "2003/02/23 Taro");
+}
+
+// Two programs on one folder: a best score goes into the table as the file holds it at that
+// moment, and its name goes to its own row, wherever the other program's scores moved it.
+TEST_F(SetupTest, TwoProgramsOnOneFileKeepEachOthersScores) {
+  for (const bool higherFirst : {true, false}) {
+    SCOPED_TRACE(higherFirst ? "12 then 4" : "4 then 12");
+    std::filesystem::remove(Ini());
+    clsSetup a = Open();
+    clsSetup b = Open();
+    if (higherFirst) {
+      ASSERT_EQ(a.SetHiScore(12), 1);
+      a.SetHiScoreHolder(1, "A");
+      EXPECT_EQ(b.SetHiScore(4), 2);  // below the 12 that a stored meanwhile
+      b.SetHiScoreHolder(2, "B");
+    } else {
+      ASSERT_EQ(b.SetHiScore(4), 1);
+      b.SetHiScoreHolder(1, "B");
+      EXPECT_EQ(a.SetHiScore(12), 1);
+      a.SetHiScoreHolder(1, "A");
+    }
+    const clsSetup again = Open();
+    EXPECT_EQ(again.HiScore(1), 12);
+    EXPECT_EQ(again.HiScoreHolder(1), "2003/02/23 A");
+    EXPECT_EQ(again.HiScore(2), 4);
+    EXPECT_EQ(again.HiScoreHolder(2), "2003/02/23 B");
+    EXPECT_EQ(again.HiScore(3), 0);
+    // The program that wrote last shows the table as the file holds it.
+    const clsSetup& last = higherFirst ? b : a;
+    EXPECT_EQ(last.HiScore(1), 12);
+    EXPECT_EQ(last.HiScore(2), 4);
+  }
+}
+
+TEST_F(SetupTest, ANameGoesToItsOwnScoreWhateverCameInBetween) {
+  clsSetup a = Open();
+  clsSetup b = Open();
+  ASSERT_EQ(a.SetHiScore(12), 1);
+  ASSERT_EQ(b.SetHiScore(20), 1);  // a's 12 moves to rank 2 before a names it
+  a.SetHiScoreHolder(1, "A");
+  b.SetHiScoreHolder(1, "B");
+  EXPECT_EQ(Key("HiScore", "Score1"), "20");
+  EXPECT_EQ(Key("HiScore", "Holder1"), "B");
+  EXPECT_EQ(Key("HiScore", "Score2"), "12");
+  EXPECT_EQ(Key("HiScore", "Holder2"), "A");
+  EXPECT_EQ(a.HiScoreHolder(2), "2003/02/23 A");
+
+  // A score that beats the table a program still shows, but not the table in the file.
+  clsSetup c = Open();
+  for (const int32_t score : {30, 40, 50}) Enter(b, score, "B");
+  EXPECT_EQ(c.SetHiScore(11), -1);
+  EXPECT_EQ(c.HiScore(5), 12);
+  // A score pushed out of the table before it is named leaves the other names alone.
+  ASSERT_EQ(c.SetHiScore(15), 5);
+  Enter(b, 60, "B");
+  c.SetHiScoreHolder(5, "C");
+  const clsSetup again = Open();
+  for (int16_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(again.HiScoreHolder(r), "2003/02/23 B") << r;
+  }
+  EXPECT_EQ(again.HiScore(5), 20);
+}
+
+// Programs that write at the same moment take turns: every score of both is weighed against
+// the other's, and other settings written meanwhile stay.
+TEST_F(SetupTest, WritersAtTheSameTimeLoseNothing) {
+  clsSetup a = Open();
+  clsSetup b = Open();
+  std::thread other([&] {
+    for (int32_t score = 2; score <= 40; score += 2) Enter(b, score, "B");
+  });
+  for (int32_t score = 1; score <= 39; score += 2) {
+    Enter(a, score, "A");
+    a.ZanTime(static_cast<int16_t>(score));
+  }
+  other.join();
+  const clsSetup again = Open();
+  for (int16_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(again.HiScore(r), 41 - r) << r;
+    EXPECT_EQ(again.HiScoreHolder(r), r % 2 == 1 ? "2003/02/23 B" : "2003/02/23 A") << r;
+  }
+  EXPECT_EQ(again.ZanTime(), 39);
 }
 
 TEST_F(SetupTest, AFileInNeitherEncodingIsNamedAndNeverWritten) {

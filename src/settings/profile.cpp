@@ -181,14 +181,25 @@ std::string WritePrivateProfileString(std::string_view section, std::string_view
 
 std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
                                        const std::string& path) {
-  try {
-    TextFileContent content;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) content = ReadProfileFile(path);
-    ProfileDocument doc(content.text);
+  return UpdateProfile(path, [&entries](ProfileDocument& doc) {
     for (const ProfileEntry& e : entries) doc.Set(e.section, e.key, e.value);
-    content.text = doc.Text();
-    WriteTextFile(path, content, Unencodable::Question);
+    return true;
+  });
+}
+
+std::string UpdateProfile(const std::string& path,
+                          const std::function<bool(ProfileDocument&)>& edit) {
+  try {
+    UpdateFileAtomically(
+        path, kMaxProfileFileBytes,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+          TextFileContent content;
+          if (bytes) content = DecodeText(*bytes, path);
+          ProfileDocument doc(content.text);
+          if (!edit(doc)) return std::nullopt;
+          content.text = doc.Text();
+          return EncodeText(content, path, Unencodable::Question);
+        });
     return {};
   } catch (const TextFileError& e) {
     return e.what();

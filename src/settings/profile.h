@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,5 +73,13 @@ struct ProfileEntry {
 };
 std::string WritePrivateProfileStrings(const std::vector<ProfileEntry>& entries,
                                        const std::string& path);
+
+// Reads the profile file at path, lets edit change it and writes it back as the writes above
+// do, with the file locked against the other writers of its folder from the read to the write:
+// keys another program writes meanwhile are neither lost nor overwritten with older values.
+// edit returns false to leave the file as it is. A file that cannot be read is not written,
+// and edit does not run. Returns the empty text on success, otherwise why it failed.
+std::string UpdateProfile(const std::string& path,
+                          const std::function<bool(ProfileDocument&)>& edit);
 
 }  // namespace orvanta
