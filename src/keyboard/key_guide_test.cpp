@@ -40,11 +40,12 @@ TEST(KeyGuide, LightsTheKeyAndTheShiftKeyOfTheOtherHand) {
     Corners lit;
   } cases[] = {
       {"a", {{77, 90}}},
-      {"A", {{77, 90}, {562, 131}}},   // right Shift
-      {"Y", {{1, 131}, {275, 47}}},    // left Shift
+      {"A", {{77, 90}, {562, 131}}},  // right Shift
+      {"Y", {{1, 131}, {275, 47}}},   // left Shift
       {" ", {{233, 175}}},
       {"_", {{1, 131}, {519, 131}}},
       {"\\", {{547, 4}}},
+      {"'", {{1, 131}, {296, 4}}},  // Shift and 7, as in "t'i" for てぃ
   };
   for (const Case& c : cases) {
     FakeSurface surface;

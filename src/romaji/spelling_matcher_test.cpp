@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 #include "romaji/romaji_variants.h"
@@ -90,6 +91,33 @@ TEST(SpellingMatcher, AcceptsWhatSomeSpellingOfTheRestBeginsWith) {
     EXPECT_EQ(t.marks, c.marks) << c.reading << " typed " << c.keys;
     EXPECT_EQ(t.finished, c.finished) << c.reading << " typed " << c.keys;
     EXPECT_EQ(t.shown, c.shown) << c.reading << " typed " << c.keys;
+  }
+}
+
+// Rarer spellings an IME takes too: "hw" for ふ with a small vowel, "t'" and "d'" for てぃ,
+// でぃ, てゅ, でゅ, とぅ, どぅ, "kw" for くぃ, くぇ, くぉ. They are taken, never shown first.
+TEST(SpellingMatcher, AcceptsTheRarerSpellingsOfAnIme) {
+  struct Case {
+    const char* reading;
+    const char* keys;
+    const char* shownAfterFirstKey;
+  } cases[] = {
+      {"feri-", "hweri-", "hweri-"}, {"fi", "hwi", "hwi"},    {"fa", "hwa", "hwa"},
+      {"fo", "hwo", "hwo"},          {"fyu", "hwyu", "hwyu"}, {"thi", "t'i", "thi"},
+      {"dhi", "d'i", "dhi"},         {"thu", "t'yu", "thu"},  {"dhu", "d'yu", "dhu"},
+      {"twu", "t'u", "twu"},         {"dwu", "d'u", "dwu"},   {"qi", "kwi", "kwi"},
+      {"qe", "kwe", "kwe"},          {"qo", "kwo", "kwo"},    {"pa-thi-", "pa-t'i-", "pa-thi-"},
+  };
+  for (const Case& c : cases) {
+    const auto units = TypingUnits(c.reading);
+    ASSERT_TRUE(units) << c.reading;
+    const Typed t = TypeKeys(*units, c.keys);
+    EXPECT_EQ(t.marks, std::string(std::strlen(c.keys), '+')) << c.reading << " typed " << c.keys;
+    EXPECT_TRUE(t.finished) << c.reading << " typed " << c.keys;
+    EXPECT_EQ(t.shown, c.keys);
+    EXPECT_EQ(TypeKeys(*units, std::string_view(c.keys, 1)).shown, c.shownAfterFirstKey);
+    // A reading written with them composes into the same kana.
+    EXPECT_EQ(TypingUnits(c.keys), units) << c.keys;
   }
 }
 
