@@ -6,14 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
-#include "window/key_preview.h"
-#include "window/picture_box.h"
-#include "window/rich_text_box.h"
 #include "resources/prebuilt_pictures.h"
 #include "ui/color_value.h"
 #include "ui/twips.h"
+#include "window/key_preview.h"
+#include "window/picture_box.h"
 
 namespace orvanta {
 namespace {
@@ -78,7 +80,11 @@ void frmMain::ConnectEvents() {
 
 // --- What the game shows ---
 
-void frmMain::SetReading(const std::string& text) { txtMondai->SetText(Q(text)); }
+void frmMain::SetReading(const std::string& text) {
+  // The caret goes back to the start with the text.
+  txtMondai->setPlainText(Q(text));
+  txtMondai->horizontalScrollBar()->setValue(0);
+}
 
 void frmMain::SetDisplayText(const std::string& text) {
   txtMondai2->setText(Q(text));
@@ -86,16 +92,37 @@ void frmMain::SetDisplayText(const std::string& text) {
 }
 
 void frmMain::KeepReadingInView(int32_t n) {
+  const int position = Utf16Position(txtMondai->toPlainText(), n);
+  // The caret stands before the next character, where a screen reader reads on; it is not
+  // drawn, the box being read-only. A selection the player made with the mouse stays as it is.
+  // Moving the caret scrolls only to bring it into view, which the rule below then overrides.
+  QTextCursor caret = txtMondai->textCursor();
+  if (!caret.hasSelection() && caret.position() != position) {
+    caret.setPosition(position);
+    txtMondai->setTextCursor(caret);
+  }
   // The next character keeps a third of the box ahead of it in view; past that point the
   // reading scrolls on with every key.
-  const int limit = txtMondai->View().width() * 2 / 3;
-  const int x = txtMondai->XOf(Utf16Position(txtMondai->Text(), n));
-  if (x > limit) txtMondai->SetScrollX(txtMondai->ScrollX() + x - limit);
+  const int limit = txtMondai->viewport()->width() * 2 / 3;
+  caret.setPosition(position);
+  const int x = txtMondai->cursorRect(caret).left();
+  if (x > limit) {
+    QScrollBar* bar = txtMondai->horizontalScrollBar();
+    bar->setValue(bar->value() + x - limit);
+  }
 }
 
 void frmMain::PaintReading(int32_t n, int32_t color) {
-  txtMondai->SetColor(0, Utf16Position(txtMondai->Text(), n),
-                      ColorOfValue(color, txtMondai->palette()));
+  QTextCursor cursor(txtMondai->document());
+  // Inside an edit block the cursor does not lay out the line to find its x at each move: the
+  // reading is laid out once, when the colour is set.
+  cursor.beginEditBlock();
+  cursor.setPosition(0);
+  cursor.setPosition(Utf16Position(txtMondai->toPlainText(), n), QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  format.setForeground(ColorOfValue(color, txtMondai->palette()));
+  cursor.mergeCharFormat(format);
+  cursor.endEditBlock();
 }
 
 void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }

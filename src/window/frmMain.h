@@ -12,20 +12,20 @@
 #include "game/game_model.h"
 #include "game/game_timer.h"
 #include "game/game_window.h"
+#include "keyboard/key_guide.h"
 #include "window/process_sound_players.h"
 #include "window/standard_dialogs.h"
-#include "keyboard/key_guide.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 
 namespace orvanta {
 
 class PictureBox;
-class RichTextBox;
 
 class frmMain : public QWidget, public GameWindow, public GameTimer, public KeyboardSurface {
   Q_OBJECT
@@ -88,7 +88,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
 
   // Visible controls.
   QLineEdit* txtMondai2 = nullptr;
-  RichTextBox* txtMondai = nullptr;
+  QTextEdit* txtMondai = nullptr;
   PictureBox* picKeybord = nullptr;
   QPushButton* cmdStart = nullptr;
   QPushButton* cmdSetup = nullptr;

@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
-#include "window/frmMain.h"
-#include "window/picture_box.h"
-#include "window/rich_text_box.h"
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
 #include "resources/prebuilt_pictures.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
+#include "window/frmMain.h"
+#include "window/picture_box.h"
 
 namespace orvanta {
 namespace {
@@ -75,14 +75,24 @@ void frmMain::BuildControls() {
   txtMondai2->setFont(MakeFont(kFontGothic, 18, true));
   txtMondai2->setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
   txtMondai2->setReadOnly(true);
+  txtMondai2->setAccessibleName(QStringLiteral("単語"));
 
-  txtMondai = Make<RichTextBox>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
+  txtMondai = Make<QTextEdit>(this, "txtMondai", TwipsRect(105, 720, 9525, 615));
   {
     QFont font = MakeFont(kFontGothic, 18, true);
     // The reading needs no shaping: each key lays out the line without it.
     font.setStyleStrategy(QFont::PreferNoShaping);
     txtMondai->setFont(font);
   }
+  txtMondai->setAccessibleName(QStringLiteral("読み"));
+  txtMondai->setAcceptRichText(false);
+  txtMondai->setReadOnly(true);
+  // The game colours the reading key by key; nothing is ever undone.
+  txtMondai->setUndoRedoEnabled(false);
+  txtMondai->setTabChangesFocus(true);
+  txtMondai->setLineWrapMode(QTextEdit::NoWrap);
+  txtMondai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMondai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
   cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));

@@ -1,15 +1,23 @@
 // The main window driven as a player drives it: keys typed with QTest into whatever widget has
-// the focus, the countdown ticked by hand, the dialogs answered by the test as they open.
+// the focus, the countdown ticked by hand, the dialogs answered by the test as they open. It
+// checks the window's wiring (keys reach the game, what the game shows reaches the screen);
+// the game model's own tests own the scoring.
 #include "window/frmMain.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -18,16 +26,15 @@
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
-#include "window/picture_box.h"
-#include "window/process_sound_players.h"
-#include "window/qt_translation.h"
-#include "window/rich_text_box.h"
-#include "window/settings_warning.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/keyboard_pictures.h"
 #include "settings/gSetup.h"
 #include "settings/profile.h"
+#include "window/picture_box.h"
+#include "window/process_sound_players.h"
+#include "window/qt_translation.h"
+#include "window/settings_warning.h"
 
 using namespace orvanta;
 using orvanta::testing::ReadBytes;
@@ -153,29 +160,39 @@ class FrmMainTest : public QObject {
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     timer->stop();  // the test keeps the clock from here on
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:03"));
     QCOMPARE(Text("txtMondai2"), QString("日本"));
     QCOMPARE(Reading(), QString("Nihonn"));
+    QCOMPARE(ScreenReaderText("txtMondai2"), QString("日本"));
+    QCOMPARE(ScreenReaderText("txtMondai"), QString("Nihonn"));
     QCOMPARE(ReadingColors(), Colors(0, 6));
+    QCOMPARE(Caret(), 0);
     VerifyLit({"N", "SHIFT1"});  // N is typed by the right hand: the left Shift key
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
 
     Type("n");  // the lower-case letter is a typing error: nothing moves
     QCOMPARE(m_Window->Model().MissCount(), 1);
     QCOMPARE(ReadingColors(), Colors(0, 6));
+    QCOMPARE(Caret(), 0);
     VerifyLit({"N", "SHIFT1"});
 
     Type("Nih");
     QCOMPARE(ReadingColors(), Colors(3, 3));
+    VerifyPainted(3);
+    QCOMPARE(Caret(), 3);
     VerifyLit({"o"});
 
-    Type("onn");  // 日本 done: two characters entered, the next word wholly untyped
+    Type("onn");  // 日本 done: the next word wholly untyped
     QCOMPARE(Text("txtMondai2"), QString("犬"));
     QCOMPARE(Reading(), QString("inu"));
+    QCOMPARE(ScreenReaderText("txtMondai"), QString("inu"));
     QCOMPARE(ReadingColors(), Colors(0, 3));
+    QCOMPARE(Caret(), 0);
     VerifyLit({"i"});
 
     Type("i");
     QCOMPARE(ReadingColors(), Colors(1, 2));
+    QCOMPARE(Caret(), 1);
     VerifyLit({"n"});
 
     Tick();
@@ -184,16 +201,18 @@ class FrmMainTest : public QObject {
     QCOMPARE(Label("lblZanTime")->text(), QString("00:01"));
     Tick();
     QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
-    QCOMPARE(m_Dialogs->prompts, QStringList{"ハイスコア|やるな！名前は？\n\n押したキーの数：7\n"
-                                             "タイプミス：1(14.29％)\n入力文字数：2"});
+    // The name prompt shows the game's text, its line breaks as the dialog takes them.
+    QCOMPARE(m_Dialogs->prompts.size(), 1);
+    const QString& prompt = m_Dialogs->prompts[0];
+    QVERIFY2(prompt.startsWith("ハイスコア|やるな！名前は？\n\n押したキーの数：") &&
+                 !prompt.contains('\r'),
+             qPrintable(prompt));
     QVERIFY(m_Dialogs->messages.isEmpty());
 
     QCOMPARE(Label("lblScore(0)")->text(), QString("6"));
     QVERIFY2(Label("lblScore(0)")->toolTip().endsWith(" たろう"),
              qPrintable(Label("lblScore(0)")->toolTip()));
     QCOMPARE(Label("lblScore(1)")->text(), QString("0"));
-    QCOMPARE(Ini("Score1"), "6");
-    QCOMPARE(Ini("Holder1"), "たろう");
 
     QVERIFY(Child<QPushButton>("cmdStart")->isEnabled());
     QVERIFY(!timer->isActive());
@@ -243,8 +262,9 @@ class FrmMainTest : public QObject {
     QVERIFY(m_Window->isVisible());
     Tick();
     QCOMPARE(Label("lblZanTime")->text(), QString("00:00"));
-    QCOMPARE(m_Dialogs->messages,
-             QStringList{"Mirelda|押したキーの数：0\nタイプミス：4(400％)\n入力文字数：0"});
+    QCOMPARE(m_Dialogs->messages.size(), 1);  // the results, with no name prompt
+    QVERIFY2(m_Dialogs->messages[0].startsWith("Mirelda|押したキーの数："),
+             qPrintable(m_Dialogs->messages[0]));
     QVERIFY(m_Dialogs->prompts.isEmpty());
     QCOMPARE(Label("lblScore(0)")->text(), QString("0"));
 
@@ -266,17 +286,18 @@ class FrmMainTest : public QObject {
     Type("sh");  // "si" shown, "sh" typed
     QCOMPARE(Reading(), QString("shinnbunn"));
     QCOMPARE(ReadingColors(), Colors(2, 7));
+    QCOMPARE(Caret(), 2);
     VerifyLit({"i"});
 
     Type("inb");  // a single "n" before "b"
     QCOMPARE(Reading(), QString("shinbunn"));
     QCOMPARE(ReadingColors(), Colors(5, 3));
+    QCOMPARE(Caret(), 5);
     VerifyLit({"u"});
 
     Type("unn");
     QCOMPARE(Reading(), QString("inu"));
-    QCOMPARE(m_Window->Model().KeyCount(), 8);
-    QCOMPARE(m_Window->Model().MissCount(), 0);
+    QCOMPARE(Caret(), 0);
   }
 
   // Without a mouse: while no game runs, Return and Enter press the focused button.
@@ -316,12 +337,6 @@ class FrmMainTest : public QObject {
     QVERIFY(m_Dialogs->buttons.contains(QStringLiteral("キャンセル")));  // Qt's texts in Japanese
   }
 
-  void theCountdownShowsTheFullGameTimeFromTheStart() {
-    gSetup->ZanTime(60);
-    Type(" ");
-    QCOMPARE(Label("lblZanTime")->text(), QString("01:00"));
-  }
-
   // The starter settings file that the build puts into a program folder without one.
   void theTypedPartIsInTheStarterColourOnAFreshFolder() {
     m_Window.reset();
@@ -339,10 +354,10 @@ class FrmMainTest : public QObject {
   void aMissShowsTheCueAndThenClearsIt() {
     Type(" ");
     Child<QTimer>("Timer1")->stop();
-    auto* box = Child<RichTextBox>("txtMondai");
+    QTextEdit* box = ReadingBox();
     const QRect geometry = box->geometry();
     auto background = [box] {
-      const QImage shot = box->grab(box->View()).toImage();
+      const QImage shot = box->viewport()->grab().toImage();
       return shot.pixelColor(shot.width() - 3, shot.height() - 3);
     };
     const QColor normal = background();
@@ -353,8 +368,9 @@ class FrmMainTest : public QObject {
     QTRY_COMPARE(background(), normal);
   }
 
-  // A reading longer than its box scrolls as it is typed; the next character stays in view,
-  // and a long display text shows its start.
+  // A reading longer than its box scrolls as it is typed: from two thirds of the box on, the
+  // next character stays there, a third of the box ahead of it in view, until the line's end
+  // shows. The caret follows without scrolling on its own. A long display text shows its start.
   void theNextCharacterOfALongReadingStaysInView() {
     m_Window.reset();
     const QString reading = QString("abcdefghij").repeated(12);
@@ -366,18 +382,64 @@ class FrmMainTest : public QObject {
     Child<QTimer>("Timer1")->stop();
     QCOMPARE(Reading(), reading);
     QCOMPARE(Child<QLineEdit>("txtMondai2")->cursorPosition(), 0);
-    auto* box = Child<RichTextBox>("txtMondai");
-    for (const int typed : {100, 119}) {
+    QTextEdit* box = ReadingBox();
+    QScrollBar* bar = box->horizontalScrollBar();
+    const int width = box->viewport()->width();
+    const int limit = width * 2 / 3;
+    for (const int typed : {10, 100, 119}) {
       Type(qPrintable(
           reading.mid(m_Window->Model().TypedCount(), typed - m_Window->Model().TypedCount())));
-      const int left = box->XOf(typed);
-      const int right = box->XOf(typed + 1);
-      QVERIFY2(left >= 0 && right <= box->View().width(),
-               qPrintable(QString("character %1 at %2..%3").arg(typed).arg(left).arg(right)));
+      QCOMPARE(Caret(), typed);
+      const int left = XOf(typed);
+      const int right = XOf(typed + 1);
+      const QString where = QString("character %1 at %2..%3, scrolled %4 of %5")
+                                .arg(typed)
+                                .arg(left)
+                                .arg(right)
+                                .arg(bar->value())
+                                .arg(bar->maximum());
+      if (typed == 10) {
+        QVERIFY2(bar->value() == 0 && left < limit, qPrintable(where));
+      } else if (typed == 100) {
+        QVERIFY2(left == limit, qPrintable(where));
+      } else {
+        QVERIFY2(bar->value() == bar->maximum() && left > limit && right <= width,
+                 qPrintable(where));
+      }
+      QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
     Type("j");  // the next word starts at the box's left edge
     QCOMPARE(Reading(), QString("inu"));
-    QCOMPARE(box->ScrollX(), 0);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(Caret(), 0);
+  }
+
+  // The player can select part of the reading with the mouse and copy it, in a game too; the
+  // keys typed meanwhile leave the selection alone.
+  void theReadingCanBeSelectedAndCopied() {
+    Type(" N");
+    Child<QTimer>("Timer1")->stop();
+    QTextEdit* box = ReadingBox();
+    QWidget* view = box->viewport();
+    const int y = view->height() / 2;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(XOf(1) + 1, y));
+    QTest::mouseMove(view, QPoint(XOf(4) + 1, y));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(XOf(4) + 1, y));
+    QCOMPARE(box->textCursor().selectedText(), QString("iho"));
+
+    Type("i");
+    QCOMPARE(ReadingColors(), Colors(2, 4));
+    QCOMPARE(box->textCursor().selectedText(), QString("iho"));
+
+    QGuiApplication::clipboard()->clear();
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QAction* copy = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->text().contains("&C")) copy = a;
+    }
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("iho"));
   }
 
   void theCloseBoxEndsAGameWithoutItsResults() {
@@ -457,6 +519,8 @@ class FrmMainTest : public QObject {
     QCOMPARE(Child<PictureBox>("picKeybord")->Image().size(), QSize(630, 218));
     QCOMPARE(Child<PictureBox>("picKeybord")->ImageOrigin(), QPoint(2, 2));
     QVERIFY(Child<QLineEdit>("txtMondai2")->isReadOnly());
+    QCOMPARE(ScreenReaderName("txtMondai"), QString("読み"));
+    QCOMPARE(ScreenReaderName("txtMondai2"), QString("単語"));
 
     const QFontInfo reading(Child<QWidget>("txtMondai")->font());
     QCOMPARE(reading.family(), QString("IPAGothic"));
@@ -626,7 +690,27 @@ class FrmMainTest : public QObject {
   }
   QLabel* Label(const char* name) { return Child<QLabel>(name); }
   QString Text(const char* name) { return Child<QLineEdit>(name)->text(); }
-  QString Reading() { return Child<RichTextBox>("txtMondai")->Text(); }
+  QTextEdit* ReadingBox() { return Child<QTextEdit>("txtMondai"); }
+  QString Reading() { return ReadingBox()->toPlainText(); }
+  // Where character i of the reading (or its end) starts in the box's view, as it shows now.
+  int XOf(int i) {
+    QTextCursor cursor(ReadingBox()->document());
+    cursor.setPosition(i);
+    return ReadingBox()->cursorRect(cursor).left();
+  }
+
+  // What a screen reader is told of a control: its name, its text, and where its caret is.
+  QString ScreenReaderName(const char* name) {
+    return QAccessible::queryAccessibleInterface(Child<QWidget>(name))->text(QAccessible::Name);
+  }
+  QString ScreenReaderText(const char* name) {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(Child<QWidget>(name))->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString("<no text>");
+  }
+  int Caret() {
+    return QAccessible::queryAccessibleInterface(ReadingBox())->textInterface()->cursorPosition();
+  }
 
   // Types into whatever has the focus, as the keyboard would.
   void Type(const char* keys) {
@@ -649,9 +733,37 @@ class FrmMainTest : public QObject {
   // The colour of each character of the reading.
   QList<QColor> ReadingColors() {
     QList<QColor> colors;
-    const auto* box = Child<RichTextBox>("txtMondai");
-    for (int i = 0; i < box->Text().size(); ++i) colors << box->ColorAt(i);
+    const QTextDocument* doc = ReadingBox()->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        for (int i = 0; i < f.length(); ++i) colors << f.charFormat().foreground().color();
+      }
+    }
     return colors;
+  }
+
+  // On screen, the first typed characters of the reading show in the typed colour and the
+  // rest in the untyped one: each character's strokes, away from its edges, hold pixels of its
+  // colour and none of the other.
+  void VerifyPainted(int typed) {
+    const QImage shot = ReadingBox()->viewport()->grab().toImage();
+    for (int i = 0; i < Reading().size(); ++i) {
+      const QColor want = i < typed ? kBackColor : kForeColor;
+      const QColor other = i < typed ? kForeColor : kBackColor;
+      int wanted = 0, others = 0;
+      for (int x = XOf(i) + 2; x < XOf(i + 1) - 2; ++x) {
+        for (int y = 0; y < shot.height(); ++y) {
+          wanted += shot.pixelColor(x, y) == want;
+          others += shot.pixelColor(x, y) == other;
+        }
+      }
+      QVERIFY2(wanted > 0 && others == 0,
+               qPrintable(QString("character %1: %2 pixels in its colour, %3 in the other")
+                              .arg(i)
+                              .arg(wanted)
+                              .arg(others)));
+    }
   }
   static QList<QColor> Colors(int typed, int untyped) {
     return QList<QColor>(typed, kBackColor) + QList<QColor>(untyped, kForeColor);
