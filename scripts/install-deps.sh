@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   xdotool x11-utils imagemagick
   mecab mecab-ipadic-utf8 kakasi  # tools/check_words.py

@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""The main window as a screen reader finds it, through the desktop's accessibility bus.
+
+    accessibility_test.py PROGRAM_DIR
+
+Copies the program folder into a fresh directory with a words file of its own, runs Orvanta
+there on an X server of its own (Xvfb) with a private session bus, which starts the
+accessibility bus when Orvanta asks for it, starts a game with Space, types one right key, and
+reads the window's accessible tree as an AT-SPI client. Every process it starts is ended when
+it stops. Exits 77 (skipped) when the accessibility packages (at-spi2-core, python3-pyatspi)
+are not installed; on failure it prints the tree.
+"""
+
+import contextlib
+import importlib.util
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+WAIT_S = 20.0  # how long any one thing may take to show
+
+# The game always begins with the second pair of a two-pair words file.
+WORDS = [("犬", "inu"), ("日本", "Nihonn")]
+
+
+class Failed(Exception):
+    pass
+
+
+def missing_packages():
+    missing = []
+    if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
+        missing.append("at-spi2-core")
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("python3-pyatspi")
+    return missing
+
+
+class Processes:
+    """The processes the test starts, each leading a process group of its own, so that ending
+    the group also ends what it started in turn (the session bus starts the accessibility bus)."""
+
+    def __init__(self):
+        self._started = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self._started.append(process)
+        return process
+
+    def end_all(self):
+        for process in reversed(self._started):
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGTERM)
+        deadline = time.monotonic() + 5
+        for process in reversed(self._started):
+            try:
+                process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+def read_line(fd, what):
+    """The first line written to fd, waiting at most WAIT_S."""
+    data = b""
+    deadline = time.monotonic() + WAIT_S
+    while not data.endswith(b"\n"):
+        ready, _, _ = select.select([fd], [], [], max(0, deadline - time.monotonic()))
+        chunk = os.read(fd, 256) if ready else b""
+        if not chunk:
+            raise Failed(f"no {what} within {WAIT_S:.0f} s")
+        data += chunk
+    return data.decode().strip()
+
+
+def wait_for(what, probe):
+    """Polls probe until it gives something other than None; fails after WAIT_S."""
+    deadline = time.monotonic() + WAIT_S
+    while True:
+        value = probe()
+        if value is not None:
+            return value
+        if time.monotonic() > deadline:
+            raise Failed(f"{what}: not within {WAIT_S:.0f} s")
+        time.sleep(0.1)
+
+
+def xdotool(*args):
+    """Runs xdotool on the test's display, as the player's keyboard."""
+    try:
+        subprocess.run(["xdotool", *args], check=True, timeout=WAIT_S,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
+        raise Failed(f"xdotool {' '.join(args)}: {e}") from e
+
+
+def start_desktop(processes, work):
+    """An X server and a session bus of the test's own; sets this process's environment to them."""
+    read_end, write_end = os.pipe()
+    processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp"], pass_fds=[write_end],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    os.environ["DISPLAY"] = ":" + read_line(read_end, "display from Xvfb")
+    os.close(read_end)
+
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "session bus")
+
+
+def program_folder(program_dir, work):
+    folder = os.path.join(work, "program")
+    shutil.copytree(program_dir, folder)
+    for name in ("Mirelda.ini", "Records.db"):
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(os.path.join(folder, name))
+    with open(os.path.join(folder, "Mirelda.ini"), "w", newline="") as ini:
+        ini.write("[Mirelda]\r\nZanTime=600\r\nDifficulty=1\r\nSoundOnOff=0\r\n")
+    with open(os.path.join(folder, "Words1.txt"), "w", encoding="utf-8", newline="") as words:
+        words.write("".join(f"{word}\r\n{reading}\r\n" for word, reading in WORDS))
+    return folder
+
+
+# --- The accessible tree ---
+
+
+def text_of(node):
+    """The text a screen reader reads in node, or None when it has no text."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def walk(node, depth=0):
+    """node and everything under it, depth first, with its depth."""
+    yield depth, node
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def dump(node):
+    """The tree under node, one line for each object: role, name and text."""
+    lines = []
+    for depth, n in walk(node):
+        text = text_of(n)
+        lines.append("  " * depth + f"{n.getRoleName()} {n.name!r}" +
+                     ("" if text is None else f" text={text!r}"))
+    return "\n".join(lines)
+
+
+def find(root, name):
+    """The first object under root with this accessible name, or None."""
+    return next((n for _, n in walk(root) if n.name == name), None)
+
+
+def check(failures, ok, message):
+    if not ok:
+        failures.append(message)
+
+
+def run(program_dir):
+    processes = Processes()
+    work = tempfile.mkdtemp(prefix="orvanta-a11y-")
+    try:
+        start_desktop(processes, work)
+        folder = program_folder(program_dir, work)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        log = os.path.join(work, "orvanta.log")
+        with open(log, "wb") as output:
+            orvanta = processes.start([os.path.join(folder, "Orvanta")], cwd=folder, env=env,
+                                      stdout=output, stderr=subprocess.STDOUT)
+
+        import pyatspi  # only now: it connects to the session bus set up above
+
+        def app():
+            if orvanta.poll() is not None:
+                with open(log, encoding="utf-8", errors="replace") as output:
+                    raise Failed(f"Orvanta ended with {orvanta.returncode}:\n{output.read()}")
+            # The application, once its window shows.
+            desktop = pyatspi.Registry.getDesktop(0)
+            return next((a for a in desktop if a is not None and a.name == "Orvanta"
+                         and any(w.name == "Orvanta" for w in a)), None)
+
+        root = wait_for("Orvanta's window on the accessibility bus", app)
+        failures = []
+        try:
+            reading_box = find(root, "読み")
+            word_box = find(root, "単語")
+            if reading_box is None or word_box is None:
+                raise Failed("no objects named 読み (the reading) and 単語 (the word)")
+            xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvanta$",
+                    "windowfocus", "--sync", "key", "space")
+            reading = wait_for("a reading after Space", lambda: text_of(reading_box) or None)
+            word = text_of(word_box)
+            check(failures, (word, reading) in WORDS,
+                  f"the word {word!r} and reading {reading!r} are not a pair of the words file")
+            caret = reading_box.queryText().caretOffset
+            check(failures, caret == 0, f"before any key the caret is at {caret}, not 0")
+
+            xdotool("type", reading[0])
+            caret = wait_for("the caret after one right key", lambda: (
+                reading_box.queryText().caretOffset or None))
+            check(failures, caret == 1, f"after one right key the caret is at {caret}, not 1")
+            check(failures, text_of(reading_box) == reading,
+                  f"after one right key the reading reads {text_of(reading_box)!r}")
+        except Failed as e:
+            failures.append(str(e))
+        if failures:
+            raise Failed("\n".join(failures) + "\nThe window's accessible tree:\n" + dump(root))
+        print(f"ok: a screen reader reads {reading!r} for {word!r}, its caret at 1 after a key")
+    finally:
+        processes.end_all()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    missing = missing_packages()
+    if missing:
+        print("skipped: the accessibility packages are not installed: " + " ".join(missing))
+        return SKIPPED
+    # A test runner that gives up on the test ends it with SIGTERM: the processes still end.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        run(os.path.abspath(sys.argv[1]))
+    except Failed as e:
+        print("FAILED: " + str(e), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
