@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
+#include "resources/app_fonts.h"
+#include "settings/clsSetup.h"
 #include "window/frmMain.h"
 #include "window/picture_box.h"
-#include "resources/app_fonts.h"
-#include "settings/gSetup.h"
 
 namespace {
 
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
   orvanta::InstallFontSubstitutes();
 
   orvanta::testing::TempDir dir;
-  std::filesystem::copy_file(ORVANTA_WORDS1, dir.File("Words1.txt"));
   orvanta::SetProgramDir(dir.path());
-  orvanta::gSetup->ZanTime(30000);
+  std::filesystem::copy_file(ORVANTA_WORDS1, orvanta::WordsFilePath(1));
+  orvanta::clsSetup setup(orvanta::SettingsFilePath());
+  setup.ZanTime(30000);
 
-  orvanta::frmMain window(*orvanta::gSetup);
+  orvanta::frmMain window(setup);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -92,7 +94,6 @@ int main(int argc, char** argv) {
       qPrintable(QGuiApplication::platformName()), keys, wordsDone);
   std::printf("  median %.3f ms, p99 %.3f ms, max %.3f ms (goals: median < 2 ms, p99 < 8 ms)\n",
               Percentile(ms, 0.5), Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
-  orvanta::gSetup.Reset();
   orvanta::SetProgramDir("");
   return 0;
 }

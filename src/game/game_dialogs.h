@@ -5,6 +5,8 @@
 
 namespace orvanta {
 
+class clsSetup;
+
 class GameDialogs {
  public:
   virtual ~GameDialogs() = default;
@@ -15,8 +17,9 @@ class GameDialogs {
   virtual void Warning(const std::string& text, const std::string& title) = 0;
   // Input box with an empty text field; the text entered, or the empty text on Cancel.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
-  // The settings dialog frmKeySetup; returns when it has been closed.
-  virtual void SetupDialog() = 0;
+  // The settings dialog frmKeySetup, editing `setup`, the settings object the game reads;
+  // returns when it has been closed.
+  virtual void SetupDialog(clsSetup& setup) = 0;
 };
 
 }  // namespace orvanta

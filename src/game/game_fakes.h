@@ -71,13 +71,15 @@ class FakeGameDialogs : public GameDialogs {
     if (duringDialog) duringDialog();
     return inputAnswer;
   }
-  void SetupDialog() override {
+  void SetupDialog(clsSetup& setup) override {
     ++setupShown;
+    setupEdited = &setup;
     opened.push_back("setup");
   }
 
   std::string inputAnswer;
   int setupShown = 0;
+  const clsSetup* setupEdited = nullptr;  // the settings object the last settings dialog edited
   std::vector<std::string> messages, warnings, prompts;
   std::vector<std::string> opened;     // the kind of every dialog, in the order they opened
   std::function<void()> duringDialog;  // runs while a message box or input box is open

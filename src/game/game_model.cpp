@@ -70,7 +70,7 @@ void GameModel::EndClick() {
 }
 
 void GameModel::SetupClick() {
-  m_Dialogs.SetupDialog();
+  m_Dialogs.SetupDialog(m_Setup);
   m_Window.ParkFocus();
 }
 

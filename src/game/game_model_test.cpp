@@ -316,6 +316,7 @@ TEST_F(GameTest, TheSettingsDialogLeavesTheCountdownRunning) {
   game.StartClick();
   game.SetupClick();
   EXPECT_EQ(dialogs.setupShown, 1);
+  EXPECT_EQ(dialogs.setupEdited, &setup);  // the game's own settings, not a copy
   EXPECT_TRUE(game.Running());
   EXPECT_EQ(clock.interval, 1000);
   Second();

@@ -1,9 +1,9 @@
 // gSetup: the one settings object of the program, created at its first use from
-// SettingsFilePath() ("Mirelda.ini" beside the program unless the program is installed).
+// SettingsFilePath() (the settings file beside the program unless the program is installed).
+// Only the program's main() uses it; everything else is handed the clsSetup it works on.
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "settings/clsSetup.h"
 
@@ -22,8 +22,5 @@ class SetupRef {
 };
 
 extern SetupRef gSetup;
-
-// WordsFilePath of gSetup's Difficulty; creates gSetup if it does not exist yet.
-std::string WordsFilePath();
 
 }  // namespace orvanta

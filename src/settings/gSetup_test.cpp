@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 
 namespace orvanta {
 namespace {
 
-TEST(WordsFilePath, NamesTheWordsFileOfTheLevelInTheSettings) {
+// The program's one settings object is made at its first use from the settings file of the
+// program folder, and every use after that reaches the same object.
+TEST(gSetup, IsMadeAtFirstUseFromTheSettingsFile) {
   testing::TempDir dir;
   SetProgramDir(dir.path());
+  testing::WriteBytes(SettingsFilePath(), "[Mirelda]\r\nZanTime=45\r\n");
   gSetup.Reset();
-  EXPECT_EQ(WordsFilePath(), dir.path() + "/Words1.txt");
-  gSetup->Difficulty(12);
-  EXPECT_EQ(WordsFilePath(), dir.path() + "/Words12.txt");
+  EXPECT_EQ(gSetup->ZanTime(), 45);
+  EXPECT_EQ(gSetup->Path(), SettingsFilePath());
+  gSetup->ZanTime(90);
+  EXPECT_EQ(&*gSetup, &gSetup.Get());
+  EXPECT_EQ(clsSetup(SettingsFilePath()).ZanTime(), 90);
   gSetup.Reset();
   SetProgramDir("");
 }

@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include "common/modCommon.h"
-#include "settings/gSetup.h"
+#include "settings/clsSetup.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/game_time_text.h"
 #include "setup_dialog/words_rewrite.h"
@@ -36,13 +36,14 @@ void ShowFailure(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-void ShowKeySetupDialog(QWidget* parent, RecordsStore* records) {
-  frmKeySetup dialog(parent, records);
+void ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records) {
+  frmKeySetup dialog(setup, parent, records);
   dialog.exec();
 }
 
-frmKeySetup::frmKeySetup(QWidget* parent, RecordsStore* records)
+frmKeySetup::frmKeySetup(clsSetup& setup, QWidget* parent, RecordsStore* records)
     : QDialog(parent),
+      m_Setup(setup),
       m_Records(records),
       m_ChooseColor(RunColorDialog),
       m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
@@ -54,7 +55,7 @@ frmKeySetup::frmKeySetup(QWidget* parent, RecordsStore* records)
 }
 
 void frmKeySetup::Form_Load() {
-  m_Draft = SettingsDraft::Load(*gSetup);
+  m_Draft = SettingsDraft::Load(m_Setup);
   for (size_t i = 0; i < lblKey.size(); ++i) {
     lblKey[i]->setText(QString::fromStdString(m_Draft.variants[i]));
   }
@@ -124,9 +125,11 @@ void frmKeySetup::cmdOK_Click() {
 
   // A failed rewrite leaves the words file as it was, and the player learns why the new
   // spellings are not in it.
-  const std::optional<std::string> failure = m_Draft.Store(
-      *gSetup,
-      [](const std::vector<std::string>& chosen) { RewriteWordsFile(WordsFilePath(), chosen); });
+  // The file rewritten is that of the level the draft has just stored.
+  const std::optional<std::string> failure =
+      m_Draft.Store(m_Setup, [this](const std::vector<std::string>& chosen) {
+        RewriteWordsFile(WordsFilePath(m_Setup.Difficulty()), chosen);
+      });
   if (failure) {
     m_Notice(QStringLiteral("単語ファイルを書き換えられませんでした。\n") +
                  QString::fromStdString(*failure),

@@ -24,10 +24,11 @@ class QTabWidget;
 namespace orvanta {
 
 class ClickLabel;
+class clsSetup;
 
-// Shows the settings dialog modally over parent; returns when it is closed.
+// Shows the settings dialog modally over parent, editing setup; returns when it is closed.
 // With records, the dialog has a page "記録" that shows them.
-void ShowKeySetupDialog(QWidget* parent, RecordsStore* records = nullptr);
+void ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records = nullptr);
 
 class frmKeySetup : public QDialog {
   Q_OBJECT
@@ -42,10 +43,10 @@ class frmKeySetup : public QDialog {
   // The maker's web page, the one address the dialog ever opens.
   static constexpr const char* kMakerUrl = "https://quenby.example/";
 
-  // Builds the controls and fills them from gSetup. The dialog edits a SettingsDraft and
-  // shows it in its controls; confirming stores the draft through gSetup.
-  // With records, a page "記録" stands before the version page.
-  explicit frmKeySetup(QWidget* parent = nullptr, RecordsStore* records = nullptr);
+  // Builds the controls and fills them from setup, the settings object the game reads. The
+  // dialog edits a SettingsDraft and shows it in its controls; confirming stores the draft
+  // through setup. With records, a page "記録" stands before the version page.
+  explicit frmKeySetup(clsSetup& setup, QWidget* parent = nullptr, RecordsStore* records = nullptr);
 
   void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
   void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
@@ -74,6 +75,7 @@ class frmKeySetup : public QDialog {
   void ReadOptions();  // sound, level and any spelling from their buttons into the draft
   void MarkZanTime(bool invalid);
 
+  clsSetup& m_Setup;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;
   QTabWidget* SSTab1 = nullptr;

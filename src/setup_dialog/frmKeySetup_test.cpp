@@ -20,7 +20,7 @@
 #include "common/modCommon.h"
 #include "records/fake_records_store.h"
 #include "resources/app_fonts.h"
-#include "settings/gSetup.h"
+#include "settings/clsSetup.h"
 #include "setup_dialog/game_time_text.h"
 
 namespace orvanta {
@@ -70,8 +70,12 @@ class KeySetupTest : public QObject {
     return w;
   }
   static void Show(frmKeySetup& dialog);
+  // The settings object the dialogs of a test edit, read from the folder's settings file at
+  // its first use, as the program's is.
+  clsSetup& Setup();
 
   std::unique_ptr<QTemporaryDir> m_Dir;
+  std::unique_ptr<clsSetup> m_Setup;
 };
 
 QByteArray KeySetupTest::Read(const QString& name) const {
@@ -91,6 +95,11 @@ QMap<QString, QByteArray> KeySetupTest::Files() const {
   return files;
 }
 
+clsSetup& KeySetupTest::Setup() {
+  if (!m_Setup) m_Setup = std::make_unique<clsSetup>(AppFilePath("Mirelda.ini"));
+  return *m_Setup;
+}
+
 void KeySetupTest::Show(frmKeySetup& dialog) {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -108,7 +117,7 @@ void KeySetupTest::init() {
   m_Dir = std::make_unique<QTemporaryDir>();
   QVERIFY(m_Dir->isValid());
   SetProgramDir(m_Dir->path().toStdString());
-  gSetup.Reset();
+  m_Setup.reset();
   // Each level's file is told apart by its first display line.
   for (int level = 1; level <= 5; ++level) {
     Write(QStringLiteral("Words%1.txt").arg(level),
@@ -119,7 +128,7 @@ void KeySetupTest::init() {
 }
 
 void KeySetupTest::cleanup() {
-  gSetup.Reset();
+  m_Setup.reset();
   SetProgramDir("");
   m_Dir.reset();
 }
@@ -188,7 +197,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   Write("Words2.txt", "下\nshita\n机\ntsukue\n舟\nhune\nABC\nABC");
   const auto before = Files();
 
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   QStringList notices;
   dialog.SetFailureNotice([&](const QString& text, QWidget*) { notices << text; });
   Show(dialog);
@@ -214,14 +223,14 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QVERIFY(!dialog.isVisible());
   QVERIFY(notices.isEmpty());
 
-  gSetup.Reset();  // read everything back from the file
-  QCOMPARE(gSetup->GetKeySetup(), variants);
-  QCOMPARE(gSetup->ZanTime(), int16_t{90});
-  QCOMPARE(gSetup->SoundOnOff(), false);
-  QCOMPARE(gSetup->AnySpelling(), true);
-  QCOMPARE(gSetup->Difficulty(), int16_t{2});
-  QCOMPARE(gSetup->ForeColor(), 16711680);
-  QCOMPARE(gSetup->BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
+  m_Setup.reset();  // read everything back from the file
+  QCOMPARE(Setup().GetKeySetup(), variants);
+  QCOMPARE(Setup().ZanTime(), int16_t{90});
+  QCOMPARE(Setup().SoundOnOff(), false);
+  QCOMPARE(Setup().AnySpelling(), true);
+  QCOMPARE(Setup().Difficulty(), int16_t{2});
+  QCOMPARE(Setup().ForeColor(), 16711680);
+  QCOMPARE(Setup().BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
 
   auto after = Files();
   QCOMPARE(after.take("Words2.txt"),
@@ -236,10 +245,10 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
 void KeySetupTest::cancelAndCloseStoreNothing() {
   Write("Mirelda.ini", "[Mirelda]\r\nZanTime=90\r\n");
   const auto before = Files();
-  const std::vector<std::string> keysBefore = gSetup->GetKeySetup();
+  const std::vector<std::string> keysBefore = Setup().GetKeySetup();
 
   for (bool viaCloseBox : {false, true}) {
-    frmKeySetup dialog;
+    frmKeySetup dialog(Setup());
     dialog.SetColorChooser([](const QColor&, QWidget*) { return QColor(Qt::red); });
     Show(dialog);
     QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
@@ -256,11 +265,11 @@ void KeySetupTest::cancelAndCloseStoreNothing() {
     QVERIFY(!dialog.isVisible());
   }
   QCOMPARE(Files(), before);
-  QCOMPARE(gSetup->GetKeySetup(), keysBefore);
-  QCOMPARE(gSetup->ZanTime(), int16_t{90});
-  QCOMPARE(gSetup->Difficulty(), int16_t{1});
+  QCOMPARE(Setup().GetKeySetup(), keysBefore);
+  QCOMPARE(Setup().ZanTime(), int16_t{90});
+  QCOMPARE(Setup().Difficulty(), int16_t{1});
 
-  frmKeySetup again;  // the next opening shows the stored values again
+  frmKeySetup again(Setup());  // the next opening shows the stored values again
   QCOMPARE(Control<QLineEdit>(again, "txtZanTime")->text(), QString("90"));
   QCOMPARE(Control<QLabel>(again, "lblKey(0)")->text(), QString("si"));
 }
@@ -268,7 +277,7 @@ void KeySetupTest::cancelAndCloseStoreNothing() {
 void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   // No settings file: every variant is "Err" and shows as the entry's initial variant.
   const auto before = Files();
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   Show(dialog);
   QCOMPARE(Control<QLabel>(dialog, "lblKey(0)")->text(), QString("si"));
   QCOMPARE(Control<QLabel>(dialog, "lblKey(15)")->text(), QString("tyi"));
@@ -292,7 +301,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(stored.Difficulty(), int16_t{3});
   QCOMPARE(stored.ZanTime(), int16_t{60});
   QVERIFY(stored.AnySpelling());
-  QCOMPARE(gSetup->Difficulty(), int16_t{3});
+  QCOMPARE(Setup().Difficulty(), int16_t{3});
 
   auto after = Files();
   QVERIFY(after.remove("Mirelda.ini"));
@@ -319,7 +328,7 @@ void KeySetupTest::gameTimeText() {
   QFETCH(QString, text);
   QFETCH(int, stored);
   const auto before = Files();
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   Show(dialog);
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
   auto* txt = Control<QLineEdit>(dialog, "txtZanTime");
@@ -334,7 +343,7 @@ void KeySetupTest::gameTimeText() {
   // Rejected before anything is stored: not even the variants.
   QVERIFY(dialog.isVisible());
   QCOMPARE(Files(), before);
-  QCOMPARE(gSetup->GetKeySetup()[0], std::string("Err"));
+  QCOMPARE(Setup().GetKeySetup()[0], std::string("Err"));
   QCOMPARE(dialog.focusWidget(), txt);
   QVERIFY(txt->property("invalid").toBool());
   QCOMPARE(txt->toolTip(), QString::fromUtf8(kGameTimeHint));  // says what is allowed
@@ -347,12 +356,12 @@ void KeySetupTest::gameTimeText() {
   QVERIFY(txt->toolTip().isEmpty());
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
-  QCOMPARE(gSetup->ZanTime(), int16_t{75});
-  QCOMPARE(gSetup->GetKeySetup()[0], std::string("shi"));
+  QCOMPARE(Setup().ZanTime(), int16_t{75});
+  QCOMPARE(Setup().GetKeySetup()[0], std::string("shi"));
 }
 
 void KeySetupTest::keyLabelClicksCycleAndWrap() {
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   Show(dialog);
   auto* chya = Control<QLabel>(dialog, "lblKey(14)");
   QStringList seen;
@@ -371,7 +380,7 @@ void KeySetupTest::keyLabelClicksCycleAndWrap() {
 }
 
 void KeySetupTest::colourChooserStartsFromItsLastColour() {
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   QList<QColor> starts;
   QList<std::optional<QColor>> answers = {std::nullopt, QColor(0, 0, 255), std::nullopt};
   dialog.SetColorChooser([&](const QColor& start, QWidget*) {
@@ -391,12 +400,12 @@ void KeySetupTest::colourChooserStartsFromItsLastColour() {
   QCOMPARE(starts, QList<QColor>({Qt::black, Qt::black, QColor(0, 0, 255)}));
 
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
-  QCOMPARE(gSetup->ForeColor(), 16711680);
-  QCOMPARE(gSetup->BackColor(), 16711680);
+  QCOMPARE(Setup().ForeColor(), 16711680);
+  QCOMPARE(Setup().BackColor(), 16711680);
 }
 
 void KeySetupTest::makerLinkOpensOnlyTheMakersPage() {
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   QList<QUrl> opened;
   dialog.SetUrlOpener([&](const QUrl& url) { opened << url; });
   Show(dialog);
@@ -412,7 +421,7 @@ void KeySetupTest::makerLinkOpensOnlyTheMakersPage() {
 
 void KeySetupTest::escapeAndEnterOutsideTheButtonsDoNothing() {
   const auto before = Files();
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   Show(dialog);
   dialog.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -436,7 +445,7 @@ void KeySetupTest::escapeAndEnterOutsideTheButtonsDoNothing() {
 }
 
 void KeySetupTest::controlsStandWhereTheyWereDrawn() {
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   Show(dialog);
   QCOMPARE(dialog.minimumSize(), QSize(510, 276));
   QCOMPARE(dialog.maximumSize(), QSize(510, 276));
@@ -531,21 +540,21 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
 void KeySetupTest::settingsThatCannotBeSavedBreakNothing() {
   QVERIFY(QDir(m_Dir->path()).mkdir("Mirelda.ini"));  // no file can be written there
   int reports = 0;
-  gSetup->SetWriteErrorHandler([&](const std::string&, const std::string&) { ++reports; });
-  frmKeySetup dialog;
+  Setup().SetWriteErrorHandler([&](const std::string&, const std::string&) { ++reports; });
+  frmKeySetup dialog(Setup());
   Show(dialog);
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
   QVERIFY(!dialog.isVisible());
   QVERIFY(reports > 0);
-  QCOMPARE(gSetup->GetKeySetup()[0], std::string("shi"));  // kept for the rest of the run
+  QCOMPARE(Setup().GetKeySetup()[0], std::string("shi"));  // kept for the rest of the run
   QVERIFY(Read("Words1.txt").contains("shita"));
 }
 
 void KeySetupTest::failedRewriteLeavesTheWordsFile() {
   Write("Words1.txt", "机\r\ntukue\r\n下\r\n");  // a display line without its reading
-  frmKeySetup dialog;
+  frmKeySetup dialog(Setup());
   QStringList notices;
   dialog.SetFailureNotice([&](const QString& text, QWidget*) { notices << text; });
   Show(dialog);
@@ -568,7 +577,7 @@ void KeySetupTest::showKeySetupDialogIsModal() {
     wasModal = dialog->isModal();
     dialog->findChild<QPushButton*>("cmdCancel")->click();
   });
-  ShowKeySetupDialog(nullptr);
+  ShowKeySetupDialog(nullptr, Setup());
   QVERIFY(wasModal);
   QVERIFY(!QFile::exists(File("Mirelda.ini")));
 }
@@ -582,7 +591,7 @@ void KeySetupTest::recordsPageStandsBeforeTheVersionPage() {
     for (int i = 0; i < tabs->count(); ++i) list << tabs->tabText(i);
     return list;
   };
-  frmKeySetup plain;
+  frmKeySetup plain(Setup());
   QCOMPARE(captions(plain), (QStringList{"キー設定", "その他", "バージョン"}));
 
   testing::FakeRecordsStore store;
@@ -590,7 +599,7 @@ void KeySetupTest::recordsPageStandsBeforeTheVersionPage() {
   game.Keys = 90;
   game.SecondsPlayed = 60;
   store.saved.push_back(game);
-  frmKeySetup dialog(nullptr, &store);
+  frmKeySetup dialog(Setup(), nullptr, &store);
   Show(dialog);
   QCOMPARE(captions(dialog), (QStringList{"キー設定", "その他", "記録", "バージョン"}));
   QCOMPARE(dialog.size(), plain.size());

@@ -5,7 +5,6 @@
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "settings/clsSetup.h"
-#include "settings/gSetup.h"
 #include "setup_dialog/words_rewrite.h"
 #include "words/clsWord.h"
 
@@ -130,23 +129,22 @@ TEST_F(SettingsDraftTest, ASettingsFileThatCannotBeWrittenStillRewritesTheWordsF
   EXPECT_EQ(setup.ZanTime(), 75);  // kept in memory for the rest of the run
 }
 
-// Through the shared settings object and the real rewrite, as the dialog stores it.
+// Through the real rewrite, as the dialog stores it: the file of the level just stored.
 TEST_F(SettingsDraftTest, ANewLevelAndVariantRewriteOnlyThatLevelsFile) {
   SetProgramDir(dir.path());
-  gSetup.Reset();
+  clsSetup setup(Ini());
   WriteBytes(dir.File("Words1.txt"), "下\r\nsita\r\n");
   WriteBytes(dir.File("Words3.txt"), "下\nsita\n机\ntukue\n");
-  SettingsDraft draft = SettingsDraft::Load(*gSetup);
+  SettingsDraft draft = SettingsDraft::Load(setup);
   draft.NextVariant(0);  // si -> shi
   draft.level = 3;
-  const auto failure = draft.Store(*gSetup, [](const std::vector<std::string>& chosen) {
-    RewriteWordsFile(WordsFilePath(), chosen);
+  const auto failure = draft.Store(setup, [&setup](const std::vector<std::string>& chosen) {
+    RewriteWordsFile(WordsFilePath(setup.Difficulty()), chosen);
   });
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(ReadBytes(dir.File("Words3.txt")), "下\r\nshita\r\n机\r\ntukue\r\n");
   EXPECT_EQ(ReadBytes(dir.File("Words1.txt")), "下\r\nsita\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("Words3.txt.temp")));
-  gSetup.Reset();
   SetProgramDir("");
 }
 

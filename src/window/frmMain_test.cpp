@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -29,7 +30,7 @@
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/keyboard_pictures.h"
-#include "settings/gSetup.h"
+#include "settings/clsSetup.h"
 #include "settings/profile.h"
 #include "window/picture_box.h"
 #include "window/process_sound_players.h"
@@ -132,16 +133,16 @@ class FrmMainTest : public QObject {
   void init() {
     m_Dir = std::make_unique<TempDir>();
     UseProgramDir(m_Dir->path());
-    gSetup->ForeColor(kFore);
-    gSetup->BackColor(kBack);
-    gSetup->ZanTime(3);
+    m_Setup->ForeColor(kFore);
+    m_Setup->BackColor(kBack);
+    m_Setup->ZanTime(3);
     OpenWindow();
   }
 
   void cleanup() {
     m_Window.reset();
     m_Dialogs.reset();
-    gSetup.Reset();
+    m_Setup.reset();
     SetProgramDir("");
     m_Dir.reset();
   }
@@ -277,7 +278,7 @@ class FrmMainTest : public QObject {
   // lights the next key of the reading as it is shown now.
   void anotherSpellingReRendersTheReadingAndTheLitKey() {
     WriteBytes(m_Dir->File("Words1.txt"), "犬\r\ninu\r\n新聞\r\nsinnbunn\r\n");
-    gSetup->AnySpelling(true);
+    m_Setup->AnySpelling(true);
     Type(" ");
     Child<QTimer>("Timer1")->stop();
     QCOMPARE(Reading(), QString("sinnbunn"));
@@ -335,6 +336,26 @@ class FrmMainTest : public QObject {
     QCOMPARE(m_Window->Model().MissCount(), 0);
     QVERIFY(Child<QPushButton>("cmdStart")->isEnabled());                // no Space started a game
     QVERIFY(m_Dialogs->buttons.contains(QStringLiteral("キャンセル")));  // Qt's texts in Japanese
+  }
+
+  // What the settings dialog confirms lands in the settings object the game plays with, not
+  // in a copy: the next game has the new game time and level without the file being read
+  // again.
+  void theSettingsDialogEditsTheGamesOwnSettings() {
+    WriteBytes(m_Dir->File("Words3.txt"), "猫\r\nneko\r\n鳥\r\ntori\r\n");
+    m_Dialogs->onOpen = [](QWidget* modal) {
+      if (modal->objectName() != "frmKeySetup") return;
+      modal->findChild<QLineEdit*>("txtZanTime")->setText("7");
+      modal->findChild<QRadioButton*>("optLevel(2)")->setChecked(true);
+      modal->findChild<QPushButton*>("cmdOK")->click();
+    };
+    QTest::mouseClick(Child<QPushButton>("cmdSetup"), Qt::LeftButton);
+    QCOMPARE(m_Setup->ZanTime(), int16_t{7});
+    QCOMPARE(m_Setup->Difficulty(), int16_t{3});
+    BackToWindow();
+    Type(" ");
+    QCOMPARE(Label("lblZanTime")->text(), QString("00:07"));
+    QCOMPARE(Text("txtMondai2"), QString("鳥"));
   }
 
   // The starter settings file that the build puts into a program folder without one.
@@ -459,7 +480,7 @@ class FrmMainTest : public QObject {
                "#!/bin/sh\necho \"$PWD|$*\" > started.tmp\n"
                "mv started.tmp started.txt\n");
     std::filesystem::permissions(m_Dir->File("Sonello"), std::filesystem::perms::owner_all);
-    gSetup->SoundOnOff(true);
+    m_Setup->SoundOnOff(true);
     Type(" ");
     Type("Nihonn");
     QTRY_VERIFY(std::filesystem::exists(m_Dir->File("started.txt")));
@@ -618,10 +639,10 @@ class FrmMainTest : public QObject {
     std::filesystem::create_directory(dir.File("Mirelda.ini"));
     WriteBytes(dir.File("Words1.txt"), kWords);
     UseProgramDir(dir.path());
-    gSetup->ZanTime(1);  // not written, and not told: the handler comes with the window
+    m_Setup->ZanTime(1);  // not written, and not told: the handler comes with the window
     OpenWindow();
     QStringList warnings;
-    gSetup->SetWriteErrorHandler(WarnOnceOnWriteError([&](const QString& text) {
+    m_Setup->SetWriteErrorHandler(WarnOnceOnWriteError([&](const QString& text) {
       warnings << text;
       m_Window->ShowSettingsWarning(text);
     }));
@@ -651,7 +672,7 @@ class FrmMainTest : public QObject {
     UseProgramDir(dir.path());
     OpenWindow();
     // As the program does at start-up.
-    WarnOnceAboutSettings(*gSetup,
+    WarnOnceAboutSettings(*m_Setup,
                           [&](const QString& text) { m_Window->ShowSettingsWarning(text); });
     QTRY_COMPARE(m_Dialogs->warnings.size(), 1);
     const QString& warning = m_Dialogs->warnings[0];
@@ -659,8 +680,8 @@ class FrmMainTest : public QObject {
     QVERIFY2(warning.contains(QString::fromStdString(dir.File("Mirelda.ini"))),
              qPrintable(warning));
 
-    gSetup->ZanTime(1);  // refused, and not told again
-    QCOMPARE(gSetup->ZanTime(), int16_t{1});
+    m_Setup->ZanTime(1);  // refused, and not told again
+    QCOMPARE(m_Setup->ZanTime(), int16_t{1});
     QTest::qWait(50);
     QCOMPARE(m_Dialogs->warnings.size(), 1);
     QCOMPARE(ReadBytes(dir.File("Mirelda.ini")), bytes);
@@ -668,14 +689,16 @@ class FrmMainTest : public QObject {
   }
 
  private:
+  // A program folder with its own settings, which the window opened next plays with.
   void UseProgramDir(const std::string& dir) {
+    m_Window.reset();
     SetProgramDir(dir);
-    gSetup.Reset();
+    m_Setup = std::make_unique<clsSetup>(AppFilePath("Mirelda.ini"));
     WriteBytes(dir + "/Words1.txt", kWords);
   }
 
   void OpenWindow() {
-    m_Window = std::make_unique<frmMain>(*gSetup);
+    m_Window = std::make_unique<frmMain>(*m_Setup);
     m_Dialogs = std::make_unique<DialogAnswerer>();
     m_Window->show();
     m_Window->activateWindow();
@@ -807,6 +830,7 @@ class FrmMainTest : public QObject {
 
   QImage m_Normal, m_Lit;
   std::unique_ptr<TempDir> m_Dir;
+  std::unique_ptr<clsSetup> m_Setup;  // the settings the window plays with
   std::unique_ptr<frmMain> m_Window;
   std::unique_ptr<DialogAnswerer> m_Dialogs;
 };

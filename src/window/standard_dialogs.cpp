@@ -3,8 +3,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "window/dialog_key_guard.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "window/dialog_key_guard.h"
 
 namespace orvanta {
 namespace {
@@ -37,6 +37,8 @@ std::string StandardDialogs::InputBox(const std::string& prompt, const std::stri
   return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
-void StandardDialogs::SetupDialog() { ShowKeySetupDialog(m_Parent, m_Records); }
+void StandardDialogs::SetupDialog(clsSetup& setup) {
+  ShowKeySetupDialog(m_Parent, setup, m_Records);
+}
 
 }  // namespace orvanta
