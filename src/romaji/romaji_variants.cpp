@@ -2,26 +2,16 @@
 
 #include <cstdint>
 
-#include "common/modCommon.h"
 #include "common/utf8.h"
 
 namespace orvanta {
 namespace {
 
-// Alternatives texts hold a handful of fields; the cycling looks at no more than this.
-constexpr int kMaxFields = 99;
-
 std::array<VariantEntry, kVariantCount> BuildVariantTable() {
   std::array<VariantEntry, kVariantCount> table;
   for (const KanaEntry& e : KanaTable()) {
     if (e.slot < 0) continue;
-    std::string alternatives;
-    for (std::string_view choice : e.Choices()) {
-      if (!alternatives.empty()) alternatives += ',';
-      alternatives += choice;
-    }
-    table[static_cast<size_t>(e.slot)] = {e.slot, e.kana, e.Preferred(), std::move(alternatives),
-                                          e.Choices()};
+    table[static_cast<size_t>(e.slot)] = {e.slot, e.kana, e.Preferred(), e.Choices()};
   }
   return table;
 }
@@ -82,28 +72,16 @@ const std::array<VariantEntry, kVariantCount>& VariantTable() {
   return table;
 }
 
-std::vector<std::string> Alternatives(std::string_view alternatives) {
-  std::vector<std::string> result;
-  for (int k = 1; k <= kMaxFields; ++k) {
-    std::string field = CsvField(k, alternatives);
-    if (field.empty()) break;
-    result.push_back(std::move(field));
-  }
-  return result;
-}
-
-std::string NextVariant(std::string_view caption, std::string_view alternatives) {
-  int found = 0;
-  for (int k = 1; k <= kMaxFields; ++k) {
-    const std::string field = CsvField(k, alternatives);
-    if (field.empty()) break;
-    if (field == caption) {
-      found = k;
+std::string NextVariant(std::string_view caption, std::span<const std::string_view> choices) {
+  if (choices.empty()) return {};
+  size_t next = 0;  // the first one when caption is none of them
+  for (size_t k = 0; k < choices.size(); ++k) {
+    if (choices[k] == caption) {
+      next = k + 1 < choices.size() ? k + 1 : 0;
       break;
     }
   }
-  std::string next = CsvField(found + 1, alternatives);
-  return next.empty() ? CsvField(1, alternatives) : next;
+  return std::string(choices[next]);
 }
 
 std::string UsableVariant(int index, std::string_view stored) {

@@ -17,19 +17,15 @@ struct VariantEntry {
   int index;                 // place in the array of chosen variants ("Key" + index + 1)
   std::string_view kana;     // shown to the player only
   std::string_view initial;  // the variant shown before the settings are loaded
-  std::string alternatives;  // the variants, comma-separated, no blanks
-  std::span<const std::string_view> choices;  // the same variants one by one
+  std::span<const std::string_view> choices;  // the alternatives in order, from the kana table
 };
 
 // The 21 entries in index order.
 const std::array<VariantEntry, kVariantCount>& VariantTable();
 
-// The alternatives of an alternatives text in order, up to the first empty field.
-std::vector<std::string> Alternatives(std::string_view alternatives);
-
 // The caption a key label shows after a click: the alternative after `caption`, the first
 // one after the last, and the first one when `caption` is none of them.
-std::string NextVariant(std::string_view caption, std::string_view alternatives);
+std::string NextVariant(std::string_view caption, std::span<const std::string_view> choices);
 
 // The variant used for entry `index`: `stored` when it is one of the entry's alternatives,
 // otherwise (the "Err" of a missing setting, a hand edit) the entry's initial variant.

@@ -10,19 +10,21 @@ namespace {
 
 TEST(VariantTable, InitialVariantIsOneOfTheAlternatives) {
   for (const VariantEntry& e : VariantTable()) {
-    const auto alts = Alternatives(e.alternatives);
-    EXPECT_NE(std::find(alts.begin(), alts.end(), e.initial), alts.end()) << e.index;
+    EXPECT_NE(std::find(e.choices.begin(), e.choices.end(), e.initial), e.choices.end()) << e.index;
   }
   EXPECT_EQ(VariantTable()[15].initial, "tyi");
-  EXPECT_EQ(VariantTable()[15].alternatives, "cyi,tyi");
+  EXPECT_EQ(VariantTable()[15].choices[1], "tyi");
 }
 
 TEST(VariantTable, ShowsTheTwentyOneKanaOfTheSettingsDialog) {
-  // Index, kana, initial variant, alternatives text, as the dialog shows and stores them.
+  // Index, kana, initial variant and the alternatives, as the dialog shows and stores them.
   std::string rows;
   for (const VariantEntry& e : VariantTable()) {
-    rows += std::to_string(e.index) + " " + std::string(e.kana) + " " + std::string(e.initial) +
-            " " + e.alternatives + "\n";
+    rows += std::to_string(e.index) + " " + std::string(e.kana) + " " + std::string(e.initial);
+    for (size_t k = 0; k < e.choices.size(); ++k) {
+      rows += (k == 0 ? " " : ",") + std::string(e.choices[k]);
+    }
+    rows += "\n";
   }
   EXPECT_EQ(rows,
             "0 し si si,shi\n1 ち ti ti,chi\n2 つ tu tu,tsu\n3 ふ fu fu,hu\n4 じ ji ji,zi\n"
@@ -55,23 +57,23 @@ TEST(MakeReplacement, SparesTheTailsOfOtherKanaThatTheReplacementWouldBreak) {
 
 TEST(NextVariant, MovesToTheNextAlternativeAndWraps) {
   struct Case {
+    int entry;
     const char* caption;
-    const char* alternatives;
     const char* next;
   } cases[] = {
-      {"si", "si,shi", "shi"},
-      {"shi", "si,shi", "si"},  // two alternatives wrap
-      {"cha", "cha,cya,tya", "cya"},
-      {"cya", "cha,cya,tya", "tya"},  //
-      {"tya", "cha,cya,tya", "cha"},  // last wraps to first
-      {"tyi", "cyi,tyi", "cyi"},      // entry 15 starts second
-      {"Err", "si,shi", "si"},
-      {"", "si,shi", "si"},     // none of them: first
-      {"SHI", "si,shi", "si"},  // case counts
-      {"b", "a,,b", "a"},       // an empty field ends the list, so "b" is none of them
+      {0, "si", "shi"},    //
+      {0, "shi", "si"},    // two alternatives wrap
+      {14, "cha", "cya"},  //
+      {14, "cya", "tya"},  //
+      {14, "tya", "cha"},  // last wraps to first
+      {15, "tyi", "cyi"},  // entry 15 starts second
+      {0, "Err", "si"},    //
+      {0, "", "si"},       // none of them: first
+      {0, "SHI", "si"},    // case counts
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NextVariant(c.caption, c.alternatives), c.next) << c.caption;
+    EXPECT_EQ(NextVariant(c.caption, VariantTable()[static_cast<size_t>(c.entry)].choices), c.next)
+        << c.caption;
   }
 }
 
@@ -153,8 +155,9 @@ TEST(ReplaceVariant, EndsWhateverTheArguments) {
 // which cannot end when `to` holds `from`. Capped here; nullopt when the cap is reached. The
 // letters before which an alternative is the tail of another kana: "hu" in しゅ ちゅ てゅ でゅ
 // and う ("whu"), "si" in つぃ ("tsi").
-std::optional<std::string> RestartingReplace(std::string s, const std::string& q,
-                                             const std::string& r) {
+std::optional<std::string> RestartingReplace(std::string s, std::string_view from,
+                                             std::string_view to) {
+  const std::string q(from), r(to);
   const std::string spareBefore = q == "hu" ? "cdstw" : q == "si" ? "t" : "";
   size_t p = 0;
   for (int steps = 0; steps < 1000; ++steps) {
@@ -183,8 +186,8 @@ TEST(ReplaceVariant, AgreesWithARestartingSearchForEveryPairOfTheTable) {
     begin = end;
   }
   for (const VariantEntry& e : VariantTable()) {
-    for (const std::string& from : Alternatives(e.alternatives)) {
-      for (const std::string& to : Alternatives(e.alternatives)) {
+    for (const std::string_view from : e.choices) {
+      for (const std::string_view to : e.choices) {
         if (from == to) continue;
         const VariantReplacement replacement = MakeReplacement(from, to);
         for (const std::string& reading : readings) {

@@ -190,7 +190,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
       "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\n[KeySetup]\r\n";
   std::vector<std::string> variants;
   for (const VariantEntry& e : VariantTable()) {
-    variants.push_back(Alternatives(e.alternatives).back());
+    variants.emplace_back(e.choices.back());
     ini += "Key" + QByteArray::number(e.index + 1) + "=" + variants.back().c_str() + "\r\n";
   }
   Write("Mirelda.ini", ini);

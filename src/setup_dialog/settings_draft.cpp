@@ -33,7 +33,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
 void SettingsDraft::NextVariant(int index) {
   if (index < 0 || index >= kVariantCount) return;
   std::string& variant = variants[static_cast<size_t>(index)];
-  variant = orvanta::NextVariant(variant, VariantTable()[static_cast<size_t>(index)].alternatives);
+  variant = orvanta::NextVariant(variant, VariantTable()[static_cast<size_t>(index)].choices);
 }
 
 std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
