@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/modCommon.h"
+#include "common/program_files.h"
 #include "common/testing/temp_dir.h"
 #include "game/game_fakes.h"
 #include "game/game_model.h"
@@ -33,12 +34,12 @@ class ProgramFolder : public testing::TempDir {
  public:
   ProgramFolder() { SetProgramDir(path()); }
   ~ProgramFolder() { SetProgramDir(""); }
-  std::string WordsFile() const { return File("Words1.txt"); }
+  std::string WordsFile() const { return WordsFilePath(1); }
 };
 
 // A game started on the words file of the folder, with a game time longer than any run.
 struct StartedGame {
-  StartedGame(const ProgramFolder& dir, bool anySpelling) : setup(dir.File("Mirelda.ini")) {
+  StartedGame(const ProgramFolder& dir, bool anySpelling) : setup(dir.File(kSettingsFileName)) {
     setup.ZanTime(30000);
     setup.AnySpelling(anySpelling);
     game.Load();
@@ -114,7 +115,7 @@ BENCHMARK(BM_AcceptedKeyOtherSpelling);
 
 void BM_LoadWords(benchmark::State& state) {
   testing::TempDir dir;
-  const std::string path = dir.File("Words1.txt");
+  const std::string path = dir.File("words.txt");
   const int pairs = static_cast<int>(state.range(0));
   WriteWordsFile(path, pairs);
   for (auto _ : state) {
@@ -134,7 +135,7 @@ BENCHMARK(BM_LoadWords)
 // and a full best-score table.
 void BM_LoadSettings(benchmark::State& state) {
   testing::TempDir dir;
-  const std::string path = dir.File("Mirelda.ini");
+  const std::string path = dir.File("settings.ini");
   {
     clsSetup setup(path, [] { return DateTime{2024, 5, 6, 7, 8}; });
     setup.SetKeySetup(std::vector<std::string>(clsSetup::kKeySetupCount, "shi"));

@@ -6,8 +6,9 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(orvanta_gui_bench gui_bench.cpp)
 target_link_libraries(orvanta_gui_bench PRIVATE orvanta_window Qt6::Test)
+orvanta_words_file(1 words1)
 target_compile_definitions(orvanta_gui_bench PRIVATE
-  ORVANTA_WORDS1="${PROJECT_SOURCE_DIR}/src/words/data/Words1.txt")
+  ORVANTA_WORDS1="${PROJECT_SOURCE_DIR}/src/words/data/${words1}")
 orvanta_warnings(orvanta_gui_bench)
 
 # The floor: a Qt window of the game's size with one Japanese label.

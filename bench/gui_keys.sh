@@ -49,9 +49,10 @@ for entry in "${settings[@]}"; do
   file=${entry#*=}
   [[ -f $file ]] || { echo "no settings file $file" >&2; exit 1; }
   dir=$work/game$i
-  program_folder "$build/bin" "$dir" "$file"
-  for level in 1 2 3 4 5; do
-    printf '%s\r\n%s\r\n' "$written" "$reading" "$written" "$reading" >"$dir/Words$level.txt"
+  program_folder "$build" "$dir" "$file"
+  for ((level = 1; level <= ORVANTA_LEVEL_COUNT; level++)); do
+    printf '%s\r\n%s\r\n' "$written" "$reading" "$written" "$reading" \
+      >"$dir/$ORVANTA_WORDS_FILE_PREFIX$level$ORVANTA_WORDS_FILE_SUFFIX"
   done
   args+=(--program "Orvanta $name" "$dir/Orvanta" --painted "2,2=efefef;11,99=343438"
     --watch 7,48,635,41 --start " " --type "$reading")

@@ -17,7 +17,7 @@ probe=$build/bench/window_probe
 
 source "$here/xvfb.sh"
 start_display
-program_folder "$build/bin" "$work/game" "$settings"
+program_folder "$build" "$work/game" "$settings"
 
 # First frame: the window's background, and for Orvanta also the keyboard picture's body
 # just inside its frame.

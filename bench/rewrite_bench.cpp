@@ -82,7 +82,7 @@ std::vector<std::string> ChangingVariants() {
 
 void BM_RewriteWordsFile(benchmark::State& state) {
   testing::TempDir dir;
-  const std::string path = dir.File("Words1.txt");
+  const std::string path = dir.File("words.txt");
   const int pairs = static_cast<int>(state.range(0));
   const std::string original = MakeWordsText(pairs);
   const std::vector<std::string> chosen = ChangingVariants();
@@ -109,7 +109,7 @@ void BM_RewriteWordsText(benchmark::State& state) {
   const std::string original = MakeWordsText(pairs);
   const std::vector<VariantReplacement> replacements = ReplacementsFor(ChangingVariants());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RewriteWordsText(original, replacements, "Words1.txt"));
+    benchmark::DoNotOptimize(RewriteWordsText(original, replacements, "words.txt"));
   }
   state.SetComplexityN(pairs);
 }
@@ -129,7 +129,7 @@ void BM_RewriteLongReading(benchmark::State& state) {
   text += "\r\n";
   const std::vector<VariantReplacement> replacements = ReplacementsFor(ChangingVariants());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RewriteWordsText(text, replacements, "Words1.txt"));
+    benchmark::DoNotOptimize(RewriteWordsText(text, replacements, "words.txt"));
   }
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * state.range(0));

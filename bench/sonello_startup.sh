@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Start-up time of Sonello: from starting the process until its first sound sample reaches the
-# audio device, with SDL's disk audio driver writing into a FIFO. Runs the real call
-# "Sonello OK.wav 700" 20 times and prints the median, beside the time this machine needs to
-# start and end a trivial program (/bin/true) for comparison. Run by hand after a build:
-#   bench/sonello_startup.sh [PROGRAM_FOLDER]     (default: build/bin)
+# audio device, with SDL's disk audio driver writing into a FIFO. Runs the game's call
+# (Sonello, the chime, 700 ms) 20 times in the build's program folder and prints the median,
+# beside the time this machine needs to start and end a trivial program (/bin/true) for
+# comparison. Run by hand after a build:
+#   bench/sonello_startup.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 
 runs=20
-bin_dir=${1:-$(dirname "$0")/../build/bin}
+build=${1:-$(dirname "$0")/../build}
+source "$build/program_files.env"
+bin_dir=$build/bin
 cd "$bin_dir"
-[[ -x ./Sonello && -f ./OK.wav ]] || { echo "no Sonello and OK.wav in $bin_dir" >&2; exit 1; }
+[[ -x ./Sonello && -f ./$ORVANTA_OK_SOUND ]] ||
+  { echo "no Sonello and $ORVANTA_OK_SOUND in $bin_dir" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,7 +35,7 @@ for ((i = 0; i < runs; i++)); do
   reader=$!
   sleep 0.1
   start=$EPOCHREALTIME
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/device" ./Sonello OK.wav 700 2>/dev/null 3>&-
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/device" ./Sonello "$ORVANTA_OK_SOUND" 700 2>/dev/null 3>&-
   exec 3>&-
   wait "$reader"
   times+=("$(ms "$start" "$(<"$work/first")")")

@@ -19,13 +19,16 @@ start_display() {
   export DISPLAY=:$n
 }
 
-# A copy of the program folder in a fresh directory, so that the figures do not depend on the
-# settings and records a player left in the build: program_folder BIN_DIR DEST [SETTINGS]
+# A copy of the program folder of a build in a fresh directory, so that the figures do not
+# depend on the settings and records a player left in the build:
+# program_folder BUILD_DIR DEST [SETTINGS]. Reads the names of the program's files from the
+# build (program_files.env).
 program_folder() {
+  source "$1/program_files.env"
   mkdir -p "$2"
-  cp -r "$1/." "$2/"
-  rm -f "$2/Mirelda.ini"
-  if [[ -n ${3:-} ]]; then cp "$3" "$2/Mirelda.ini"; fi
+  cp -r "$1/bin/." "$2/"
+  rm -f "$2/$ORVANTA_SETTINGS_FILE"
+  if [[ -n ${3:-} ]]; then cp "$3" "$2/$ORVANTA_SETTINGS_FILE"; fi
 }
 
 work=$(mktemp -d)

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/modCommon.h"
+#include "common/program_files.h"
 #include "common/text_file.h"
 
 namespace orvanta {
@@ -16,11 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSettingsFile = "Mirelda.ini";
 constexpr const char* kRecordsFile = "Records.db";
 constexpr const char* kSoundPlayer = "Sonello";
-constexpr const char* kOkSound = "OK.wav";
-constexpr int kShippedLevels = 5;
 
 std::optional<FilePlaces>& Kept() {
   static std::optional<FilePlaces> places;
@@ -104,7 +102,7 @@ FilePlaces DecideFilePlaces(const PlaceFacts& facts,
   places.soundPlayer = exists(besideProgram)
                            ? besideProgram
                            : PlacePath(Normal(exe, kInstalledLibexecFromBin), kSoundPlayer);
-  places.soundDir = exists(PlacePath(exe, kOkSound)) ? exe : places.shippedDir;
+  places.soundDir = exists(PlacePath(exe, kOkSoundFile)) ? exe : places.shippedDir;
   return places;
 }
 
@@ -118,14 +116,14 @@ std::vector<std::string> PrepareFilePlaces(const FilePlaces& places) {
     if (ec) problems.push_back(Problem(*dir, ec));
   }
   if (places.wordsDir != places.shippedDir) {
-    for (int level = 1; level <= kShippedLevels; ++level) {
-      const std::string name = "Words" + std::to_string(level) + ".txt";
+    for (int level = 1; level <= kLevelCount; ++level) {
+      const std::string name = WordsFileName(level);
       CopyIfMissing(PlacePath(places.shippedDir, name), PlacePath(places.wordsDir, name), problems);
     }
   }
   if (places.settingsDir != places.shippedDir) {
-    CopyIfMissing(PlacePath(places.shippedDir, kSettingsFile),
-                  PlacePath(places.settingsDir, kSettingsFile), problems);
+    CopyIfMissing(PlacePath(places.shippedDir, kSettingsFileName),
+                  PlacePath(places.settingsDir, kSettingsFileName), problems);
   }
   return problems;
 }
@@ -155,7 +153,7 @@ FilePlaces Places() {
 
 void ResetFilePlaces() { Kept().reset(); }
 
-std::string SettingsFilePath() { return PlacePath(Places().settingsDir, kSettingsFile); }
+std::string SettingsFilePath() { return PlacePath(Places().settingsDir, kSettingsFileName); }
 
 std::string RecordsFilePath() { return PlacePath(Places().settingsDir, kRecordsFile); }
 

@@ -14,11 +14,11 @@ namespace orvanta {
 
 struct FilePlaces {
   bool portable = true;
-  std::string settingsDir;  // Mirelda.ini and Records.db
+  std::string settingsDir;  // the settings file and Records.db
   std::string wordsDir;     // the words files the game reads and the settings dialog rewrites
   std::string shippedDir;   // the words files and the starter settings file as shipped
   std::string soundPlayer;  // Sonello, by its full path (never looked up through PATH)
-  std::string soundDir;     // the folder of OK.wav, where Sonello runs
+  std::string soundDir;     // the folder of the chime, where Sonello runs
 };
 
 // What the decision looks at.
@@ -59,7 +59,7 @@ void ResetFilePlaces();
 // dir, the path separator, then the file name.
 std::string PlacePath(const std::string& dir, std::string_view fileName);
 
-std::string SettingsFilePath();  // Mirelda.ini
+std::string SettingsFilePath();  // kSettingsFileName (common/program_files.h)
 std::string RecordsFilePath();   // Records.db
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/file_places.h"
+#include "common/program_files.h"
 
 namespace orvanta {
 namespace {
@@ -35,9 +36,11 @@ void SetProgramDir(const std::string& dir) { ProgramDirOverride() = dir; }
 
 std::string AppFilePath(std::string_view fileName) { return PlacePath(ProgramDir(), fileName); }
 
-std::string WordsFilePath(int level) {
-  return PlacePath(Places().wordsDir, "Words" + std::to_string(level) + ".txt");
+std::string WordsFileName(int level) {
+  return kWordsFilePrefix + std::to_string(level) + kWordsFileSuffix;
 }
+
+std::string WordsFilePath(int level) { return PlacePath(Places().wordsDir, WordsFileName(level)); }
 
 std::string CsvField(int n, std::string_view text) {
   size_t start = 0;

@@ -14,8 +14,14 @@ void SetProgramDir(const std::string& dir);
 // ProgramDir, the path separator, then the file name (no check for a trailing separator).
 std::string AppFilePath(std::string_view fileName);
 
-// "Words" + level + ".txt", the level in decimal, in the words folder of Places(): the
-// program folder unless the program is installed.
+// The title of the program's message boxes.
+inline constexpr const char* kAppTitle = "Mirelda";
+
+// The name of the words file of a level: "Words" + level + ".txt", the level in decimal.
+std::string WordsFileName(int level);
+
+// WordsFileName(level) in the words folder of Places(): the program folder unless the program
+// is installed.
 std::string WordsFilePath(int level);
 
 // The n-th comma-separated field of text, counting from 1; empty past the last field.

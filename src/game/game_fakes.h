@@ -12,6 +12,7 @@
 #include "game/game_timer.h"
 #include "game/game_window.h"
 #include "game/sound_players.h"
+#include "settings/clsSetup.h"
 
 namespace orvanta::testing {
 
@@ -51,7 +52,7 @@ class FakeGameWindow : public GameWindow {
   bool startEnabled = true, closed = false;
   int focusParked = 0, beeps = 0, missCues = 0, buttonPresses = 0;
   int32_t inView = 0;  // the reading is scrolled to show the character after this many
-  std::string scores[5], tips[5];
+  std::string scores[kRankCount], tips[kRankCount];
 };
 
 class FakeGameDialogs : public GameDialogs {

@@ -4,16 +4,20 @@
 
 #include "common/file_places.h"
 #include "common/modCommon.h"
+#include "common/program_files.h"
 #include "common/utf8.h"
 #include "game/game_texts.h"
 #include "keyboard/key_map.h"
 #include "records/local_time.h"
+#include "romaji/kana_table.h"
 
 namespace orvanta {
 namespace {
 
-constexpr const char* kOkSound = "OK.wav";
 constexpr const char* kOkSoundMs = "700";
+
+// The chosen variants of the settings are the spelling preferences of the kana table's slots.
+static_assert(clsSetup::kKeySetupCount == kVariantCount);
 
 // Runs one step of the end of a game; a step that fails is skipped so that the game always
 // returns to idle.
@@ -243,7 +247,7 @@ void GameModel::SaveRecord() {
 }
 
 void GameModel::RefreshHiScores() {
-  for (int16_t rank = 1; rank <= 5; ++rank) {
+  for (int16_t rank = 1; rank <= kRankCount; ++rank) {
     m_Window.SetScoreLabel(rank - 1, std::to_string(m_Setup.HiScore(rank)),
                            m_Setup.HiScoreHolder(rank));
   }
@@ -261,7 +265,7 @@ void GameModel::PlayOkSound() {
   // finished word stays silent.
   if (m_Sound.Running() >= kMaxSoundPlayers) return;
   const FilePlaces places = Places();
-  m_Sound.Start(places.soundPlayer, {kOkSound, kOkSoundMs}, places.soundDir);
+  m_Sound.Start(places.soundPlayer, {kOkSoundFile, kOkSoundMs}, places.soundDir);
 }
 
 }  // namespace orvanta

@@ -25,8 +25,7 @@ class GameModelFixture : public ::testing::Test {
   // Writes the words file of the level with two pairs, then loads the game. The game always
   // begins with the second pair, 日本 (nihonn), then they alternate with 犬 (inu).
   void LoadWithTwoWords(int level) {
-    WriteBytes(dir.File("Words" + std::to_string(level) + ".txt"),
-               "犬\r\ninu\r\n日本\r\nnihonn\r\n");
+    WriteBytes(WordsFilePath(level), "犬\r\ninu\r\n日本\r\nnihonn\r\n");
     game.Load();
   }
 

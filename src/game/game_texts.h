@@ -6,7 +6,6 @@
 
 namespace orvanta {
 
-inline constexpr const char* kAppTitle = "Mirelda";
 inline constexpr const char* kStartPrompt = "開始ボタン、又はスペースキーを押して下さい";
 inline constexpr const char* kHiScoreTitle = "ハイスコア";
 inline constexpr const char* kHiScorePrompt = "やるな！名前は？";

@@ -53,7 +53,7 @@ bool Expect(std::string_view& s, char c) {
 
 HiScoreTable ReadHiScores(const ProfileDocument& doc) {
   HiScoreTable table;
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= kRankCount; ++n) {
     const std::string r = std::to_string(n);
     HiScoreEntry& e = table[n];
     e.Score = ReadInt32(doc, kScores, "Score" + r, 0);
@@ -65,7 +65,7 @@ HiScoreTable ReadHiScores(const ProfileDocument& doc) {
 }
 
 void WriteHiScores(ProfileDocument& doc, const HiScoreTable& table, int16_t unnamedRank) {
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= kRankCount; ++n) {
     const std::string r = std::to_string(n);
     doc.Set(kScores, "Score" + r, std::to_string(table[n].Score));
     doc.Set(kScores, "Holder" + r, n == unnamedRank ? "" : table[n].Holder);
@@ -77,9 +77,9 @@ void WriteHiScores(ProfileDocument& doc, const HiScoreTable& table, int16_t unna
 // the rank, or -1 when it beats none. The row keeps its holder until it is named.
 int16_t InsertScore(HiScoreTable& table, int32_t score, const DateTime& date) {
   int16_t rank = 1;
-  while (rank <= 5 && table[rank].Score >= score) ++rank;
-  if (rank > 5) return -1;
-  for (int n = 4; n >= rank; --n) table[n + 1] = table[n];
+  while (rank <= kRankCount && table[rank].Score >= score) ++rank;
+  if (rank > kRankCount) return -1;
+  for (int n = kRankCount - 1; n >= rank; --n) table[n + 1] = table[n];
   table[rank].Score = score;
   table[rank].Date = date;
   return rank;
@@ -148,8 +148,9 @@ clsSetup::clsSetup(std::string path, Clock clock)
 }
 
 void clsSetup::CheckRank(int16_t intRank) {
-  if (intRank < 1 || intRank > 5) {
-    throw std::out_of_range("rank " + std::to_string(intRank) + " is outside 1 to 5");
+  if (intRank < 1 || intRank > kRankCount) {
+    throw std::out_of_range("rank " + std::to_string(intRank) + " is outside 1 to " +
+                            std::to_string(kRankCount));
   }
 }
 
@@ -201,8 +202,8 @@ void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {
              table[r].Holder.empty();
     };
     int rank = unnamed->rank;
-    while (rank <= 5 && !isIt(rank)) ++rank;
-    if (rank > 5) {
+    while (rank <= kRankCount && !isIt(rank)) ++rank;
+    if (rank > kRankCount) {
       rank = unnamed->rank - 1;
       while (rank >= 1 && !isIt(rank)) --rank;
     }

@@ -1,4 +1,4 @@
-// The settings of the game and the table of the five best scores, kept in "Mirelda.ini"
+// The settings of the game and the table of the five best scores, kept in the settings file
 // beside the program. The file is read once, as a whole, when the object is created; every
 // change is written straight through to it. The best-score table is shared with the other
 // programs on the same file: each new score and each name goes into the table as the file
@@ -35,8 +35,11 @@ struct HiScoreEntry {
   DateTime Date;
 };
 
-// The best-score table, indexed by rank 1 to 5; entry 0 unused.
-using HiScoreTable = std::array<HiScoreEntry, 6>;
+// Ranks of the best-score table: 1 to kRankCount.
+inline constexpr int16_t kRankCount = 5;
+
+// The best-score table, indexed by rank; entry 0 unused.
+using HiScoreTable = std::array<HiScoreEntry, kRankCount + 1>;
 
 class clsSetup {
  public:
@@ -44,12 +47,13 @@ class clsSetup {
   // Called with the file's path and the reason when a write to the settings file fails.
   using WriteErrorHandler = std::function<void(const std::string& path, const std::string& why)>;
 
+  // Chosen romaji variants, "Key1" to "Key21".
   static constexpr int kKeySetupCount = 21;
 
   // Reads the settings file at `path` (defaults for whatever is missing).
   explicit clsSetup(std::string path, Clock clock = LocalNow);
 
-  // Ranks are 1 to 5; any other rank throws std::out_of_range and changes nothing.
+  // Ranks are 1 to kRankCount; any other rank throws std::out_of_range and changes nothing.
   int32_t HiScore(int16_t intRank) const;
   // Enters the score into the table as the file holds it now (scores another program entered
   // since count) and returns the rank it took there, or -1. The table in memory becomes the
@@ -88,7 +92,7 @@ class clsSetup {
   void Write(const std::vector<ProfileEntry>& entries);
   // Runs change on the best-score table as the file holds it, with the file locked against the
   // other writers of its folder, and makes the result the table in memory. change returns -1 to
-  // write nothing, otherwise the five rows go to the file, the holder of the rank it returned
+  // write nothing, otherwise every row goes to the file, the holder of the rank it returned
   // (0: none) written empty. When the file cannot be read, change runs on the table in memory.
   void UpdateHiScores(const std::function<int16_t(HiScoreTable& table, bool fromFile)>& change);
   static void CheckRank(int16_t intRank);

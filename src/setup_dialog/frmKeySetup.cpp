@@ -31,7 +31,7 @@ std::optional<QColor> RunColorDialog(const QColor& start, QWidget* parent) {
 }
 
 void ShowFailure(const QString& text, QWidget* parent) {
-  QMessageBox::warning(parent, QStringLiteral("Mirelda"), text);
+  QMessageBox::warning(parent, QString::fromUtf8(kAppTitle), text);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void frmKeySetup::Form_Load() {
   optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
   chkAnySpelling->setChecked(m_Draft.anySpelling);
 
-  // Clear all levels first, then select the draft's (level 1 for one outside 1 to 5).
+  // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
   for (QRadioButton* opt : optLevel) opt->setChecked(false);
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(true);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/program_files.h"
 #include "records/records_store.h"
 #include "romaji/romaji_variants.h"
 #include "setup_dialog/settings_draft.h"
@@ -85,7 +86,7 @@ class frmKeySetup : public QDialog {
   QLabel* Label1 = nullptr;
   QLineEdit* txtZanTime = nullptr;
   std::array<QRadioButton*, 2> optSound{};
-  std::array<QRadioButton*, 5> optLevel{};
+  std::array<QRadioButton*, kLevelCount> optLevel{};
   QCheckBox* chkAnySpelling = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 #include "records_view/records_page.h"
 #include "resources/app_fonts.h"
@@ -182,7 +183,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   auto* level =
       OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2295));
   level->setTitle(QStringLiteral("難易度"));
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kLevelCount; ++i) {
     optLevel[static_cast<size_t>(i)] =
         Make<QRadioButton>(level, Indexed("optLevel", i), TwipsRect(360, 360 + 360 * i, 1335, 375));
     optLevel[static_cast<size_t>(i)]->setText(QStringLiteral("Level %1").arg(i + 1));
@@ -235,10 +236,10 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
 }
 
 void frmKeySetup::SetTabOrder() {
-  QWidget* order[] = {cmdOK,       cmdCancel,   SSTab1,      txtZanTime,
-                      optLevel[0], optLevel[1], optLevel[2], optLevel[3],
-                      optLevel[4], optSound[0], optSound[1], chkAnySpelling};
-  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
+  order.insert(order.end(), optLevel.begin(), optLevel.end());
+  order.insert(order.end(), {optSound[0], optSound[1], chkAnySpelling});
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmKeySetup::PlacePageControls() {

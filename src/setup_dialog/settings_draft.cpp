@@ -2,9 +2,19 @@
 
 #include <exception>
 
+#include "common/program_files.h"
 #include "settings/clsSetup.h"
 
 namespace orvanta {
+
+// The settings object keeps one chosen variant for each entry of the variant table.
+static_assert(clsSetup::kKeySetupCount == kVariantCount);
+
+namespace {
+
+bool IsLevel(int16_t level) { return level >= 1 && level <= kLevelCount; }
+
+}  // namespace
 
 SettingsDraft::SettingsDraft() {
   for (const VariantEntry& entry : VariantTable()) {
@@ -23,7 +33,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.soundOn = setup.SoundOnOff();
   const int16_t level = setup.Difficulty();
   // A level that names no words file would fail at confirming; the dialog offers level 1.
-  draft.level = level >= 1 && level <= 5 ? level : int16_t{1};
+  draft.level = IsLevel(level) ? level : int16_t{1};
   draft.foreColor = setup.ForeColor();
   draft.backColor = setup.BackColor();
   draft.anySpelling = setup.AnySpelling();
@@ -42,7 +52,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.SetKeySetup(chosen);
   setup.ZanTime(zanTime);
   setup.SoundOnOff(soundOn);
-  if (level >= 1 && level <= 5) setup.Difficulty(level);
+  if (IsLevel(level)) setup.Difficulty(level);
   setup.ForeColor(foreColor);
   setup.BackColor(backColor);
   setup.AnySpelling(anySpelling);

@@ -27,7 +27,8 @@ struct SettingsDraft {
   SettingsDraft();
 
   // The values of `setup`. A stored variant that is none of its entry's alternatives (the
-  // "Err" of a missing setting) is its entry's initial variant; a level outside 1 to 5 is 1.
+  // "Err" of a missing setting) is its entry's initial variant; a level that names no words
+  // file is 1.
   static SettingsDraft Load(const clsSetup& setup);
 
   // Moves entry `index` to its next variant, after the last one back to the first.
@@ -43,7 +44,7 @@ struct SettingsDraft {
   std::array<std::string, kVariantCount> variants;
   int16_t zanTime = 30;
   bool soundOn = false;
-  int16_t level = 0;             // 1 to 5; 0 when none is chosen
+  int16_t level = 0;             // 1 to kLevelCount; 0 when none is chosen
   int32_t foreColor = 0x000000;  // still to be typed
   int32_t backColor = 0x00FFFF;  // typed
   bool anySpelling = false;      // every common spelling of a kana is accepted while typing

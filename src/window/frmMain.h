@@ -96,7 +96,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   QGroupBox* Frame2 = nullptr;
   QLabel* lblZanTime = nullptr;
   QGroupBox* Frame1 = nullptr;
-  std::array<QLabel*, 5> lblScore{};
+  std::array<QLabel*, kRankCount> lblScore{};  // one per rank
   // Hidden controls: the sources of the key guide, and the countdown.
   PictureBox* picKey1 = nullptr;
   PictureBox* picKey2 = nullptr;

@@ -108,7 +108,7 @@ void frmMain::BuildControls() {
 
   Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
   Frame1->setTitle(QStringLiteral("ハイスコア"));
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kRankCount; ++i) {
     QLabel* l = BorderLabel(Frame1, QStringLiteral("lblScore(%1)").arg(i), "Label1",
                             TwipsRect(120, kInFrameTop + 360 * i, 1335, 375));
     l->setFont(MakeFont(kFontPGothic, 12, false, true));

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include "common/modCommon.h"
+#include "common/program_files.h"
 #include "common/text_file.h"
 #include "romaji/reading_parser.h"
 #include "words/clsWord.h"
@@ -15,9 +17,8 @@ namespace {
 
 TEST(WordsFiles, EveryLevelLoadsWithTypeableReadingsInTheStartingSpellings) {
   const std::regex typeable("[a-z-]+");
-  for (int level = 1; level <= 5; ++level) {
-    const std::string path =
-        std::string(ORVANTA_WORDS_DATA_DIR) + "/Words" + std::to_string(level) + ".txt";
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const std::string path = std::string(ORVANTA_WORDS_DATA_DIR) + "/" + WordsFileName(level);
     const TextFileContent content = ReadTextFile(path);
     const std::vector<WordPair> pairs = ParseWords(content.text, path);
     EXPECT_GE(pairs.size(), 150u) << path;
