@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Check the words files Words1.txt ... Words5.txt.
+"""Check the words files of every level.
 
 Format: UTF-8 without BOM, CR LF after every line, an even number of lines
 (display text, then reading), no blank lines, no duplicate display texts in a
@@ -10,14 +10,17 @@ A-Z as well).
 Readings: for every pair whose reading differs from its display text, the
 display text is read by mecab (katakana), that reading is spelled in romaji
 with the preferred spellings of the kana table, the ones the game starts from
-(small tsu doubles the next letter, "nn" for a syllabic n before a vowel, y, n
-or at the end, a single "n" elsewhere), and the result must equal the reading
-in the file. Where mecab reads a word differently from the file and
-the file is right, the word is listed in EXCEPTIONS with the accepted reading.
-The spellings come from the kana table that the build exports
-(build/romaji_table.tsv; --table names another file).
+(small tsu doubles the next letter, a syllabic n is a single "n" where the
+table allows it and its preferred spelling elsewhere), and the result must
+equal the reading in the file. Where mecab reads a word differently from the
+file and the file is right, the word is listed in EXCEPTIONS with the accepted
+reading. The spellings and the rules of small tsu and the syllabic n come from
+the kana table that the build exports (build/romaji_table.tsv; --table names
+another file), the names of the words files and the number of levels from the
+build's build/program_files.env (--files names another file).
 
-Usage: check_words.py [--table TSV] [DATA_DIR]  (default: src/words/data of this repo)
+Usage: check_words.py [--table TSV] [--files ENV] [DATA_DIR]
+                      (default: src/words/data of this repo)
        check_words.py [--table TSV] --self-test (checks the romaji speller itself)
 Exit status 0 when everything is clean, 1 otherwise.
 """
@@ -29,7 +32,6 @@ import sys
 from pathlib import Path
 
 MIN_PAIRS = 150
-LEVELS = range(1, 6)
 
 # Display text -> (accepted kana reading, why mecab's reading is not used).
 EXCEPTIONS = {
@@ -58,30 +60,39 @@ EXCEPTIONS = {
 
 # --- romaji speller ---------------------------------------------------------
 
-DEFAULT_TABLE = Path(__file__).resolve().parent.parent / "build/romaji_table.tsv"
-_DOUBLING = set("bcdfghjklmpqrstvwxyz")  # consonants other than n
+BUILD_DIR = Path(__file__).resolve().parent.parent / "build"
+DEFAULT_TABLE = BUILD_DIR / "romaji_table.tsv"
+DEFAULT_FILES = BUILD_DIR / "program_files.env"
 
 
 class Speller:
     """Spells kana in the preferred spellings of the kana table that the build exports.
 
     Kana of the table are taken the longest first (キャ before キ); small tsu doubles the
-    first letter of the next syllable; the syllabic n is "n" before a syllable that starts
-    with neither a vowel, "y" nor "n", otherwise its preferred spelling ("nn").
+    first letter of the next syllable, and the syllabic n is a single "n", before a syllable
+    whose spelling starts with a character the table lists for them (its short_before
+    column); elsewhere the syllabic n takes its preferred spelling ("nn").
     """
 
     def __init__(self, table_path):
         self.preferred = {}
         self.kind = {}
+        self.short_before = {}  # kind -> the characters before which it is typed short
         with open(table_path, encoding="utf-8") as table:
             header = table.readline().rstrip("\n").split("\t")
-            if header[:3] != ["kana", "kind", "preferred"]:
+            if header[:3] != ["kana", "kind", "preferred"] or "short_before" not in header:
                 raise ValueError(f"{table_path}: not a kana table")
+            short_column = header.index("short_before")
             for line in table:
-                kana, kind, preferred = line.rstrip("\n").split("\t")[:3]
+                fields = line.rstrip("\n").split("\t")
+                kana, kind, preferred = fields[:3]
                 kana = to_katakana(kana)
                 self.preferred[kana] = preferred
                 self.kind[kana] = kind
+                if fields[short_column]:
+                    self.short_before[kind] = set(fields[short_column])
+        if set(self.short_before) != {"small_tsu", "syllabic_n"}:
+            raise ValueError(f"{table_path}: no rules for small tsu and the syllabic n")
         self.longest = max(len(k) for k in self.preferred)
 
     def _syllables(self, kana):
@@ -107,13 +118,14 @@ class Speller:
             nxt = syl[i + 1] if i + 1 < len(syl) else None
             nxt_spelling = self.preferred[nxt] if nxt is not None else ""
             if self.kind[s] == "small_tsu":
-                if nxt is None or self.kind[nxt] != "syllable" or nxt_spelling[0] not in _DOUBLING:
+                if (nxt is None or self.kind[nxt] != "syllable"
+                        or nxt_spelling[0] not in self.short_before["small_tsu"]):
                     raise ValueError(f"small tsu without a consonant after it in {kana!r}")
                 out.append(nxt_spelling[0])
             elif self.kind[s] == "syllabic_n":
                 if nxt is not None and self.kind[nxt] == "small_tsu":
                     raise ValueError(f"small tsu after n in {kana!r}")
-                single = nxt_spelling != "" and nxt_spelling[0] not in "aiueoyn"
+                single = nxt_spelling != "" and nxt_spelling[0] in self.short_before["syllabic_n"]
                 out.append("n" if single else self.preferred[s])
             else:
                 out.append(self.preferred[s])
@@ -257,8 +269,28 @@ def read_pairs(path):
     return pairs, problems, aligned
 
 
-def check(data_dir, speller):
-    files = [data_dir / f"Words{level}.txt" for level in LEVELS]
+def read_program_files(path):
+    """The NAME=value lines of the build's program_files.env."""
+    names = {}
+    with open(path, encoding="utf-8") as env:
+        for line in env:
+            line = line.strip()
+            if line and not line.startswith("#") and "=" in line:
+                name, value = line.split("=", 1)
+                names[name] = value
+    return names
+
+
+def words_file_names(program_files):
+    """The words file of each level, in order."""
+    prefix = program_files["ORVANTA_WORDS_FILE_PREFIX"]
+    suffix = program_files["ORVANTA_WORDS_FILE_SUFFIX"]
+    levels = int(program_files["ORVANTA_LEVEL_COUNT"])
+    return [f"{prefix}{level}{suffix}" for level in range(1, levels + 1)]
+
+
+def check(data_dir, names, speller):
+    files = [data_dir / name for name in names]
     all_pairs = []
     to_compare = []
     clean = True
@@ -330,13 +362,15 @@ def check(data_dir, speller):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(
-        description="Check the words files Words1.txt ... Words5.txt.")
+    parser = argparse.ArgumentParser(description="Check the words files of every level.")
     parser.add_argument("data_dir", nargs="?", type=Path,
                         default=Path(__file__).resolve().parent.parent / "src/words/data",
                         help="folder of the words files (default: src/words/data of this repo)")
     parser.add_argument("--table", type=Path, default=DEFAULT_TABLE,
                         help="kana table exported by the build (default: %(default)s)")
+    parser.add_argument("--files", type=Path, default=DEFAULT_FILES,
+                        help="names of the program's files exported by the build "
+                             "(default: %(default)s)")
     parser.add_argument("--self-test", action="store_true",
                         help="check the romaji speller alone")
     args = parser.parse_args(argv[1:])
@@ -349,7 +383,13 @@ def main(argv):
     if args.self_test:
         return 0 if self_test(speller) else 1
     try:
-        ok = self_test(speller) and check(args.data_dir, speller)
+        names = words_file_names(read_program_files(args.files))
+    except (OSError, KeyError, ValueError) as err:
+        print(f"cannot read the names of the words files: {err}")
+        print("build the project first (it writes build/program_files.env) or give --files")
+        return 2
+    try:
+        ok = self_test(speller) and check(args.data_dir, names, speller)
     except (OSError, subprocess.CalledProcessError, RuntimeError) as err:
         print(f"cannot read the display texts with mecab: {err}")
         return 1

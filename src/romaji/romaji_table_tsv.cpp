@@ -1,5 +1,6 @@
 #include "romaji/romaji_table_tsv.h"
 
+#include <set>
 #include <string_view>
 
 #include "romaji/kana_table.h"
@@ -19,10 +20,33 @@ std::string_view KindName(KanaKind kind) {
   return "syllable";
 }
 
+// The first characters of the table's spellings, in order.
+std::set<char> FirstCharacters() {
+  std::set<char> first;
+  for (const KanaEntry& e : KanaTable()) {
+    for (std::string_view s : e.Spellings()) first.insert(s.front());
+  }
+  return first;
+}
+
+// The first characters of a next unit before which the kind is typed short: ん as a single
+// "n", っ as that character doubled. Empty for the other kinds.
+std::string ShortBefore(KanaKind kind) {
+  std::string out;
+  for (const char c : FirstCharacters()) {
+    const std::string_view next(&c, 1);
+    const bool takes = kind == KanaKind::kSyllabicN  ? SingleNBefore(next)
+                       : kind == KanaKind::kSmallTsu ? SmallTsuLetterBefore(c, next)
+                                                     : false;
+    if (takes) out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string KanaTableTsv() {
-  std::string out = "kana\tkind\tpreferred\tspellings\tslot\tchoices\n";
+  std::string out = "kana\tkind\tpreferred\tspellings\tslot\tchoices\tshort_before\n";
   for (const KanaEntry& e : KanaTable()) {
     out += e.kana;
     out += '\t';
@@ -40,6 +64,8 @@ std::string KanaTableTsv() {
     out += std::to_string(e.slot);
     out += '\t';
     out += std::to_string(e.choices);
+    out += '\t';
+    out += ShortBefore(e.kind);
     out += '\n';
   }
   return out;
