@@ -141,17 +141,52 @@ TEST(SpellingMatcher, ReadingsThatAreNoKanaHaveNoUnits) {
   }
 }
 
+// True when some spelling of the table begins with prefix.
+bool SomeSpellingStartsWith(std::string_view prefix) {
+  for (const KanaEntry& e : KanaTable()) {
+    for (std::string_view s : e.Spellings()) {
+      if (s.starts_with(prefix)) return true;
+    }
+  }
+  return false;
+}
+
+// The short forms an IME takes, worked out from the spellings of the table alone: a single "n"
+// stands for ん where "n" and the next unit's first character begin no spelling, so it cannot
+// be the start of another kana; a letter typed twice stands for っ where the letter is no
+// kana of its own and no spelling begins with it twice; and "t" stands for っ before "ch".
+bool SingleNStandsBefore(std::string_view next) {
+  return !next.empty() && !SomeSpellingStartsWith("n" + std::string(1, next[0]));
+}
+bool LetterDoublesBefore(std::string_view next) {
+  if (next.empty()) return false;
+  const std::string letter(1, next[0]);
+  return FindSpelling(letter) == nullptr && !SomeSpellingStartsWith(letter + letter);
+}
+
 // Random kana of the table, each spelled in a random valid way: every key is accepted and the
 // units finish exactly at the last key.
 TEST(SpellingMatcher, EverySpellingOfRandomKanaIsTypedToTheEnd) {
+  // The short forms as worked out do occur, and not everywhere.
+  ASSERT_TRUE(SingleNStandsBefore("ka") && SingleNStandsBefore("-"));
+  ASSERT_FALSE(SingleNStandsBefore("a") || SingleNStandsBefore("ya") || SingleNStandsBefore("no"));
+  ASSERT_TRUE(LetterDoublesBefore("ka") && LetterDoublesBefore("ya"));
+  ASSERT_FALSE(LetterDoublesBefore("a") || LetterDoublesBefore("na") || LetterDoublesBefore("-"));
+
   const auto table = KanaTable();
+  const KanaEntry* const n = FindKana("ん");
+  const KanaEntry* const smallTsu = FindKana("っ");
   std::mt19937 random(20261216);
-  const auto pick = [&](size_t n) {
-    return std::uniform_int_distribution<size_t>(0, n - 1)(random);
+  const auto pick = [&](size_t count) {
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
   };
   for (int round = 0; round < 3000; ++round) {
+    // One unit in three is ん or っ, whose spellings depend on the unit after them.
     std::vector<const KanaEntry*> units(1 + pick(6));
-    for (auto& u : units) u = &table[pick(table.size())];
+    for (auto& u : units) {
+      const size_t k = pick(6);
+      u = k == 0 ? n : k == 1 ? smallTsu : &table[pick(table.size())];
+    }
 
     // Spelled from the last unit back, so that each unit knows how the next one is typed.
     std::vector<std::string> spelled(units.size());
@@ -167,10 +202,10 @@ TEST(SpellingMatcher, EverySpellingOfRandomKanaIsTypedToTheEnd) {
             ways.push_back(std::string(a) + std::string(b));
         }
       }
-      if (e.kind == KanaKind::kSyllabicN && SingleNBefore(next)) ways.push_back("n");
-      if (e.kind == KanaKind::kSmallTsu && !next.empty()) {
-        if (SmallTsuLetterBefore(next[0], next)) ways.push_back(next.substr(0, 1));
-        if (SmallTsuLetterBefore('t', next)) ways.push_back("t");
+      if (e.kana == "ん" && SingleNStandsBefore(next)) ways.push_back("n");
+      if (e.kana == "っ") {
+        if (LetterDoublesBefore(next)) ways.push_back(next.substr(0, 1));
+        if (next.starts_with("ch")) ways.push_back("t");
       }
       spelled[i] = ways[pick(ways.size())];
     }
