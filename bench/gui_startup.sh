@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of Orvanta against a bare Qt window of the same size (bench/bare_window.cpp), on a
 # private Xvfb: both programs are started in turn, 10 times each, and the median time until the
-# window is mapped, until its first frame is on screen and the resident memory 2 s after
-# mapping are printed for each, with Orvanta's figures as multiples of the bare window's.
+# window is mapped and until its first frame is on screen are printed for each, with the memory
+# 2 s after mapping: VmRSS, and Pss, Private_Dirty and Anonymous from /proc/PID/smaps_rollup,
+# the part a player's system pays for (clean pages of the libraries and fonts are shared or
+# dropped under pressure). Orvanta's figures are also given as multiples of the bare window's
+# and, for memory, as the difference in MB.
 #   bench/gui_startup.sh [BUILD_DIR] [RUNS] [SETTINGS_FILE]
 # (default: build, 10 runs, no settings file: a first start). BENCH_DISPLAY=:N uses a running
 # X server instead of starting one.
@@ -24,3 +27,5 @@ program_folder "$build" "$work/game" "$settings"
 "$probe" startup --runs "$runs" \
   --program "bare window" "$build/bench/orvanta_bare_window" --painted "2,2=efefef" \
   --program "Orvanta" "$work/game/Orvanta" --painted "2,2=efefef;11,99=343438"
+echo
+echo "goals: first frame <= 1.3x the bare window's; Private_Dirty <= the bare window's + 1.5 MB"

@@ -5,8 +5,10 @@
 //   window_probe startup [--runs N] PROGRAM...
 //     Starts each program in turn, N times each (after one untimed warm-up start of each), and
 //     gives the median time from starting the process until its window is mapped and until its
-//     first frame is on screen, with the resident memory 2 s after mapping and the CPU time the
-//     program had used by mapping and by its first frame (all threads, from schedstat).
+//     first frame is on screen, the CPU time the program had used by mapping and by its first
+//     frame (all threads, from schedstat), and its memory 2 s after mapping: the resident set
+//     (VmRSS) and what of it the program itself costs the system (Pss, Private_Dirty and
+//     Anonymous, from smaps_rollup).
 //
 //   window_probe keys [--rounds R] [--keys K] PROGRAM...
 //     Starts each program in turn, R times each; in every start it sends K keys (after a few
@@ -31,6 +33,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -111,13 +114,37 @@ Area ParseArea(const std::string& text) {
   return a;
 }
 
-double RssMb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The memory of a process, in MB. VmRSS counts every page it has mapped in, the shared
+// libraries and fonts too; those clean file pages are shared with other programs or dropped
+// under pressure. Pss splits each shared page among the processes that map it; Private_Dirty
+// is what the process alone has written (heap, stacks, relocated data) and cannot be dropped
+// without swap; Anonymous is the memory that is backed by no file.
+struct Memory {
+  double rss = -1, pss = -1, privateDirty = -1, anonymous = -1;
+};
+
+// The value of a "Name:   1234 kB" line, in MB.
+std::optional<double> KbLine(const std::string& line, const char* name) {
+  const size_t n = std::strlen(name);
+  if (line.compare(0, n, name) != 0 || line.size() <= n || line[n] != ':') return std::nullopt;
+  return std::atof(line.c_str() + n + 1) / 1024.0;
+}
+
+Memory MemoryOf(pid_t pid) {
+  Memory m;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream status(proc + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    if (const auto v = KbLine(line, "VmRSS")) m.rss = *v;
   }
-  return -1;
+  std::ifstream rollup(proc + "/smaps_rollup");
+  while (std::getline(rollup, line)) {
+    if (const auto v = KbLine(line, "Pss")) m.pss = *v;
+    if (const auto v = KbLine(line, "Private_Dirty")) m.privateDirty = *v;
+    if (const auto v = KbLine(line, "Anonymous")) m.anonymous = *v;
+  }
+  return m;
 }
 
 // The time the process has spent on a CPU so far, all its threads together. Unlike the wall
@@ -362,7 +389,8 @@ void Type(Display& display, const std::string& text) {
 }
 
 struct StartFigures {
-  std::vector<double> mapped, painted, rss, mappedCpu, paintedCpu;
+  std::vector<double> mapped, painted, mappedCpu, paintedCpu;
+  std::vector<double> rss, pss, privateDirty, anonymous;
 };
 
 void StartOnce(Display& display, const Program& program, StartFigures* figures) {
@@ -372,17 +400,21 @@ void StartOnce(Display& display, const Program& program, StartFigures* figures) 
   std::this_thread::sleep_until(
       t0 + std::chrono::duration_cast<Clock::duration>(
                std::chrono::duration<double, std::milli>(shown.mappedMs + 2000)));
-  const double rss = RssMb(process.pid());
+  const Memory memory = MemoryOf(process.pid());
   if (figures) {
     figures->mapped.push_back(shown.mappedMs);
     figures->painted.push_back(shown.paintedMs);
-    figures->rss.push_back(rss);
     figures->mappedCpu.push_back(shown.mappedCpuMs);
     figures->paintedCpu.push_back(shown.paintedCpuMs);
+    figures->rss.push_back(memory.rss);
+    figures->pss.push_back(memory.pss);
+    figures->privateDirty.push_back(memory.privateDirty);
+    figures->anonymous.push_back(memory.anonymous);
     std::printf(
-        "  %-28s mapped %6.1f ms, first frame %6.1f ms, RSS %5.1f MB; CPU %5.1f / %5.1f ms\n",
-        program.name.c_str(), shown.mappedMs, shown.paintedMs, rss, shown.mappedCpuMs,
-        shown.paintedCpuMs);
+        "  %-28s mapped %6.1f ms, first frame %6.1f ms; CPU %5.1f / %5.1f ms; RSS %5.1f, "
+        "Pss %5.1f, Private_Dirty %5.2f, Anonymous %5.2f MB\n",
+        program.name.c_str(), shown.mappedMs, shown.paintedMs, shown.mappedCpuMs,
+        shown.paintedCpuMs, memory.rss, memory.pss, memory.privateDirty, memory.anonymous);
     std::fflush(stdout);
   }
 }
@@ -399,23 +431,46 @@ int Startup(Display& display, const std::vector<Program>& programs, int runs) {
     }
   }
   std::printf("\nmedians over %d runs (CPU: the program's time on a CPU by then):\n", runs);
-  std::printf("  %-28s %11s %11s %19s %11s %11s\n", "", "mapped", "first frame",
-              "RSS 2 s after map", "CPU mapped", "CPU frame");
+  std::printf("  %-28s %11s %11s %11s %11s\n", "", "mapped", "first frame", "CPU mapped",
+              "CPU frame");
   for (size_t i = 0; i < programs.size(); ++i) {
     const StartFigures& f = figures[i];
-    std::printf("  %-28s %8.1f ms %8.1f ms %16.1f MB %8.1f ms %8.1f ms\n", programs[i].name.c_str(),
-                Median(f.mapped), Median(f.painted), Median(f.rss), Median(f.mappedCpu),
-                Median(f.paintedCpu));
+    std::printf("  %-28s %8.1f ms %8.1f ms %8.1f ms %8.1f ms\n", programs[i].name.c_str(),
+                Median(f.mapped), Median(f.painted), Median(f.mappedCpu), Median(f.paintedCpu));
   }
   const StartFigures& ref = figures[0];
   for (size_t i = 1; i < programs.size(); ++i) {
     const StartFigures& f = figures[i];
     const std::string label = programs[i].name + " / " + programs[0].name;
-    std::printf("  %-28s %10.2fx %10.2fx %9.2fx (%+.1f MB) %10.2fx %10.2fx\n", label.c_str(),
+    std::printf("  %-28s %10.2fx %10.2fx %10.2fx %10.2fx\n", label.c_str(),
                 Median(f.mapped) / Median(ref.mapped), Median(f.painted) / Median(ref.painted),
-                Median(f.rss) / Median(ref.rss), Median(f.rss) - Median(ref.rss),
                 Median(f.mappedCpu) / Median(ref.mappedCpu),
                 Median(f.paintedCpu) / Median(ref.paintedCpu));
+  }
+
+  // Memory: each figure of the others also as a multiple of the reference's and as the
+  // difference from it.
+  const auto columns = [](const StartFigures& f) {
+    return std::array<const std::vector<double>*, 4>{&f.rss, &f.pss, &f.privateDirty, &f.anonymous};
+  };
+  std::printf("\nmemory 2 s after mapping, medians over %d runs, MB:\n", runs);
+  std::printf("  %-28s %18s %18s %18s %18s\n", "", "VmRSS", "Pss", "Private_Dirty", "Anonymous");
+  for (size_t i = 0; i < programs.size(); ++i) {
+    std::printf("  %-28s", programs[i].name.c_str());
+    for (const std::vector<double>* v : columns(figures[i])) std::printf(" %18.2f", Median(*v));
+    std::printf("\n");
+  }
+  for (size_t i = 1; i < programs.size(); ++i) {
+    const std::string label = programs[i].name + " / " + programs[0].name;
+    std::printf("  %-28s", label.c_str());
+    const auto mine = columns(figures[i]);
+    const auto theirs = columns(ref);
+    for (size_t c = 0; c < mine.size(); ++c) {
+      const double a = Median(*mine[c]);
+      const double b = Median(*theirs[c]);
+      std::printf("  %6.2fx (%+6.2f)", a / b, a - b);
+    }
+    std::printf("\n");
   }
   return 0;
 }

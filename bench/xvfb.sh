@@ -22,13 +22,16 @@ start_display() {
 # A copy of the program folder of a build in a fresh directory, so that the figures do not
 # depend on the settings and records a player left in the build:
 # program_folder BUILD_DIR DEST [SETTINGS]. Reads the names of the program's files from the
-# build (program_files.env).
+# build (program_files.env). The copy is written out to disk before anything starts: until
+# then the page cache holds its pages dirty, and a program mapping them would count its own
+# code as Private_Dirty, which an installed program's is not.
 program_folder() {
   source "$1/program_files.env"
   mkdir -p "$2"
   cp -r "$1/bin/." "$2/"
   rm -f "$2/$ORVANTA_SETTINGS_FILE"
   if [[ -n ${3:-} ]]; then cp "$3" "$2/$ORVANTA_SETTINGS_FILE"; fi
+  find "$2" -type f -exec sync {} +
 }
 
 work=$(mktemp -d)
