@@ -80,7 +80,8 @@ void frmRecords::Reload() {
       overview ? QString() : CannotReadText() + "\n" + QString::fromStdString(m_Store.LastError()));
   lblSummary->setText(SummaryText(shown));
   picChart->SetGames(shown.RecentGames);
-  picKeyboard->setPixmap(QPixmap::fromImage(MissRateKeyboardPicture(shown.KeyRates)));
+  picKeyboard->setPixmap(QPixmap::fromImage(
+      MissRateKeyboardPicture(shown.KeyRates, picKeyboard->devicePixelRatioF())));
   lblMostMissed->setText(MostMissedText(shown));
   cmdClear->setEnabled(overview.has_value() && shown.GameCount > 0);
 }

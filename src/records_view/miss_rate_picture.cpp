@@ -7,7 +7,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/keycap_painter.h"
-#include "resources/prebuilt_pictures.h"
+#include "resources/stored_pictures.h"
 #include "ui/controls.h"
 
 namespace orvanta {
@@ -30,8 +30,8 @@ QColor MissRateTint(double rate) {
   return Mix(kFewMisses, kManyMisses, std::min(rate / kFullTintRate, 1.0));
 }
 
-QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates) {
-  QImage image = PrebuiltNormalKeyboardPicture();
+QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal ratio) {
+  QImage image = StoredKeyboardPicture(KeyboardPicture::Normal, ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   for (const KeyMissRate& rate : rates) {

@@ -18,8 +18,9 @@ inline constexpr double kFullTintRate = 0.20;
 QColor MissRateTint(double rate);
 
 // The 630 x 218 keyboard picture with every key that was to be typed tinted by its miss rate;
-// keys that were never to be typed keep their colour.
-QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates);
+// keys that were never to be typed keep their colour. Painted at the device pixel ratio of the
+// screen it is shown on, with that ratio set on the image.
+QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal ratio);
 
 // The legend under the picture, width wide.
 QImage MissRateLegend(int width);

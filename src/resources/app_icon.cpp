@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QStringList>
 #include <array>
 
@@ -90,8 +89,9 @@ QString SvgPathData(const QPainterPath& path) {
 
 }  // namespace
 
-QImage AppIconImage(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
+QImage AppIconImage(int size, qreal ratio) {
+  QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   // Crisp pixels only: no blended colours outside the palette.
@@ -99,12 +99,11 @@ QImage AppIconImage(int size) {
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(IconFont(size));
   for (const IconKey& key : IconKeys(size)) {
-    painter.setPen(kOutline);
-    painter.setBrush(kRim);
-    painter.drawRect(key.rim);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kFace);
-    painter.drawRect(key.face);
+    // The outline as filled rectangles, the pixels a one-pixel pen gives at 1x: a pen of one
+    // logical pixel would leave the last device pixel of each edge empty at 2x.
+    painter.fillRect(key.rim.adjusted(0, 0, 1, 1), kOutline);
+    painter.fillRect(key.rim.adjusted(1, 1, 0, 0), kRim);
+    painter.fillRect(key.face, kFace);
     painter.setPen(kLetter);
     painter.drawText(LetterBox(key), Qt::AlignCenter, key.letter);
   }
@@ -148,12 +147,6 @@ QByteArray AppIconSvg(int size) {
   }
   svg += QStringLiteral("</svg>\n");
   return svg.toUtf8();
-}
-
-QIcon AppIcon() {
-  QIcon icon;
-  for (const int size : {32, 16}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-  return icon;
 }
 
 }  // namespace orvanta

@@ -2,20 +2,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIcon>
 #include <QImage>
 
 namespace orvanta {
 
-// The icon drawn at size x size pixels (32 and 16 are used by the window, 16 to 256 by the
-// installed program's menu entry), in the 16 colours of the classic VGA palette plus
-// transparency.
-QImage AppIconImage(int size);
+// The icon drawn at size x size logical pixels (32 and 16 are used by the window, 16 to 256 by
+// the installed program's menu entry), in the 16 colours of the classic VGA palette plus
+// transparency. At a device pixel ratio of 2 the same design is drawn with twice the detail.
+QImage AppIconImage(int size, qreal ratio = 1);
 
 // The same keycaps as a scalable SVG document of size x size units, the letters as outlines.
 QByteArray AppIconSvg(int size);
-
-// Both sizes in one icon.
-QIcon AppIcon();
 
 }  // namespace orvanta

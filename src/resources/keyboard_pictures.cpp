@@ -19,16 +19,17 @@ QRectF RingRect(const KeyArea& area) {
       .adjusted(inset, inset, -inset, -inset);
 }
 
-QImage NormalKeyboardPicture() {
-  QImage image(kKeyboardWidth, kKeyboardHeight, QImage::Format_RGB32);
+QImage NormalKeyboardPicture(qreal ratio) {
+  QImage image(QSize(kKeyboardWidth, kKeyboardHeight) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(kBodyColor);
   QPainter painter(&image);
   for (const KeyShape& cap : KeyShapes()) PaintKeycap(painter, cap);
   return image;
 }
 
-QImage LitKeyboardPicture() {
-  QImage image = NormalKeyboardPicture();
+QImage LitKeyboardPicture(qreal ratio) {
+  QImage image = NormalKeyboardPicture(ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kRingColor, kRingWidth));

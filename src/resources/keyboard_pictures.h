@@ -1,5 +1,7 @@
 // The keyboard pictures of the main window, drawn from the key geometry table: the normal
-// picture and the lit picture with a red ring on every key the guide can light.
+// picture and the lit picture with a red ring on every key the guide can light. Each is drawn
+// at a device pixel ratio: 630 x 218 logical pixels, ratio times as many device pixels, with
+// the image's device pixel ratio set.
 #pragma once
 
 #include <QImage>
@@ -9,11 +11,11 @@
 
 namespace orvanta {
 
-// 630 x 218, no key lit.
-QImage NormalKeyboardPicture();
+// No key lit.
+QImage NormalKeyboardPicture(qreal ratio = 1);
 
 // The normal picture with a ring on every character key, the space bar and both Shift keys.
-QImage LitKeyboardPicture();
+QImage LitKeyboardPicture(qreal ratio = 1);
 
 // Where the ring of a key is drawn: well inside the key's rectangle, so that copying the
 // rectangle carries the whole ring and nothing of its neighbours.

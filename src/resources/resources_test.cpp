@@ -1,17 +1,17 @@
-// The generated pictures: sizes, the geometry they share with the key table, and the fonts.
+// The generated pictures: sizes, the geometry they share with the key table, the pictures the
+// program reads at each device pixel ratio, and the fonts.
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/app_icon.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
-#include "resources/packed_picture.h"
-#include "resources/prebuilt_pictures.h"
+#include "resources/picture_files.h"
+#include "resources/stored_pictures.h"
 #include "ui/installed_family.h"
 
 using namespace orvanta;
@@ -21,6 +21,9 @@ namespace {
 QRect ToRect(const KeyArea& a) { return QRect(a.Left, a.Top, a.Width, a.Height); }
 
 bool CanBeLit(const KeyCap& key) { return key.kind != KeyKind::Other; }
+
+// Pixels compared alike whatever format a picture was stored or drawn in.
+QImage Pixels(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 }  // namespace
 
@@ -47,45 +50,63 @@ class ResourcesTest : public QObject {
   }
 
   // Copying a key's rectangle from the lit picture onto the normal one must show that key's
-  // ring and nothing else: every difference lies inside a key that can be lit, and every such
-  // key has its ring.
+  // ring and nothing else: every difference lies inside the device pixels of a key that can be
+  // lit (as the guide copies them, DevicePixels()), clear of their outermost row and column,
+  // and every such key has its ring. At 1x and 2x as drawn, and at the ratios between as the
+  // program resizes them.
+  void theLitPictureDiffersOnlyInsideTheKeysItLights_data() {
+    QTest::addColumn<QImage>("normal");
+    QTest::addColumn<QImage>("lit");
+    for (const int r : {1, 2}) {
+      QTest::addRow("drawn at %d", r) << NormalKeyboardPicture(r) << LitKeyboardPicture(r);
+    }
+    for (const qreal r : {1.25, 1.5}) {
+      QTest::addRow("read at %g", r) << StoredKeyboardPicture(KeyboardPicture::Normal, r)
+                                     << StoredKeyboardPicture(KeyboardPicture::Lit, r);
+    }
+  }
   void theLitPictureDiffersOnlyInsideTheKeysItLights() {
-    const QImage normal = NormalKeyboardPicture();
-    const QImage lit = LitKeyboardPicture();
-    QCOMPARE(normal.size(), QSize(630, 218));
-    QCOMPARE(lit.size(), QSize(630, 218));
+    QFETCH(QImage, normal);
+    QFETCH(QImage, lit);
+    const qreal ratio = normal.devicePixelRatio();
+    QCOMPARE(lit.devicePixelRatio(), ratio);
+    QCOMPARE(normal.size(), (QSize(630, 218) * ratio));
+    QCOMPARE(lit.size(), normal.size());
+    QCOMPARE(normal.deviceIndependentSize().toSize(), QSize(630, 218));
 
     QList<QRect> litKeys;
     for (const KeyCap& key : KeyboardLayout()) {
-      if (CanBeLit(key)) litKeys.append(ToRect(key.area));
+      if (CanBeLit(key)) litKeys.append(DevicePixels(ToRect(key.area), ratio));
     }
     QCOMPARE(litKeys.size(), 48 + 1 + 2);
+    // Which lit key's inside each device pixel is, if any.
+    std::vector<int> owner(static_cast<size_t>(normal.width() * normal.height()), -1);
+    for (int i = 0; i < litKeys.size(); ++i) {
+      const QRect inside = litKeys[i].adjusted(1, 1, -1, -1);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) owner[y * normal.width() + x] = i;
+      }
+    }
 
+    const QImage a = normal.convertToFormat(QImage::Format_RGB32);
+    const QImage b = lit.convertToFormat(QImage::Format_RGB32);
     QList<int> ringPixels(litKeys.size(), 0);
-    for (int y = 0; y < normal.height(); ++y) {
-      for (int x = 0; x < normal.width(); ++x) {
-        if (normal.pixel(x, y) == lit.pixel(x, y)) continue;
-        int owner = -1;
-        for (int i = 0; i < litKeys.size(); ++i) {
-          if (litKeys[i].contains(x, y)) owner = i;
-        }
-        QVERIFY2(owner >= 0,
-                 qPrintable(QString("lit pixel outside every key at %1,%2").arg(x).arg(y)));
-        ++ringPixels[owner];
+    for (int y = 0; y < a.height(); ++y) {
+      const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+      for (int x = 0; x < a.width(); ++x) {
+        if (rowA[x] == rowB[x]) continue;
+        const int i = owner[y * a.width() + x];
+        QVERIFY2(i >= 0, qPrintable(QString("lit pixel outside every key at %1,%2").arg(x).arg(y)));
+        ++ringPixels[i];
       }
     }
     for (int i = 0; i < litKeys.size(); ++i) {
       const QRect& r = litKeys[i];
       QVERIFY2(ringPixels[i] > 2 * (r.width() + r.height()),
                qPrintable(QString("no ring on the key at %1,%2").arg(r.x()).arg(r.y())));
-      // The ring is red and keeps off the key's edge.
-      for (int x = r.left(); x <= r.right(); ++x) {
-        for (const int y : {r.top(), r.bottom()}) QCOMPARE(lit.pixel(x, y), normal.pixel(x, y));
-      }
-      for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (const int x : {r.left(), r.right()}) QCOMPARE(lit.pixel(x, y), normal.pixel(x, y));
-      }
-      const QColor mid = lit.pixelColor(r.center().x(), r.top() + 3);
+      // The ring is red.
+      const QColor mid = lit.pixelColor(r.center().x(), r.top() + qRound(3 * ratio));
       QVERIFY2(mid.red() > 200 && mid.green() < 80, qPrintable(mid.name()));
     }
   }
@@ -107,96 +128,117 @@ class ResourcesTest : public QObject {
     }
   }
 
+  // At 1x and 2x; the strip the tool stores holds each legend at its place.
   void everyCharacterKeyHasItsOwnMonochromeLegend() {
-    QSet<QByteArray> seen;
-    int count = 0;
-    for (const KeyCap& key : KeyboardLayout()) {
-      if (key.kind != KeyKind::Character) continue;
-      ++count;
-      const QImage legend = KeyLegendPicture(key);
-      QCOMPARE(legend.size(), QSize(26, 25));
-      QCOMPARE(legend.format(), QImage::Format_Mono);
-      QByteArray bits(reinterpret_cast<const char*>(legend.constBits()), legend.sizeInBytes());
-      int black = 0;
-      for (int y = 0; y < legend.height(); ++y) {
-        for (int x = 0; x < legend.width(); ++x) black += qGray(legend.pixel(x, y)) < 128;
+    for (const int ratio : {1, 2}) {
+      const QImage strip = KeyLegendStrip(ratio);
+      QCOMPARE(strip.format(), QImage::Format_Mono);
+      QSet<QByteArray> seen;
+      int count = 0;
+      for (const KeyCap& key : KeyboardLayout()) {
+        if (key.kind != KeyKind::Character) {
+          QVERIFY(LegendStripRect(key.index).isEmpty());
+          continue;
+        }
+        ++count;
+        const QImage legend = KeyLegendPicture(key, ratio);
+        QCOMPARE(legend.size(), QSize(26, 25) * ratio);
+        QCOMPARE(legend.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(legend.format(), QImage::Format_Mono);
+        QByteArray bits(reinterpret_cast<const char*>(legend.constBits()), legend.sizeInBytes());
+        int black = 0;
+        for (int y = 0; y < legend.height(); ++y) {
+          for (int x = 0; x < legend.width(); ++x) black += qGray(legend.pixel(x, y)) < 128;
+        }
+        QVERIFY2(black > 10 * ratio * ratio, key.name.data());
+        QVERIFY2(!seen.contains(bits), key.name.data());
+        seen.insert(bits);
+        QCOMPARE(Pixels(strip.copy(DevicePixels(LegendStripRect(key.index), ratio))),
+                 Pixels(legend));
       }
-      QVERIFY2(black > 10, key.name.data());
-      QVERIFY2(!seen.contains(bits), key.name.data());
-      seen.insert(bits);
+      QCOMPARE(count, 48);
     }
-    QCOMPARE(count, 48);
   }
 
   // The program shows the pictures drawn at build time: they must be exactly what the drawing
-  // code gives now, pixel for pixel.
-  void thePrebuiltPicturesAreTheDrawnOnes() {
-    QCOMPARE(PrebuiltNormalKeyboardPicture(), NormalKeyboardPicture());
-    QCOMPARE(PrebuiltLitKeyboardPicture(), LitKeyboardPicture());
-    for (const int size : {32, 16}) QCOMPARE(PrebuiltAppIconImage(size), AppIconImage(size));
-    QVERIFY(PrebuiltAppIconImage(24).isNull());
-    int legends = 0;
+  // code gives now, pixel for pixel, at both ratios.
+  void theStoredPicturesAreTheDrawnOnes() {
+    for (const int ratio : {1, 2}) {
+      const struct {
+        const char* name;
+        QImage drawn;
+      } cases[] = {{kKeyboardFile, NormalKeyboardPicture(ratio)},
+                   {kLitKeyboardFile, LitKeyboardPicture(ratio)},
+                   {kKeyLegendsFile, KeyLegendStrip(ratio)},
+                   {kAppIcon16File, AppIconImage(16, ratio)},
+                   {kAppIcon32File, AppIconImage(32, ratio)}};
+      for (const auto& c : cases) {
+        const QImage stored = StoredPicture(c.name, ratio);
+        QVERIFY2(!stored.isNull(), c.name);
+        QCOMPARE(stored.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(Pixels(stored), Pixels(c.drawn));
+      }
+    }
+    QVERIFY(StoredPicture(kKeyboardFile, 3).isNull());
+    QVERIFY(StoredPicture("no_such_picture", 1).isNull());
+  }
+
+  // The window reads the keyboard at its ratio: as stored at 1 and 2, resized in between.
+  void theKeyboardIsReadAtTheWindowsRatio() {
+    QCOMPARE(StoredKeyboardPicture(KeyboardPicture::Normal, 1), StoredPicture(kKeyboardFile, 1));
+    QCOMPARE(StoredKeyboardPicture(KeyboardPicture::Lit, 2), StoredPicture(kLitKeyboardFile, 2));
+    const QImage between = StoredKeyboardPicture(KeyboardPicture::Normal, 1.5);
+    QCOMPARE(between.size(), QSize(945, 327));
+    QCOMPARE(between.devicePixelRatio(), 1.5);
+    QCOMPARE(DevicePixels(QRect(1, 2, 3, 4), 2), QRect(2, 4, 6, 8));
+    QCOMPARE(DevicePixels(QRect(1, 1, 2, 2), 1.5), QRect(1, 1, 4, 4));  // 1.5 to 4.5
+  }
+
+  // A scaled screen gets the legends and the icon drawn with twice the detail, not the 1x
+  // pictures enlarged; a screen at 1 is given the 1x ones alone.
+  void theIconsCarryTheirTwoTimesPictures() {
+    const QHash<int, QIcon> at1 = StoredKeyLegendIcons(1);
+    const QHash<int, QIcon> at2 = StoredKeyLegendIcons(2);
+    QCOMPARE(at1.size(), 48);
+    QCOMPARE(at2.size(), 48);
     for (const KeyCap& key : KeyboardLayout()) {
       if (key.kind != KeyKind::Character) continue;
-      ++legends;
-      QCOMPARE(PrebuiltKeyLegendPicture(key.index),
-               KeyLegendPicture(key).convertToFormat(QImage::Format_RGB32));
+      QCOMPARE(at1[key.index].availableSizes(), QList<QSize>{QSize(26, 25)});
+      const QPixmap sharp = at2[key.index].pixmap(QSize(26, 25), 2.0);
+      QCOMPARE(sharp.size(), QSize(52, 50));
+      QCOMPARE(Pixels(sharp.toImage()), Pixels(KeyLegendPicture(key, 2)));
     }
-    QCOMPARE(legends, 48);
-    for (const int noLegend : {-1, 0, 13, 95}) QVERIFY(PrebuiltKeyLegendPicture(noLegend).isNull());
-  }
 
-  // Runs that start and end at a part's edges, a run as long as its row, and parts hanging
-  // over the picture's edges.
-  void anyPartOfAPackedPictureUnpacksToThePixels() {
-    QImage image(9, 4, QImage::Format_RGB32);
-    image.fill(qRgb(10, 20, 30));
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-    for (int x = 0; x < 9; ++x) image.setPixel(x, 0, colours[x % 3]);
-    for (int x = 2; x < 7; ++x) image.setPixel(x, 1, colours[x / 3]);
-    image.setPixel(8, 3, colours[0]);
-    const std::optional<PackedPictureData> packed = PackPicture(image);
-    QVERIFY(packed.has_value());
-    QCOMPARE(packed->palette.size(), size_t(4));
-    const PackedPicture picture = packed->View();
-    QCOMPARE(UnpackPicture(picture), image);
-    const QRect parts[] = {{0, 0, 9, 4}, {3, 1, 3, 2},   {8, 3, 1, 1},
-                           {2, 0, 1, 4}, {-3, -2, 6, 4}, {7, 2, 10, 10}};
-    for (const QRect& part : parts) {
-      QCOMPARE(UnpackPicture(picture, part), image.copy(part.intersected(image.rect())));
+    QCOMPARE(StoredAppIcon(1).availableSizes().size(), 2);
+    const QIcon icon = StoredAppIcon(2);
+    for (const int size : {16, 32}) {
+      QCOMPARE(Pixels(icon.pixmap(QSize(size, size), 1.0).toImage()), Pixels(AppIconImage(size)));
+      QCOMPARE(Pixels(icon.pixmap(QSize(size, size), 2.0).toImage()),
+               Pixels(AppIconImage(size, 2)));
     }
-    QVERIFY(UnpackPicture(picture, QRect(9, 0, 3, 3)).isNull());
   }
 
-  void aPictureOfTooManyColoursIsNotPacked() {
-    QImage image(kMaxPackedColours + 1, 1, QImage::Format_RGB32);
-    for (int x = 0; x < image.width(); ++x)
-      image.setPixel(x, 0, qRgb(x >> 16, (x >> 8) & 255, x & 255));
-    QVERIFY(!PackPicture(image).has_value());
-    QVERIFY(PackPicture(image.copy(0, 0, kMaxPackedColours, 1)).has_value());
-  }
-
+  // At 1x and 2x: the same keycaps, and no blended colours even at twice the detail.
   void theIconHasBothSizesInSixteenColours() {
-    for (const int size : {32, 16}) {
-      const QImage icon = AppIconImage(size);
-      QCOMPARE(icon.size(), QSize(size, size));
-      QSet<QRgb> colours;
-      int red = 0;
-      for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-          const QRgb p = icon.pixel(x, y);
-          if (qAlpha(p) == 0) continue;
-          QCOMPARE(qAlpha(p), 255);
-          colours.insert(p);
-          red += p == qRgb(255, 0, 0);
+    for (const int ratio : {1, 2}) {
+      for (const int size : {32, 16}) {
+        const QImage icon = AppIconImage(size, ratio);
+        QCOMPARE(icon.size(), QSize(size, size) * ratio);
+        QSet<QRgb> colours;
+        int red = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+          for (int x = 0; x < icon.width(); ++x) {
+            const QRgb p = icon.pixel(x, y);
+            if (qAlpha(p) == 0) continue;
+            QCOMPARE(qAlpha(p), 255);
+            colours.insert(p);
+            red += p == qRgb(255, 0, 0);
+          }
         }
+        QVERIFY(colours.size() <= 16);
+        QVERIFY2(red >= 4 * (size == 32 ? 8 : 3) * ratio * ratio, qPrintable(QString::number(red)));
       }
-      QVERIFY(colours.size() <= 16);
-      QVERIFY2(red >= 4 * (size == 32 ? 8 : 3), qPrintable(QString::number(red)));
     }
-    const QList<QSize> sizes = AppIcon().availableSizes();
-    QVERIFY(sizes.contains(QSize(32, 32)));
-    QVERIFY(sizes.contains(QSize(16, 16)));
   }
 
   // The scalable menu icon: well-formed SVG with the same keycaps as the 256-pixel picture,

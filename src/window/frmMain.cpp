@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "resources/prebuilt_pictures.h"
+#include "resources/stored_pictures.h"
 #include "ui/color_value.h"
 #include "ui/twips.h"
 #include "window/key_preview.h"
@@ -37,7 +37,7 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
     : QWidget(parent), m_Model(*this, m_Dialogs, m_Sound, *this, setup) {
   setObjectName("frmMain");
   setWindowTitle("Orvanta");
-  setWindowIcon(PrebuiltAppIcon());
+  setWindowIcon(StoredAppIcon(devicePixelRatioF()));
   // A fixed single border: a title bar with a close box, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -175,10 +175,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // --- The keyboard guide's surface ---
 
 void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
-  // The first copy lights the first key of a game, from the lit picture; the normal picture is
-  // unpacked with it, so that the first typed key, which copies from it, does not pay for that.
-  picKey1->Unpack();
-  picKey2->Unpack();
+  // The lit picture is read when the guide first lights a key, at the shown picture's ratio:
+  // a window that never starts a game does not hold it (0.55 MB at 1x).
+  if (from == KeyPicture::Lit && picKey2->Image().isNull()) {
+    picKey2->SetPicture(
+        StoredKeyboardPicture(KeyboardPicture::Lit, picKeybord->Image().devicePixelRatio()));
+  }
   const PictureBox* source = from == KeyPicture::Lit ? picKey2 : picKey1;
   picKeybord->CopyRect(*source, QRect(area.Left, area.Top, area.Width, area.Height));
 }

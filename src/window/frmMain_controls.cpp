@@ -10,7 +10,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
-#include "resources/prebuilt_pictures.h"
+#include "resources/stored_pictures.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 #include "window/frmMain.h"
@@ -120,19 +120,22 @@ void frmMain::BuildControls() {
     lblScore[i] = l;
   }
 
-  // The sources of the key guide: never shown, they hold their pictures while hidden.
+  // The sources of the key guide: never shown, they hold their pictures while hidden. The
+  // pictures are read at the window's device pixel ratio; the shown one shares the normal
+  // picture's pixels until the guide first copies a key onto it, and the lit one is read when
+  // the guide first lights a key (CopyArea).
+  const QImage normal = StoredKeyboardPicture(KeyboardPicture::Normal, devicePixelRatioF());
   picKey1 = Make<PictureBox>(this, "picKey1", TwipsRect(120, 4800, 9510, 3330));
-  picKey1->SetPicture(PrebuiltNormalKeyboard());
+  picKey1->SetPicture(normal);
   picKey1->hide();
   picKey2 = Make<PictureBox>(this, "picKey2", TwipsRect(1440, 4800, 9510, 3330));
-  picKey2->SetPicture(PrebuiltLitKeyboard());
   picKey2->hide();
 
   BuildCoveredControls();
 
   // In front of everything it overlaps.
   picKeybord = Make<PictureBox>(this, "picKeybord", TwipsRect(120, 1440, 9510, 3330));
-  picKeybord->SetPicture(PrebuiltNormalKeyboard());
+  picKeybord->SetPicture(normal);
   picKeybord->setFocusPolicy(Qt::StrongFocus);
   picKeybord->raise();
 
@@ -150,6 +153,7 @@ void frmMain::BuildCoveredControls() {
   // space bar's button has no picture and is the one covered button that takes the focus:
   // the game parks it there.
   int placed[std::size(kButtonRows)] = {};
+  const QHash<int, QIcon> legends = StoredKeyLegendIcons(devicePixelRatioF());
   for (const KeyCap& key : TypingKeys()) {
     const ButtonRow& row = kButtonRows[key.row - 1];
     const int left = row.firstLeft + kButtonStep * placed[key.row - 1]++;
@@ -158,7 +162,7 @@ void frmMain::BuildCoveredControls() {
         Button(this, QStringLiteral("cmdKey(%1)").arg(key.index), QString(),
                TwipsRect(left, row.top, space ? kSpaceButtonWidth : kButtonSize, kButtonSize));
     if (!space) {
-      b->setIcon(QPixmap::fromImage(PrebuiltKeyLegendPicture(key.index)));
+      b->setIcon(legends.value(key.index));
       b->setIconSize(QSize(kLegendWidth, kLegendHeight));
       b->setFocusPolicy(Qt::NoFocus);
     }

@@ -4,17 +4,25 @@
 #include <QPainter>
 #include <cstring>
 
+#include "resources/stored_pictures.h"
+
 namespace orvanta {
 
 namespace {
 
-// A key's rectangle is copied at every keystroke: row by row, without setting up a painter,
-// when both pictures hold their pixels alike (the unpacked pictures always do).
+// The logical pixels that show the device pixels r of a picture at this ratio.
+QRectF Logical(const QRect& r, qreal ratio) {
+  return QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio);
+}
+
+// A key's rectangle (r, in device pixels) is copied at every keystroke: row by row, without
+// setting up a painter, when both pictures hold their pixels alike (the keyboard pictures
+// always do).
 void CopyPixels(const QImage& source, const QRect& r, QImage& target) {
   if (source.format() != target.format() || source.depth() % 8 != 0) {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(r.topLeft(), source, r);
+    painter.drawImage(Logical(r, target.devicePixelRatio()), source, QRectF(r));
     return;
   }
   const int bytesPerPixel = source.depth() / 8;
@@ -34,45 +42,34 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetPicture(const PackedPicture& picture) {
-  m_Packed = picture;
-  m_Image = {};
+void PictureBox::SetPicture(const QImage& picture) {
+  m_Image = picture;
   update();
 }
 
-QSize PictureBox::PictureSize() const { return m_Packed.runs ? m_Packed.Size() : m_Image.size(); }
-
-// Copying keys out of a packed picture one rectangle at a time would walk each row's runs from
-// its start for every key; the guide copies keys all game long, so a picture is unpacked once.
-const QImage& PictureBox::Unpacked() const {
-  if (m_Packed.runs) {
-    m_Image = UnpackPicture(m_Packed);
-    m_Packed = {};
-  }
-  return m_Image;
-}
-
-QImage PictureBox::Image() const { return m_Packed.runs ? UnpackPicture(m_Packed) : m_Image; }
+QSize PictureBox::PictureSize() const { return m_Image.deviceIndependentSize().toSize(); }
 
 void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
-  const QRect r = rect.intersected(QRect(QPoint(0, 0), PictureSize()))
-                      .intersected(QRect(QPoint(0, 0), source.PictureSize()));
+  const QImage& from = source.m_Image;
+  const qreal ratio = m_Image.devicePixelRatio();
+  if (from.devicePixelRatio() != ratio) return;  // never: both come from one loader
+  const QRect r = DevicePixels(rect, ratio).intersected(m_Image.rect()).intersected(from.rect());
   if (r.isEmpty()) return;
-  Unpacked();
-  CopyPixels(source.Unpacked(), r, m_Image);
-  update(r.translated(ImageOrigin()));
+  CopyPixels(from, r, m_Image);
+  update(Logical(r, ratio).toAlignedRect().translated(ImageOrigin()));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect target = event->rect().intersected(QRect(ImageOrigin(), PictureSize()));
   if (!target.isEmpty()) {
-    const QRect part = target.translated(-ImageOrigin());
-    if (m_Packed.runs) {
-      painter.drawImage(target.topLeft(), UnpackPicture(m_Packed, part));
-    } else {
-      painter.drawImage(target, m_Image, part);
-    }
+    // The whole picture, clipped to what needs painting, so that a part is painted exactly
+    // as it is in a full paint. A picture for another ratio than the window's (the window was
+    // moved to another screen) is resized smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          m_Image.devicePixelRatio() != devicePixelRatioF());
+    painter.setClipRect(target);
+    painter.drawImage(ImageOrigin(), m_Image);
   }
   painter.end();
   if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);

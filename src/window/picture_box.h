@@ -5,8 +5,6 @@
 #include <QFrame>
 #include <QImage>
 
-#include "resources/packed_picture.h"
-
 namespace orvanta {
 
 class PictureBox : public QFrame {
@@ -16,18 +14,17 @@ class PictureBox : public QFrame {
   // The widget is sized to the picture plus its two-pixel sunken border.
   explicit PictureBox(QWidget* parent = nullptr);
 
-  // Holds a built-in packed picture as it is and paints from it, unpacking only the part it
-  // paints, until something is copied onto it or from it: then it is unpacked once and kept.
-  void SetPicture(const PackedPicture& picture);
+  // The picture's device pixel ratio gives its size in logical pixels: a picture drawn for the
+  // window's ratio is painted device pixel for device pixel.
+  void SetPicture(const QImage& picture);
 
-  // The whole picture.
-  QImage Image() const;
+  const QImage& Image() const { return m_Image; }
+  // In logical pixels.
   QSize PictureSize() const;
 
-  // Copies rect of source's picture to the same place of this one and repaints that rectangle.
+  // Copies rect (logical pixels) of source's picture to the same place of this one: the device
+  // pixels it covers, at the pictures' ratio. Repaints that rectangle.
   void CopyRect(const PictureBox& source, const QRect& rect);
-  // Unpacks the picture now, if it is still packed, rather than at its first copy.
-  void Unpack() const { Unpacked(); }
 
   // The picture's origin inside the widget.
   QPoint ImageOrigin() const { return contentsRect().topLeft(); }
@@ -36,12 +33,7 @@ class PictureBox : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The picture unpacked, from now on.
-  const QImage& Unpacked() const;
-
-  // A packed picture (m_Packed.runs set) until it is unpacked into m_Image.
-  mutable PackedPicture m_Packed;
-  mutable QImage m_Image;
+  QImage m_Image;
 };
 
 }  // namespace orvanta
