@@ -36,7 +36,7 @@ SqliteRecordsStore& StoreWith(int games) {
   if (!store) {
     store =
         std::make_unique<SqliteRecordsStore>(dir.File("Records" + std::to_string(games) + ".db"));
-    for (int i = 0; i < games; ++i) store->Save(Game600(i));
+    for (int i = 0; i < games; ++i) store->Save(Game600(i), 0);
   }
   return *store;
 }
@@ -47,7 +47,9 @@ void BM_SaveGame600(benchmark::State& state) {
   SqliteRecordsStore& store = StoreWith(1100);
   int i = 0;
   for (auto _ : state) {
-    if (!store.Save(Game600(++i))) state.SkipWithError(store.LastError().c_str());
+    if (store.Save(Game600(++i), 0) != SaveResult::Saved) {
+      state.SkipWithError(store.LastError().c_str());
+    }
   }
 }
 BENCHMARK(BM_SaveGame600)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "game/game_texts.h"
 #include "keyboard/key_map.h"
 #include "records/local_time.h"
+#include "records/set_aside.h"
 #include "romaji/kana_table.h"
 
 namespace orvanta {
@@ -46,9 +47,11 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
   }
 }
 
-void GameModel::SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock) {
+void GameModel::SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock,
+                                GameTimer* retry) {
   m_Records = store;
   m_RecordsClock = clock ? std::move(clock) : [] { return std::time(nullptr); };
+  m_RecordsRetry = retry;
 }
 
 void GameModel::Load() {
@@ -229,21 +232,55 @@ void GameModel::ShowWarning(const std::string& text) {
   m_Dialogs.Warning(text, kAppTitle);
 }
 
-// Hands the finished game to the records store. A store that fails is told once; a damaged
-// file it put aside is told each time. Both wait until the end-of-game dialogs have closed.
+// Hands the finished game to the records store, after the games still waiting for it.
 void GameModel::SaveRecord() {
   if (m_Records == nullptr) return;
   m_Record.PlayedAt = RecordTimestamp(m_RecordsClock());
   m_Record.Keys = lngKeyCount;
   m_Record.Errors = lngMissCount;
   m_Record.Chars = lngCharCount;
-  const bool saved = m_Records->Save(m_Record);
-  const std::string aside = m_Records->TakeSetAsideFile();
-  if (!aside.empty()) ShowWarning(RecordsSetAsideText(aside));
-  if (!saved && !m_RecordsWarned) {
-    m_RecordsWarned = true;
-    ShowWarning(RecordsSaveFailedText(m_Records->LastError()));
+  m_WaitingRecords.push_back(m_Record);
+  SaveWaitingRecords(kGameEndLockWaitMs);
+}
+
+// Saves the waiting games, oldest first, until one finds the file held by another program:
+// that one and those after it wait for the next try. A store that fails is told once and the
+// game it failed is dropped; a damaged file it put aside is told each time. Both wait until
+// the end-of-game dialogs have closed.
+void GameModel::SaveWaitingRecords(int lockWaitMs) {
+  while (!m_WaitingRecords.empty()) {
+    const SaveResult result = m_Records->Save(m_WaitingRecords.front(), lockWaitMs);
+    const std::string aside = m_Records->TakeSetAsideFile();
+    if (!aside.empty()) ShowWarning(SetAsideText(aside));
+    if (result == SaveResult::Busy) break;
+    if (result == SaveResult::Failed && !m_RecordsWarned) {
+      m_RecordsWarned = true;
+      ShowWarning(RecordsSaveFailedText(m_Records->LastError()));
+    }
+    m_WaitingRecords.pop_front();
   }
+  if (m_RecordsRetry == nullptr) return;
+  if (m_WaitingRecords.empty()) {
+    m_RecordsRetry->Stop();
+  } else {
+    m_RecordsRetry->Start(kRecordsRetryMs);
+  }
+}
+
+void GameModel::RetryRecords() {
+  // The end of the game in play tries them again.
+  if (m_Records == nullptr || m_Running || m_Ending) return;
+  SaveWaitingRecords(0);
+}
+
+void GameModel::Closing() {
+  if (m_Records == nullptr || m_WaitingRecords.empty()) return;
+  SaveWaitingRecords(kClosingLockWaitMs);
+  if (m_WaitingRecords.empty()) return;
+  const size_t lost = m_WaitingRecords.size();
+  m_WaitingRecords.clear();
+  if (m_RecordsRetry != nullptr) m_RecordsRetry->Stop();
+  ShowWarning(RecordsNotKeptText(static_cast<int>(lost), m_Records->LastError()));
 }
 
 void GameModel::RefreshHiScores() {

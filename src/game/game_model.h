@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,12 @@ class GameModel {
   static constexpr int32_t kReturn = 0x0D;  // Return and Enter
   // Sound players that may run at once; a finished word with this many running starts none.
   static constexpr int kMaxSoundPlayers = 4;
+  // The end of a game waits this long for another program that is writing the records file.
+  // A game it cannot save then waits in memory, and is tried again at each tick of the retry
+  // timer, at the end of the next game, and when the window closes, which waits longer.
+  static constexpr int kGameEndLockWaitMs = 100;
+  static constexpr int kRecordsRetryMs = 2000;
+  static constexpr int kClosingLockWaitMs = 2000;
 
   using WordListFactory = std::function<std::unique_ptr<clsWord>()>;
 
@@ -48,8 +55,18 @@ class GameModel {
   // closed, so that it never covers the results or the name prompt.
   void ShowWarning(const std::string& text);
 
-  // Where each finished game is kept; none by default. clock gives the time a game ends.
-  void SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock = {});
+  // Where each finished game is kept; none by default. clock gives the time a game ends;
+  // retry, when given, is the timer whose ticks call RetryRecords while games wait.
+  void SetRecordsStore(RecordsStore* store, std::function<std::time_t()> clock = {},
+                       GameTimer* retry = nullptr);
+  // The retry timer's tick: the games waiting for the records file are tried again, without
+  // waiting for it.
+  void RetryRecords();
+  // The window is closing: the games still waiting are tried once more, waiting a while for
+  // the file; those that cannot be kept are told.
+  void Closing();
+  // Finished games that are not yet in the records.
+  size_t WaitingRecords() const { return m_WaitingRecords.size(); }
 
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
@@ -67,6 +84,7 @@ class GameModel {
   void TypedKey(int32_t k);
   void EndOfGame();
   void SaveRecord();
+  void SaveWaitingRecords(int lockWaitMs);
   void RefreshHiScores();
   void PaintAll();
   void PaintTyped();
@@ -94,8 +112,10 @@ class GameModel {
 
   RecordsStore* m_Records = nullptr;
   std::function<std::time_t()> m_RecordsClock;
-  GameRecord m_Record;           // the record of the game in play
-  bool m_RecordsWarned = false;  // a failing store is told once
+  GameTimer* m_RecordsRetry = nullptr;
+  GameRecord m_Record;                      // the record of the game in play
+  std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
+  bool m_RecordsWarned = false;             // a failing store is told once
 };
 
 }  // namespace orvanta

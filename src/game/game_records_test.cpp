@@ -5,12 +5,14 @@
 #include "keyboard/key_map.h"
 #include "records/fake_records_store.h"
 #include "records/local_time.h"
+#include "records/sqlite_records_store.h"
 
 namespace orvanta {
 namespace {
 
 using testing::FakeRecordsStore;
 using testing::GameModelFixture;
+using testing::ManualClock;
 
 constexpr std::time_t kEnd = 1'800'000'000;
 
@@ -112,6 +114,96 @@ TEST_F(GameRecordsTest, ADamagedFilePutAsideIsReported) {
   ASSERT_EQ(store.saved.size(), 1u);
   ASSERT_EQ(dialogs.warnings.size(), 1u);
   EXPECT_NE(dialogs.warnings[0].find("Records.db.corrupt-20270115080000"), std::string::npos);
+}
+
+// Another program holds the records file's lock as games end: each game waits, in order, and
+// is kept once, at a tick of the retry timer or at the end of the next game, with nothing
+// said. A retry does not wait for the lock, and none is tried during a game.
+TEST_F(GameRecordsTest, GamesThatFindTheFileLockedWaitAndAreKeptOnceInOrder) {
+  ManualClock retry;
+  retry.onTick = [this] { game.RetryRecords(); };
+  game.SetRecordsStore(
+      &store, [] { return kEnd; }, &retry);
+  auto play = [this](const char* keys) {
+    Type(" ");
+    Type(keys);
+    Seconds(3);
+  };
+  store.busy = true;
+  play("n");
+  EXPECT_EQ(game.WaitingRecords(), 1u);
+  EXPECT_EQ(store.lockWaits, std::vector<int>{GameModel::kGameEndLockWaitMs});
+  retry.Advance(GameModel::kRecordsRetryMs);
+  EXPECT_EQ(store.lockWaits.back(), 0);
+
+  Type(" ");
+  retry.Advance(GameModel::kRecordsRetryMs);  // a game in play: no try
+  EXPECT_EQ(store.saveCalls, 2);
+  store.busy = false;
+  Type("ni");
+  Seconds(3);
+  ASSERT_EQ(store.saved.size(), 2u);
+  EXPECT_EQ(store.saved[0].Keys, 1);
+  EXPECT_EQ(store.saved[1].Keys, 2);
+  EXPECT_FALSE(retry.Running());
+
+  store.busy = true;
+  play("nih");
+  store.busy = false;
+  retry.Advance(GameModel::kRecordsRetryMs);
+  ASSERT_EQ(store.saved.size(), 3u);
+  EXPECT_EQ(store.saved[2].Keys, 3);
+  EXPECT_EQ(game.WaitingRecords(), 0u);
+  EXPECT_FALSE(retry.Running());
+  retry.Advance(10 * GameModel::kRecordsRetryMs);
+  EXPECT_EQ(store.saved.size(), 3u);
+  EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+// As the window closes, waiting games are tried once more with a longer wait; those still
+// locked out are told, once, with how many they are.
+TEST_F(GameRecordsTest, ClosingTriesTheWaitingGamesOnceMoreAndTellsWhatIsLost) {
+  store.busy = true;
+  Type(" ");
+  Seconds(3);
+  game.Closing();
+  EXPECT_EQ(store.lockWaits.back(), GameModel::kClosingLockWaitMs);
+  EXPECT_EQ(game.WaitingRecords(), 0u);
+  ASSERT_EQ(dialogs.warnings.size(), 1u);
+  EXPECT_NE(dialogs.warnings[0].find("1 ゲームの記録を保存できませんでした"), std::string::npos);
+  EXPECT_NE(dialogs.warnings[0].find("database is locked"), std::string::npos);
+
+  Type(" ");
+  Seconds(3);
+  store.busy = false;
+  game.Closing();
+  EXPECT_EQ(store.saved.size(), 1u);
+  EXPECT_EQ(dialogs.warnings.size(), 1u);
+}
+
+// Another program holds the records file's write lock as a game ends: no game is lost or
+// kept twice, and nothing is reported.
+TEST_F(GameRecordsTest, AGameEndingWhileTheFileIsLockedIsKeptLater) {
+  SqliteRecordsStore records(dir.File("Records.db"));
+  ASSERT_TRUE(records.Open()) << records.LastError();
+  game.SetRecordsStore(&records, [] { return kEnd; });
+  SqliteDb other;
+  ASSERT_EQ(other.Open(dir.File("Records.db")), SQLITE_OK);
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  Type(" ");
+  Type("ni");
+  Seconds(3);
+  ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+  Type(" ");
+  Type("n");
+  Seconds(3);
+
+  const auto games = records.LastGames(10);
+  ASSERT_TRUE(games.has_value()) << records.LastError();
+  ASSERT_EQ(games->size(), 2u);
+  EXPECT_EQ((*games)[0].Keys, 2);
+  EXPECT_EQ((*games)[1].Keys, 1);
+  EXPECT_TRUE(dialogs.warnings.empty()) << dialogs.warnings[0];
 }
 
 }  // namespace

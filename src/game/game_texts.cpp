@@ -48,9 +48,9 @@ std::string RecordsSaveFailedText(const std::string& why) {
          ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。";
 }
 
-std::string RecordsSetAsideText(const std::string& asideName) {
-  return "記録ファイルが壊れていたため、次の名前で残し、新しい記録ファイルを作りました。\r\n" +
-         asideName;
+std::string RecordsNotKeptText(int count, const std::string& why) {
+  return "記録ファイルをほかのプログラムが使っているため、" + std::to_string(count) +
+         " ゲームの記録を保存できませんでした。\r\n(" + why + ")";
 }
 
 }  // namespace orvanta

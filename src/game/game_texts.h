@@ -23,8 +23,9 @@ std::string FormatRate(double rate);
 // The three statistics lines joined by CR LF.
 // Told when the records of games cannot be kept, with the reason why.
 std::string RecordsSaveFailedText(const std::string& why);
-// Told when a damaged records file was renamed to asideName and a new one started.
-std::string RecordsSetAsideText(const std::string& asideName);
+// Told when the window closes while count finished games could not be kept, as another
+// program held the records file, with the reason why.
+std::string RecordsNotKeptText(int count, const std::string& why);
 
 std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t lngCharCount);
 

@@ -1,5 +1,5 @@
-// A records store for tests: keeps the games in memory and fails or reports a damaged file
-// when told to.
+// A records store for tests: keeps the games in memory, and fails, is busy or reports a damaged
+// file when told to.
 #pragma once
 
 #include <algorithm>
@@ -14,14 +14,19 @@ namespace orvanta::testing {
 
 class FakeRecordsStore : public RecordsStore {
  public:
-  bool Save(const GameRecord& record) override {
+  SaveResult Save(const GameRecord& record, int lockWaitMs) override {
     ++saveCalls;
+    lockWaits.push_back(lockWaitMs);
+    if (busy) {
+      error = "database is locked";
+      return SaveResult::Busy;
+    }
     if (!failWith.empty()) {
       error = failWith;
-      return false;
+      return SaveResult::Failed;
     }
     saved.push_back(record);
-    return true;
+    return SaveResult::Saved;
   }
   std::optional<RecordsOverview> Overview() override {
     if (!failWith.empty()) {
@@ -29,6 +34,7 @@ class FakeRecordsStore : public RecordsStore {
       return std::nullopt;
     }
     RecordsOverview o;
+    o.ReadOnly = readOnly;
     o.GameCount = static_cast<int64_t>(saved.size());
     for (const GameRecord& r : saved) {
       GameSummary g;
@@ -51,8 +57,11 @@ class FakeRecordsStore : public RecordsStore {
 
   std::vector<GameRecord> saved;
   int saveCalls = 0;
-  std::string failWith;  // when not empty, every operation fails with this reason
-  std::string setAside;  // handed out once by TakeSetAsideFile
+  std::vector<int> lockWaits;  // of each call to Save
+  bool busy = false;           // when true, every save finds the file locked
+  bool readOnly = false;       // what the overview says
+  std::string failWith;        // when not empty, every operation fails with this reason
+  std::string setAside;        // handed out once by TakeSetAsideFile
   std::string error;
 };
 

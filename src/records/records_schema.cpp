@@ -1,7 +1,10 @@
 #include "records/records_schema.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string_view>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -50,13 +53,75 @@ CREATE TABLE confusion_totals (
 )sql",
 };
 
-int UserVersion(SqliteDb& db, int& version) {
+int ReadInt(SqliteDb& db, const char* sql, int64_t& value) {
   SqliteStatement stmt;
-  int rc = stmt.Prepare(db, "PRAGMA user_version");
+  int rc = stmt.Prepare(db, sql);
   if (rc != SQLITE_OK) return rc;
   rc = stmt.Step();
   if (rc != SQLITE_ROW) return rc;
-  version = static_cast<int>(stmt.Int(0));
+  value = stmt.Int(0);
+  return SQLITE_OK;
+}
+
+int ReadTexts(SqliteDb& db, const char* sql, std::vector<std::string>& texts) {
+  SqliteStatement stmt;
+  int rc = stmt.Prepare(db, sql);
+  while (rc == SQLITE_OK && (rc = stmt.Step()) == SQLITE_ROW) {
+    texts.push_back(stmt.Text(0));
+    rc = SQLITE_OK;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// What two files must share to have the same layout: every table, index, view and trigger,
+// then every column of the tables. The columns are read only when the first part matches,
+// as a table of another program may be one that SQLite here cannot read.
+struct Layout {
+  std::vector<std::string> objects;
+  std::vector<std::string> columns;
+};
+
+int ReadObjects(SqliteDb& db, Layout& layout) {
+  return ReadTexts(db,
+                   "SELECT type || ' ' || name || ' on ' || tbl_name FROM sqlite_master "
+                   "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY 1",
+                   layout.objects);
+}
+
+int ReadColumns(SqliteDb& db, Layout& layout) {
+  return ReadTexts(db,
+                   "SELECT m.name || '.' || c.name || ' ' || c.type || ' ' || c.\"notnull\" || "
+                   "' ' || c.pk FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS c "
+                   "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                   "ORDER BY 1",
+                   layout.columns);
+}
+
+// The layout the steps up to version make, made for the asking in memory.
+int ExpectedLayout(int version, Layout& layout, std::string& error) {
+  SqliteDb memory;
+  int rc = memory.Open(":memory:");
+  for (int step = 0; rc == SQLITE_OK && step < version; ++step) {
+    rc = memory.Exec(kSteps[static_cast<size_t>(step)]);
+  }
+  if (rc == SQLITE_OK) rc = ReadObjects(memory, layout);
+  if (rc == SQLITE_OK) rc = ReadColumns(memory, layout);
+  if (rc != SQLITE_OK) error = memory.ErrorMessage();
+  return rc;
+}
+
+// Whether the file has the layout of that version.
+int HasLayoutOf(SqliteDb& db, int version, bool& same, std::string& error) {
+  Layout expected, found;
+  int rc = ExpectedLayout(version, expected, error);
+  if (rc != SQLITE_OK) return rc;
+  rc = ReadObjects(db, found);
+  if (rc == SQLITE_OK && found.objects == expected.objects) rc = ReadColumns(db, found);
+  if (rc != SQLITE_OK) {
+    error = db.ErrorMessage();
+    return rc;
+  }
+  same = found.objects == expected.objects && found.columns == expected.columns;
   return SQLITE_OK;
 }
 
@@ -64,30 +129,67 @@ int UserVersion(SqliteDb& db, int& version) {
 
 int LatestRecordsSchemaVersion() { return static_cast<int>(kSteps.size()); }
 
-int MigrateRecordsSchema(SqliteDb& db, std::string& error) {
-  int version = 0;
-  int rc = UserVersion(db, version);
+bool RecordsFileCheck::NeedsUpgrade() const {
+  return Kind == RecordsFileKind::Empty ||
+         (Kind == RecordsFileKind::Ours && (Version < LatestRecordsSchemaVersion() || !Stamped));
+}
+
+int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error) {
+  check = {};
+  int64_t id = 0, version = 0, objects = 0;
+  int rc = ReadInt(db, "PRAGMA application_id", id);
+  if (rc == SQLITE_OK) rc = ReadInt(db, "PRAGMA user_version", version);
+  if (rc == SQLITE_OK) {
+    rc = ReadInt(db,
+                 "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                 objects);
+  }
   if (rc != SQLITE_OK) {
     error = db.ErrorMessage();
     return rc;
   }
-  if (version > LatestRecordsSchemaVersion()) {
-    error = "the records file was written by a newer version of the program (version " +
-            std::to_string(version) + ")";
-    return SQLITE_ERROR;
-  }
-  for (int step = version; step < LatestRecordsSchemaVersion(); ++step) {
-    rc = db.Exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = db.Exec(kSteps[static_cast<size_t>(step)]);
-    if (rc == SQLITE_OK) rc = db.Exec("PRAGMA user_version = " + std::to_string(step + 1));
-    if (rc == SQLITE_OK) rc = db.Exec("COMMIT");
-    if (rc != SQLITE_OK) {
-      error = db.ErrorMessage();
-      db.Exec("ROLLBACK");
-      return rc;
+  check.Stamped = id == kRecordsApplicationId;
+  check.Version = static_cast<int>(std::clamp<int64_t>(version, INT32_MIN, INT32_MAX));
+  const bool ourId = check.Stamped || id == 0;
+  if (!ourId) {
+    check.Kind = RecordsFileKind::Foreign;
+  } else if (objects == 0 && version == 0) {
+    check.Kind = RecordsFileKind::Empty;
+  } else if (!check.Stamped && version != 1) {
+    // Every version after the first stamps the file: an unstamped file of another version,
+    // or with objects and no version, was made by someone else.
+    check.Kind = RecordsFileKind::Foreign;
+  } else if (version > LatestRecordsSchemaVersion()) {
+    check.Kind = RecordsFileKind::Newer;
+  } else {
+    bool same = false;
+    if (version >= 1) rc = HasLayoutOf(db, check.Version, same, error);
+    if (rc != SQLITE_OK) return rc;
+    if (same) {
+      check.Kind = RecordsFileKind::Ours;
+    } else {
+      // Stamped, it is ours and damaged; unstamped, it only looks like a first-version file.
+      check.Kind = check.Stamped ? RecordsFileKind::Damaged : RecordsFileKind::Foreign;
     }
   }
   return SQLITE_OK;
+}
+
+int UpgradeRecordsFile(SqliteDb& db, const RecordsFileCheck& check, std::string& error) {
+  if (check.Kind != RecordsFileKind::Empty && check.Kind != RecordsFileKind::Ours) {
+    error = "not a records file that can be brought up to date";
+    return SQLITE_MISUSE;
+  }
+  int rc = SQLITE_OK;
+  for (int step = check.Version; rc == SQLITE_OK && step < LatestRecordsSchemaVersion(); ++step) {
+    rc = db.Exec(kSteps[static_cast<size_t>(step)]);
+  }
+  if (rc == SQLITE_OK) {
+    rc = db.Exec("PRAGMA user_version = " + std::to_string(LatestRecordsSchemaVersion()) +
+                 "; PRAGMA application_id = " + std::to_string(kRecordsApplicationId));
+  }
+  if (rc != SQLITE_OK) error = db.ErrorMessage();
+  return rc;
 }
 
 }  // namespace orvanta

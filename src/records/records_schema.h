@@ -1,18 +1,49 @@
-// The layout of the records database and the steps that bring an older file up to it. The
-// version of a file is its PRAGMA user_version: 0 for a new file, then one more per step.
+// The layout of the records database, how a file is recognised as one, and the steps that bring
+// an older file up to date.
+//
+// A records file carries kRecordsApplicationId as its PRAGMA application_id and its version as
+// its PRAGMA user_version, one more per step; its tables are exactly those the steps up to its
+// version make. The first program set no application id: a version-1 file without one is a
+// records file when its tables are those of version 1.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "records/sqlite_db.h"
 
 namespace orvanta {
 
+inline constexpr int32_t kRecordsApplicationId = 0x4F72766E;  // "Orvn"
+
 int LatestRecordsSchemaVersion();
 
-// Brings the open database up to the latest version, each step in a transaction of its own.
-// SQLITE_OK on success; otherwise an SQLite result code and why in error. A file written by a
-// newer program is left untouched and refused.
-int MigrateRecordsSchema(SqliteDb& db, std::string& error);
+enum class RecordsFileKind {
+  Empty,    // no tables yet: a new file
+  Ours,     // a records file of this version or an older one
+  Newer,    // a records file of a newer program: to be left as it is
+  Foreign,  // another program's database
+  Damaged,  // a records file whose tables are not those of its version
+};
+
+struct RecordsFileCheck {
+  RecordsFileKind Kind = RecordsFileKind::Empty;
+  int Version = 0;
+  bool Stamped = false;  // carries our application id
+
+  // The file has to be written before it can be used: a new or older file, or one without our
+  // application id.
+  bool NeedsUpgrade() const;
+};
+
+// Tells what the open database is. Reads only; run it inside a transaction so that what it
+// reads is of one moment. SQLITE_OK, or an SQLite result code with why in error.
+int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error);
+
+// Brings a file checked as Empty or Ours up to the latest version and stamps our application
+// id. Runs inside the caller's write transaction, with check made inside that same
+// transaction, so that two programs never upgrade one file twice. SQLITE_OK, or an SQLite
+// result code with why in error.
+int UpgradeRecordsFile(SqliteDb& db, const RecordsFileCheck& check, std::string& error);
 
 }  // namespace orvanta

@@ -47,18 +47,26 @@ struct RecordsOverview {
   std::vector<GameSummary> RecentGames;  // the last kRecentGames games, oldest first
   std::vector<KeyMissRate> KeyRates;     // keys expected in the last kKeyRateGames games
   std::vector<KeyMissRate> MostMissed;   // at most kMostMissedKeys of them, most misses first
+  bool ReadOnly = false;                 // the file can be read, but no new game can be kept
 };
 
 // The keys of rates with at least one miss, most misses first, then the higher rate, then the
 // lower key index; at most count of them.
 std::vector<KeyMissRate> MostMissedKeys(std::vector<KeyMissRate> rates, int count);
 
+enum class SaveResult {
+  Saved,
+  Busy,    // another program was writing the file: nothing was kept, and it may be tried again
+  Failed,  // the game cannot be kept; LastError tells why
+};
+
 class RecordsStore {
  public:
   virtual ~RecordsStore() = default;
 
-  // Keeps one finished game. False when it could not be kept; LastError tells why.
-  virtual bool Save(const GameRecord& record) = 0;
+  // Keeps one finished game, waiting at most lockWaitMs for another program that is writing
+  // the file.
+  virtual SaveResult Save(const GameRecord& record, int lockWaitMs) = 0;
   // What the records page shows; nothing when the records cannot be read.
   virtual std::optional<RecordsOverview> Overview() = 0;
   // Forgets every game.
@@ -66,8 +74,9 @@ class RecordsStore {
 
   // Why the last operation failed.
   virtual std::string LastError() const = 0;
-  // When a damaged file was found, it was renamed aside and a new one started, and the
-  // operation went on with the new file: the name it was given, once (empty otherwise).
+  // When a damaged file or another program's database was found, it was renamed aside and a
+  // new one started, and the operation went on with the new file: the name it was given,
+  // once (empty otherwise).
   virtual std::string TakeSetAsideFile() = 0;
 };
 

@@ -22,10 +22,14 @@ bool Taken(const std::string& name) {
   return false;
 }
 
+constexpr const char* kForeignMark = ".foreign-";
+
 }  // namespace
 
-std::string SetAsideDamagedFile(const std::string& path, std::time_t now, std::string& error) {
-  const std::string base = path + ".corrupt-" + CompactTimestamp(now);
+std::string SetAsideFile(const std::string& path, SetAsideReason reason, std::time_t now,
+                         std::string& error) {
+  const std::string base = path + (reason == SetAsideReason::Foreign ? kForeignMark : ".corrupt-") +
+                           CompactTimestamp(now);
   std::string aside = base;
   for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
 
@@ -46,6 +50,14 @@ std::string SetAsideDamagedFile(const std::string& path, std::time_t now, std::s
     }
   }
   return aside;
+}
+
+std::string SetAsideText(const std::string& asideName) {
+  const std::string name = fs::path(asideName).filename().string();
+  const char* why = name.find(kForeignMark) != std::string::npos
+                        ? "記録ファイルがこのプログラムのものではなかったため"
+                        : "記録ファイルが壊れていたため";
+  return std::string(why) + "、次の名前で残し、新しい記録ファイルを作りました。\r\n" + asideName;
 }
 
 }  // namespace orvanta

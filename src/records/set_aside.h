@@ -1,4 +1,5 @@
-// Moving a damaged database out of the way without losing it.
+// Moving a records file that cannot be used out of the way without losing it, and what the
+// player is told about it.
 #pragma once
 
 #include <ctime>
@@ -6,9 +7,19 @@
 
 namespace orvanta {
 
+enum class SetAsideReason {
+  Damaged,  // not a database, or a damaged one
+  Foreign,  // a database of another program
+};
+
 // Renames the database file at path, and its journal files when present, to
-// path + ".corrupt-YYYYMMDDhhmmss" (with "-2", "-3"... when that name is taken). Returns the new
-// name of the database file, or the empty text and why in error when it could not be moved.
-std::string SetAsideDamagedFile(const std::string& path, std::time_t now, std::string& error);
+// path + ".corrupt-YYYYMMDDhhmmss" (".foreign-" for a file of another program; "-2", "-3"...
+// appended when that name is taken). Returns the new name of the database file, or the empty
+// text and why in error when it could not be moved.
+std::string SetAsideFile(const std::string& path, SetAsideReason reason, std::time_t now,
+                         std::string& error);
+
+// The player's message about a file set aside under asideName: why, and where it is now.
+std::string SetAsideText(const std::string& asideName);
 
 }  // namespace orvanta

@@ -2,11 +2,47 @@
 
 namespace orvanta {
 
-int SqliteDb::Open(const std::string& path) {
+namespace {
+
+// The path as an SQLite file name URI: the characters that would start its query or fragment,
+// and the escape character itself, percent-encoded.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  if (path.starts_with("//")) uri += "//localhost";  // so that the path is not read as a host
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+int SqliteDb::Open(const std::string& path, Access access) {
   Close();
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &m_Db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = SQLITE_OK;
+  switch (access) {
+    case Access::ReadWrite:
+      rc = sqlite3_open_v2(path.c_str(), &m_Db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+      break;
+    case Access::ReadOnly:
+      rc =
+          sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+      break;
+    case Access::Immutable:
+      rc = sqlite3_open_v2((FileUri(path) + "?immutable=1").c_str(), &m_Db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+      break;
+  }
+  // A failed open leaves a handle that carries the message; Close frees it.
   if (rc != SQLITE_OK) return rc;
   sqlite3_extended_result_codes(m_Db, 0);
   return SQLITE_OK;
@@ -28,6 +64,10 @@ std::string SqliteDb::ErrorMessage() const {
 }
 
 void SqliteDb::SetBusyTimeout(int ms) { sqlite3_busy_timeout(m_Db, ms); }
+
+bool SqliteDb::IsReadOnly() const {
+  return m_Db != nullptr && sqlite3_db_readonly(m_Db, "main") == 1;
+}
 
 bool SqliteDb::InTransaction() const {
   return m_Db != nullptr && sqlite3_get_autocommit(m_Db) == 0;
@@ -80,6 +120,16 @@ bool SqliteStatement::IsNull(int col) const {
 bool IsCorruptionCode(int rc) {
   const int primary = rc & 0xFF;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusyCode(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsReadOnlyCode(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
 }  // namespace orvanta

@@ -19,10 +19,19 @@ class SqliteDb {
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
 
-  // Opens (and creates when missing) the database file; SQLITE_OK on success.
-  int Open(const std::string& path);
+  enum class Access {
+    ReadWrite,  // created when missing; read-only when the file cannot be written
+    ReadOnly,   // never written, with the locks that let others write meanwhile
+    Immutable,  // never written, without locks: for files nobody can write (a read-only
+                // folder, where not even a lock file can be made)
+  };
+
+  // Opens the database file; SQLITE_OK on success.
+  int Open(const std::string& path, Access access = Access::ReadWrite);
   void Close();
   bool IsOpen() const { return m_Db != nullptr; }
+  // True when the open file cannot be written through this connection.
+  bool IsReadOnly() const;
 
   // Runs one or more statements that return no rows.
   int Exec(std::string_view sql);
@@ -71,5 +80,9 @@ class SqliteStatement {
 
 // True for the result codes of a file that is not a database or is damaged.
 bool IsCorruptionCode(int rc);
+// True for the result codes of a lock held by another connection.
+bool IsBusyCode(int rc);
+// True for the result codes of a file or folder that cannot be written.
+bool IsReadOnlyCode(int rc);
 
 }  // namespace orvanta

@@ -1,9 +1,11 @@
 // The records kept in an SQLite file (Records.db beside the settings file).
 //
 // Every write is one transaction in write-ahead-log mode, so a kill at any moment leaves the
-// file as it was before or after the write. A file that is not a database or is damaged is
-// renamed aside (never deleted) and a new one started. Every game's summary is kept; the
-// per-key counts of games older than the most recent ones are folded into per-key totals.
+// file as it was before or after the write. A file that is not a database, is damaged, or is
+// another program's database is renamed aside (never deleted) and a new one started. A file
+// that cannot be written (a read-only file, folder or file system) is only read, and left as
+// it is. Every game's summary is kept; the per-key counts of games older than the most recent
+// ones are folded into per-key totals.
 #pragma once
 
 #include <ctime>
@@ -14,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/records_schema.h"
 #include "records/records_store.h"
+#include "records/set_aside.h"
 #include "records/sqlite_db.h"
 
 namespace orvanta {
@@ -25,7 +29,12 @@ class SqliteRecordsStore final : public RecordsStore {
     int DetailedGames = 1000;          // games whose per-key counts are kept one by one
     std::function<std::time_t()> Now;  // the clock that names a damaged file; time() by default
     int64_t MaxPages = 0;              // when above 0, the file may not grow beyond this many pages
+    // Runs inside the write transaction that makes or upgrades the file, before it commits.
+    std::function<void()> DuringUpgrade;
   };
+
+  // How long reading and clearing wait for another program that is writing the file.
+  static constexpr int kLockWaitMs = 250;
 
   // Touches nothing yet: the file is opened (or created) by the first operation, so start-up
   // does no database work. A failure to open is kept in LastError and every operation tries
@@ -34,7 +43,7 @@ class SqliteRecordsStore final : public RecordsStore {
   SqliteRecordsStore(std::string path, Options options);
   ~SqliteRecordsStore() override;
 
-  bool Save(const GameRecord& record) override;
+  SaveResult Save(const GameRecord& record, int lockWaitMs) override;
   std::optional<RecordsOverview> Overview() override;
   bool Clear() override;
   std::string LastError() const override { return m_Error; }
@@ -42,8 +51,10 @@ class SqliteRecordsStore final : public RecordsStore {
 
   const std::string& Path() const { return m_Path; }
   // Opens the file now (checking it for damage) unless it is open; false when it cannot be.
-  bool Open() { return EnsureOpen(); }
+  bool Open();
   bool IsOpen() const { return m_Db.IsOpen(); }
+  // True while the open file can only be read.
+  bool IsReadOnly() const { return m_ReadOnly; }
 
   // The most recent games, newest last, with their per-key counts while those are kept.
   std::optional<std::vector<GameRecord>> LastGames(int count);
@@ -54,13 +65,21 @@ class SqliteRecordsStore final : public RecordsStore {
  private:
   struct Statements;
 
-  bool EnsureOpen();
-  int OpenFile();
+  int EnsureOpen();
+  int OpenFile(std::optional<SetAsideReason>& setAside);
+  int OpenForReading(RecordsFileCheck& check, std::string& why);
+  int CheckFile(RecordsFileCheck& check, std::string& why);
+  int Accept(const RecordsFileCheck& check, std::optional<SetAsideReason>& setAside,
+             std::string& why) const;
+  int UseWriteAheadLog(std::string& why);
+  int Upgrade(std::optional<SetAsideReason>& setAside, std::string& why);
   void CloseFile();
-  bool SetAside();
-  // Runs op on the open database; on damage found on the way, sets the file aside, starts a
-  // new one and runs op once more.
-  bool Run(const std::function<int()>& op);
+  bool SetAside(SetAsideReason reason);
+  // Runs op on the open database, waiting at most lockWaitMs for another program's lock; on
+  // damage found on the way, sets the file aside, starts a new one and runs op once more.
+  // SQLITE_OK, or the SQLite result code of the failure with why in LastError.
+  int Run(int lockWaitMs, const std::function<int()>& op);
+  int CannotWrite();
 
   int SaveRecord(const GameRecord& record);
   int Fold();
@@ -80,6 +99,8 @@ class SqliteRecordsStore final : public RecordsStore {
   std::string m_Error;
   std::string m_SetAsideFile;  // not yet taken
   bool m_Refused = false;      // a damaged file could not be moved away: never start a new one
+  bool m_ReadOnly = false;     // the open file can only be read
+  int m_LockWaitMs = kLockWaitMs;
 };
 
 }  // namespace orvanta

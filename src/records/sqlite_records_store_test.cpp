@@ -1,13 +1,18 @@
 #include "records/sqlite_records_store.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "common/testing/temp_dir.h"
@@ -37,6 +42,11 @@ GameRecord MakeGame(int seed, int keys = 60, int misses = 6) {
   return r;
 }
 
+// Saves a game as at the end of a game, waiting a while for a lock; true when it was kept.
+bool Saved(SqliteRecordsStore& store, const GameRecord& game) {
+  return store.Save(game, SqliteRecordsStore::kLockWaitMs) == SaveResult::Saved;
+}
+
 SqliteRecordsStore::Options FixedClock() {
   SqliteRecordsStore::Options o;
   o.Now = [] { return std::time_t{1'800'000'000}; };  // local time, so compare by prefix only
@@ -61,7 +71,7 @@ TEST(SqliteRecordsStoreTest, RoundTripsAGameAndKeepsItAcrossReopening) {
     EXPECT_FALSE(fs::exists(path)) << "created before it was first used";
     ASSERT_TRUE(store.Open()) << store.LastError();
     EXPECT_TRUE(store.IsOpen());
-    ASSERT_TRUE(store.Save(game)) << store.LastError();
+    ASSERT_TRUE(Saved(store, game)) << store.LastError();
     const auto last = store.LastGames(1);
     ASSERT_TRUE(last.has_value());
     ASSERT_EQ(last->size(), 1u);
@@ -75,6 +85,75 @@ TEST(SqliteRecordsStoreTest, RoundTripsAGameAndKeepsItAcrossReopening) {
   EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
   EXPECT_EQ(Query(path, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(reopened.TakeSetAsideFile(), "");
+}
+
+// Tells when a connection waits for a lock that another one holds: SQLite sleeps between its
+// tries. Every connection opened while it lives goes through it.
+class LockWaitWatch {
+ public:
+  LockWaitWatch() {
+    s_Watch = this;
+    m_Base = sqlite3_vfs_find(nullptr);
+    m_Vfs = *m_Base;
+    m_Vfs.zName = "orvanta-lock-wait-watch";
+    m_Vfs.xSleep = [](sqlite3_vfs*, int us) {
+      {
+        std::lock_guard lock(s_Watch->m_Mutex);
+        s_Watch->m_Waited = true;
+      }
+      s_Watch->m_Changed.notify_all();
+      return s_Watch->m_Base->xSleep(s_Watch->m_Base, us);
+    };
+    sqlite3_vfs_register(&m_Vfs, 1);
+  }
+  ~LockWaitWatch() {
+    sqlite3_vfs_unregister(&m_Vfs);
+    s_Watch = nullptr;
+  }
+
+  // Returns once some connection has waited for a lock (or after a long while, so that a
+  // fault shows as a failure rather than a hang).
+  void AwaitALockWait() {
+    std::unique_lock lock(m_Mutex);
+    m_Changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_Waited; });
+  }
+
+ private:
+  static inline LockWaitWatch* s_Watch = nullptr;
+  sqlite3_vfs* m_Base = nullptr;
+  sqlite3_vfs m_Vfs{};
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  bool m_Waited = false;
+};
+
+// Two programs end their first games at once on a folder without records: while the first is
+// making the file, the second waits for it, and both games are kept.
+TEST(SqliteRecordsStoreTest, TwoProgramsMakingTheFileAtOnceBothKeepTheirGames) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  LockWaitWatch watch;
+  std::thread second;
+  bool secondSaved = false;
+  std::string secondError;
+  SqliteRecordsStore::Options options;
+  options.DuringUpgrade = [&] {
+    second = std::thread([&] {
+      SqliteRecordsStore store(path);
+      secondSaved = store.Save(MakeGame(2), 20'000) == SaveResult::Saved;
+      secondError = store.LastError();
+    });
+    watch.AwaitALockWait();
+  };
+  SqliteRecordsStore first(path, options);
+  EXPECT_TRUE(Saved(first, MakeGame(1))) << first.LastError();
+  ASSERT_TRUE(second.joinable());
+  second.join();
+  EXPECT_TRUE(secondSaved) << secondError;
+
+  const auto games = first.LastGames(10);
+  ASSERT_TRUE(games.has_value());
+  EXPECT_EQ(*games, (std::vector<GameRecord>{MakeGame(1), MakeGame(2)}));
 }
 
 TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
@@ -101,7 +180,7 @@ TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
       CountMiss(r, 41, 40);
       CountMiss(r, 42, 41);
     }
-    ASSERT_TRUE(store.Save(r)) << store.LastError();
+    ASSERT_TRUE(Saved(store, r)) << store.LastError();
   }
   const auto o = store.Overview();
   ASSERT_TRUE(o.has_value()) << store.LastError();
@@ -140,7 +219,7 @@ TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
       keys[k].Missed += c.Missed;
     }
     for (const auto& [k, n] : r.Missed) confusions[k] += n;
-    ASSERT_TRUE(store.Save(r)) << store.LastError();
+    ASSERT_TRUE(Saved(store, r)) << store.LastError();
 
     EXPECT_EQ(store.KeyTotals(), keys) << "after game " << i;
     EXPECT_EQ(store.ConfusionTotals(), confusions) << "after game " << i;
@@ -163,7 +242,7 @@ TEST(SqliteRecordsStoreTest, AFailedWriteIsReportedAndLosesNothing) {
   options.MaxPages = 16;  // a full disk, as far as SQLite can tell
   SqliteRecordsStore store(path, options);
   int saved = 0;
-  while (store.Save(MakeGame(saved, 200, 40))) {
+  while (Saved(store, MakeGame(saved, 200, 40))) {
     ++saved;
     ASSERT_LT(saved, 10000) << "the file never filled up";
   }
@@ -191,10 +270,105 @@ TEST(SqliteRecordsStoreTest, AFileThatCannotBeOpenedIsReported) {
   for (const std::string& path : paths) {
     SqliteRecordsStore store(path);
     EXPECT_FALSE(store.Open()) << path;
-    EXPECT_FALSE(store.Save(MakeGame(1))) << path;
+    EXPECT_FALSE(Saved(store, MakeGame(1))) << path;
     EXPECT_THAT(store.LastError(), ::testing::HasSubstr(path));
     EXPECT_FALSE(store.Overview().has_value()) << path;
     EXPECT_FALSE(fs::exists(path)) << path;
+  }
+}
+
+// Runs check in a child process as a user without privileges, so that file permissions hold
+// even when the tests run as root, and gives back what it returned.
+std::string AsUnprivilegedUser(const std::function<std::string()>& check) {
+  int out[2];
+  if (pipe(out) != 0) return "(no pipe)";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    constexpr uid_t kNobody = 65534;
+    std::string result;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+         setresuid(kNobody, kNobody, kNobody) != 0)) {
+      result = "(cannot leave root)";
+    } else {
+      result = check();
+    }
+    const ssize_t written = write(out[1], result.data(), result.size());
+    _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+  }
+  close(out[1]);
+  std::string result;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+    result.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return result;
+}
+
+std::vector<std::string> FileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Records on storage this user cannot write: the games are read, new games are refused, and
+// nothing is changed or left behind.
+TEST(SqliteRecordsStoreTest, RecordsThatCannotBeWrittenAreStillRead) {
+  const struct {
+    const char* what;
+    bool rollbackJournal;  // the file as an older tool leaves it, not in write-ahead-log mode
+    bool fileReadOnly;
+    bool folderReadOnly;
+  } cases[] = {
+      {"a read-only file", true, true, false},
+      {"a read-only file in write-ahead-log mode", false, true, false},
+      {"a read-only folder and file, as on a read-only medium", false, true, true},
+      {"a read-only folder with a rollback-journal file", true, false, true},
+  };
+  constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string folder = dir.File("place");
+    const std::string path = folder + "/Records.db";
+    fs::create_directory(folder);
+    {
+      SqliteRecordsStore store(path);
+      for (int i = 0; i < 3; ++i) ASSERT_TRUE(Saved(store, MakeGame(i))) << store.LastError();
+    }
+    if (c.rollbackJournal) {
+      SqliteDb db;
+      ASSERT_EQ(db.Open(path), SQLITE_OK);
+      ASSERT_EQ(db.Exec("PRAGMA journal_mode = DELETE"), SQLITE_OK);
+    }
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(path, c.fileReadOnly ? fs::perms::all & ~kWrite & ~fs::perms::owner_exec &
+                                               ~fs::perms::group_exec & ~fs::perms::others_exec
+                                         : fs::perms::all);
+    fs::permissions(folder, c.folderReadOnly ? fs::perms::all & ~kWrite : fs::perms::all);
+    const std::string bytes = testing::ReadBytes(path);
+    const std::vector<std::string> names = FileNames(folder);
+
+    const std::string seen = AsUnprivilegedUser([&] {
+      SqliteRecordsStore store(path);
+      const auto overview = store.Overview();
+      if (!overview) return "not read: " + store.LastError();
+      const SaveResult saved = store.Save(MakeGame(9), 0);
+      return std::to_string(overview->GameCount) + " games" +
+             (overview->ReadOnly ? ", read-only" : "") +
+             (saved == SaveResult::Failed ? ", new game refused: " + store.LastError() : "");
+    });
+    if (seen == "(cannot leave root)") GTEST_SKIP() << "no unprivileged user to run as";
+    EXPECT_EQ(seen, "3 games, read-only, new game refused: " + path +
+                        " can be read but not written: new games cannot be kept")
+        << c.what;
+    EXPECT_EQ(testing::ReadBytes(path), bytes) << c.what;
+    EXPECT_EQ(FileNames(folder), names) << c.what;
   }
 }
 
@@ -204,21 +378,160 @@ TEST(SqliteRecordsStoreTest, AFileOfANewerVersionIsLeftAlone) {
   {
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(db.Exec("CREATE TABLE future (x); PRAGMA user_version = 99"), SQLITE_OK);
+    ASSERT_EQ(db.Exec("CREATE TABLE future (x); PRAGMA user_version = 99; "
+                      "PRAGMA application_id = " +
+                      std::to_string(kRecordsApplicationId)),
+              SQLITE_OK);
   }
   SqliteRecordsStore store(path);
-  EXPECT_FALSE(store.Save(MakeGame(1)));
+  EXPECT_FALSE(Saved(store, MakeGame(1)));
   EXPECT_THAT(store.LastError(), ::testing::HasSubstr("newer"));
   EXPECT_EQ(Query(path, "PRAGMA user_version"), "99");
   EXPECT_EQ(Query(path, "SELECT count(*) FROM future"), "0");
   EXPECT_EQ(store.TakeSetAsideFile(), "");
 }
 
+// Files that are not records files as we make them, though named Records.db: each is put
+// aside whole, and a records file of our own is started in its place. A file that carries our
+// application id was ours and is damaged; one without it is another program's.
+TEST(SqliteRecordsStoreTest, AFileOfAnotherProgramIsPutAsideUntouched) {
+  const struct {
+    const char* what;
+    bool startAsOurs;  // made as a records file first, then changed by sql
+    const char* sql;
+    const char* asideAs;
+  } cases[] = {
+      {"a games table of its own", false,
+       "CREATE TABLE games (id INTEGER PRIMARY KEY, title TEXT); INSERT INTO games VALUES (1, 'x')",
+       ".foreign-"},
+      {"other tables", false, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep')",
+       ".foreign-"},
+      {"an unknown version", false, "CREATE TABLE t (x); PRAGMA user_version = 7", ".foreign-"},
+      {"our tables under another program's id", true, "PRAGMA application_id = 1234", ".foreign-"},
+      {"our tables and one more", true, "CREATE TABLE notes (body TEXT)", ".corrupt-"},
+      {"one of our tables missing", true, "DROP TABLE key_totals", ".corrupt-"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File("Records.db");
+    if (c.startAsOurs) {
+      SqliteRecordsStore ours(path);
+      ASSERT_TRUE(Saved(ours, MakeGame(1))) << ours.LastError();
+    }
+    {
+      SqliteDb db;
+      ASSERT_EQ(db.Open(path), SQLITE_OK);
+      ASSERT_EQ(db.Exec(c.sql), SQLITE_OK) << c.what;
+    }
+    const std::string bytes = testing::ReadBytes(path);
+    SqliteRecordsStore store(path, FixedClock());
+    ASSERT_TRUE(Saved(store, MakeGame(2))) << c.what << ": " << store.LastError();
+    const std::string aside = store.TakeSetAsideFile();
+    EXPECT_THAT(aside, ::testing::StartsWith(path + c.asideAs + "20")) << c.what;
+    EXPECT_EQ(testing::ReadBytes(aside), bytes) << c.what;
+    EXPECT_EQ(store.LastGames(10), std::vector<GameRecord>{MakeGame(2)}) << c.what;
+  }
+}
+
+// A records file as the first version of the program made it: no application id.
+void MakeFirstVersionFile(const std::string& path) {
+  SqliteDb db;
+  ASSERT_EQ(db.Open(path), SQLITE_OK);
+  ASSERT_EQ(db.Exec(R"sql(
+PRAGMA journal_mode = WAL;
+BEGIN IMMEDIATE;
+CREATE TABLE games (
+  id INTEGER PRIMARY KEY,
+  played_at TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  game_time INTEGER NOT NULL,
+  seconds_played INTEGER NOT NULL,
+  keys INTEGER NOT NULL,
+  errors INTEGER NOT NULL,
+  chars INTEGER NOT NULL,
+  kpm REAL NOT NULL
+);
+CREATE TABLE game_keys (
+  game_id INTEGER NOT NULL,
+  key INTEGER NOT NULL,
+  expected INTEGER NOT NULL,
+  missed INTEGER NOT NULL,
+  PRIMARY KEY (game_id, key)
+) WITHOUT ROWID;
+CREATE TABLE game_confusions (
+  game_id INTEGER NOT NULL,
+  expected_key INTEGER NOT NULL,
+  typed_key INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (game_id, expected_key, typed_key)
+) WITHOUT ROWID;
+CREATE TABLE key_totals (
+  key INTEGER PRIMARY KEY,
+  expected INTEGER NOT NULL,
+  missed INTEGER NOT NULL
+);
+CREATE TABLE confusion_totals (
+  expected_key INTEGER NOT NULL,
+  typed_key INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (expected_key, typed_key)
+) WITHOUT ROWID;
+PRAGMA user_version = 1;
+COMMIT;
+INSERT INTO games VALUES (1, '2026-12-01 09:00:00', 2, 60, 60, 120, 4, 40, 120.0);
+INSERT INTO game_keys VALUES (1, 33, 124, 4);
+)sql"),
+            SQLITE_OK)
+      << db.ErrorMessage();
+}
+
+TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsKeptAndStamped) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  MakeFirstVersionFile(path);
+  SqliteRecordsStore store(path);
+  ASSERT_TRUE(Saved(store, MakeGame(1))) << store.LastError();
+  EXPECT_EQ(store.TakeSetAsideFile(), "");
+  const auto games = store.LastGames(10);
+  ASSERT_TRUE(games.has_value());
+  ASSERT_EQ(games->size(), 2u);
+  EXPECT_EQ((*games)[0].Keys, 120);
+  EXPECT_EQ((*games)[0].PerKey, (KeyCounts{{33, {124, 4}}}));
+  EXPECT_EQ(Query(path, "PRAGMA application_id"), std::to_string(kRecordsApplicationId));
+}
+
+// Another program holds the write lock: a save gives up at once and keeps nothing, also when
+// the lock meets the file being made; the same game is kept once the lock is gone. The
+// records page reads meanwhile.
+TEST(SqliteRecordsStoreTest, ASaveThatMeetsALockIsBusyAndCanBeDoneAgain) {
+  for (const bool made : {true, false}) {
+    TempDir dir;
+    const std::string path = dir.File("Records.db");
+    if (made) {
+      SqliteRecordsStore store(path);
+      ASSERT_TRUE(store.Open()) << store.LastError();
+    }
+    SqliteDb other;
+    ASSERT_EQ(other.Open(path), SQLITE_OK);
+    ASSERT_EQ(other.Exec("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE"), SQLITE_OK);
+
+    SqliteRecordsStore store(path);
+    EXPECT_EQ(store.Save(MakeGame(1), 0), SaveResult::Busy) << made;
+    EXPECT_THAT(store.LastError(), ::testing::HasSubstr("locked")) << made;
+    if (made) {
+      EXPECT_TRUE(store.Overview().has_value()) << store.LastError();
+    }
+    ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+    EXPECT_EQ(store.Save(MakeGame(1), 0), SaveResult::Saved) << store.LastError();
+    EXPECT_EQ(store.LastGames(10), std::vector<GameRecord>{MakeGame(1)}) << made;
+  }
+}
+
 // A database whose table pages have been overwritten with garbage.
 std::string DamagedDatabase(const std::string& path) {
   {
     SqliteRecordsStore store(path);
-    for (int i = 0; i < 40; ++i) store.Save(MakeGame(i, 300, 30));
+    for (int i = 0; i < 40; ++i) Saved(store, MakeGame(i, 300, 30));
   }
   std::string bytes = testing::ReadBytes(path);
   for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
@@ -233,7 +546,7 @@ TEST(SqliteRecordsStoreTest, ADamagedFileIsKeptAsideAndANewOneStarted) {
   for (const std::string& bytes : {notADatabase, damaged}) {
     testing::WriteBytes(path, bytes);
     SqliteRecordsStore store(path, FixedClock());
-    ASSERT_TRUE(store.Save(MakeGame(7))) << store.LastError();
+    ASSERT_TRUE(Saved(store, MakeGame(7))) << store.LastError();
 
     const std::string aside = store.TakeSetAsideFile();
     EXPECT_THAT(aside, ::testing::StartsWith(path + ".corrupt-20"));
@@ -263,7 +576,7 @@ TEST(SqliteRecordsStoreTest, SurvivesAKillAtAnyMoment) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       SqliteRecordsStore store(path);
-      for (int i = 0;; ++i) store.Save(MakeGame(i, 100, 10));
+      for (int i = 0;; ++i) Saved(store, MakeGame(i, 100, 10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     kill(child, SIGKILL);

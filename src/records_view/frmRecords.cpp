@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 #include "keyboard/key_rect.h"
 #include "records_view/miss_rate_picture.h"
@@ -76,14 +77,19 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
 void frmRecords::Reload() {
   const std::optional<RecordsOverview> overview = m_Store.Overview();
   const RecordsOverview shown = overview.value_or(RecordsOverview{});
-  lblError->setText(
-      overview ? QString() : CannotReadText() + "\n" + QString::fromStdString(m_Store.LastError()));
+  QStringList notes;
+  if (!overview) notes << CannotReadText() + "\n" + QString::fromStdString(m_Store.LastError());
+  if (const std::string aside = m_Store.TakeSetAsideFile(); !aside.empty()) {
+    notes << SetAsideNotice(aside);
+  }
+  if (shown.ReadOnly) notes << ReadOnlyText();
+  lblError->setText(notes.join('\n'));
   lblSummary->setText(SummaryText(shown));
   picChart->SetGames(shown.RecentGames);
   picKeyboard->setPixmap(QPixmap::fromImage(
       MissRateKeyboardPicture(shown.KeyRates, picKeyboard->devicePixelRatioF())));
   lblMostMissed->setText(MostMissedText(shown));
-  cmdClear->setEnabled(overview.has_value() && shown.GameCount > 0);
+  cmdClear->setEnabled(overview.has_value() && shown.GameCount > 0 && !shown.ReadOnly);
 }
 
 void frmRecords::cmdClear_Click() {

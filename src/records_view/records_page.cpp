@@ -1,7 +1,9 @@
 #include "records_view/records_page.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "records_view/frmRecords.h"
 #include "records_view/records_texts.h"
@@ -9,13 +11,22 @@
 #include "ui/twips.h"
 
 namespace orvanta {
+
 void ShowRecordsWindow(RecordsStore& store, QWidget* parent) {
   frmRecords window(store, parent);
   window.exec();
 }
 
+namespace {
+
+void WarnInMessageBox(const QString& text, QWidget* parent) {
+  QMessageBox::warning(parent, QStringLiteral("記録"), text);
+}
+
+}  // namespace
+
 RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
-    : QWidget(parent), m_Store(store), m_OpenWindow(ShowRecordsWindow) {
+    : QWidget(parent), m_Store(store), m_OpenWindow(ShowRecordsWindow), m_Warn(WarnInMessageBox) {
   setObjectName(QStringLiteral("RecordsPage"));
   // Places in twips inside the page, as on the other pages.
   lblGames = Make<QLabel>(this, QStringLiteral("lblGames"), TwipsRect(360, 240, 6600, 315));
@@ -25,6 +36,9 @@ RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
       Make<QLabel>(this, QStringLiteral("lblMostMissed"), TwipsRect(360, 1320, 6600, 555));
   lblMostMissed->setWordWrap(true);
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNote = Make<QLabel>(this, QStringLiteral("lblNote"), TwipsRect(360, 1980, 4440, 555));
+  lblNote->setWordWrap(true);
+  lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmdShow =
       Make<QPushButton>(this, QStringLiteral("cmdShowRecords"), TwipsRect(4920, 1980, 2160, 495));
   cmdShow->setText(QStringLiteral("記録を表示..."));
@@ -36,6 +50,12 @@ void RecordsPage::Reload() {
   std::optional<RecordsOverview> overview;
   if (m_Store != nullptr) overview = m_Store->Overview();
   cmdShow->setEnabled(m_Store != nullptr);
+  const std::string aside = m_Store != nullptr ? m_Store->TakeSetAsideFile() : std::string();
+  if (!aside.empty()) {
+    // The page is made before the dialog that holds it is shown: tell it over that dialog.
+    QTimer::singleShot(0, this, [this, text = SetAsideNotice(aside)] { m_Warn(text, window()); });
+  }
+  lblNote->setText(overview && overview->ReadOnly ? ReadOnlyText() : QString());
   if (!overview) {
     lblGames->setText(CannotReadText());
     lblBest->setText(m_Store != nullptr ? QString::fromStdString(m_Store->LastError()) : QString());

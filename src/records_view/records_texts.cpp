@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "records/set_aside.h"
 #include "records_view/miss_rate_picture.h"
 
 namespace orvanta {
@@ -22,6 +23,14 @@ QString SummaryText(const RecordsOverview& o) {
 }
 
 QString CannotReadText() { return QStringLiteral("記録を読めません。"); }
+
+QString ReadOnlyText() {
+  return QStringLiteral("記録ファイルに書き込めないため、新しいゲームは記録されません。");
+}
+
+QString SetAsideNotice(const std::string& asideName) {
+  return QString::fromStdString(SetAsideText(asideName)).replace(QStringLiteral("\r\n"), "\n");
+}
 
 QString MostMissedText(const RecordsOverview& o) {
   if (o.MostMissed.empty()) return QStringLiteral("ミスしたキーはありません");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "records/records_store.h"
 
@@ -23,6 +24,10 @@ SummaryParts SummaryTexts(const RecordsOverview& overview);
 QString SummaryText(const RecordsOverview& overview);
 // Shown in place of the summary when the store cannot be read, with the store's reason.
 QString CannotReadText();
+// Shown beside records that can be read but not written.
+QString ReadOnlyText();
+// Told when the store has put a file aside under asideName and started a new one.
+QString SetAsideNotice(const std::string& asideName);
 // One line per key, most missed first: "1. A　12.5%（3/24回）"; a line saying none otherwise.
 QString MostMissedText(const RecordsOverview& overview);
 // The same on one line, for the settings page: "A 12.5%、K 8.0%、..."

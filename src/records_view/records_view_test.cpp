@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "common/testing/temp_dir.h"
@@ -15,6 +16,7 @@
 #include "records_view/miss_rate_picture.h"
 #include "records_view/records_chart.h"
 #include "records_view/records_page.h"
+#include "records_view/records_texts.h"
 #include "resources/app_fonts.h"
 
 using namespace orvanta;
@@ -40,7 +42,7 @@ void FillFixture(RecordsStore& store) {
     for (int i = 0; i < kMisses[g]; ++i) CountMiss(r, Key("k"), Key("l"));
     if (g == 2) CountMiss(r, Key("s"), Key("d"));
     r.Errors = kMisses[g] + (g == 2 ? 1 : 0);
-    QVERIFY(store.Save(r));
+    QCOMPARE(store.Save(r, 0), SaveResult::Saved);
   }
 }
 
@@ -196,6 +198,47 @@ class RecordsViewTest : public QObject {
     QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("記録を読めません。"));
     QCOMPARE(page.findChild<QLabel*>("lblBest")->text(), QStringLiteral("disk I/O error"));
     QVERIFY(page.findChild<QLabel*>("lblAverage")->text().isEmpty());
+  }
+
+  // A damaged file found by the records page or window is told there at once, naming where
+  // it went, and not again at the end of a game.
+  void aDamagedFileFoundIsToldAtOnce() {
+    const std::string damaged = "Words of a game, not a database\r\n";
+    for (const char* name : {"page/Records.db", "window/Records.db"}) {
+      std::filesystem::create_directories(std::filesystem::path(m_Dir->File(name)).parent_path());
+      testing::WriteBytes(m_Dir->File(name), damaged);
+    }
+
+    std::string path = m_Dir->File("page/Records.db");
+    QString aside = QString::fromStdString(path) + ".corrupt-";
+    SqliteRecordsStore store(path);
+    QStringList told;
+    RecordsPage page(&store, nullptr);
+    page.SetWarner([&](const QString& text, QWidget*) { told << text; });
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QStringLiteral("壊れていた")) && told[0].contains(aside),
+             qPrintable(told[0]));
+    QCOMPARE(page.findChild<QLabel*>("lblGames")->text(), QStringLiteral("ゲーム数：0"));
+    QCOMPARE(store.TakeSetAsideFile(), std::string());
+
+    path = m_Dir->File("window/Records.db");
+    aside = QString::fromStdString(path) + ".corrupt-";
+    SqliteRecordsStore another(path);
+    frmRecords window(another);
+    const QString error = window.findChild<QLabel*>("lblError")->text();
+    QVERIFY2(error.contains(aside), qPrintable(error));
+    QCOMPARE(another.TakeSetAsideFile(), std::string());
+  }
+
+  // Records that can be read but not written say that new games will not be kept.
+  void recordsThatCannotBeWrittenSaySo() {
+    testing::FakeRecordsStore readOnly;
+    readOnly.readOnly = true;
+    RecordsPage page(&readOnly, nullptr);
+    QCOMPARE(page.findChild<QLabel*>("lblNote")->text(), ReadOnlyText());
+    frmRecords window(readOnly);
+    QCOMPARE(window.findChild<QLabel*>("lblError")->text(), ReadOnlyText());
+    QVERIFY(!window.findChild<QPushButton*>("cmdClear")->isEnabled());
   }
 
   void keysAreNamedByTheirLegend() {

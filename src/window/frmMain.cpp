@@ -66,7 +66,7 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::SetRecordsStore(RecordsStore* records) {
-  m_Model.SetRecordsStore(records);
+  m_Model.SetRecordsStore(records, {}, &m_RecordsRetry);
   m_Dialogs.SetRecordsStore(records);
 }
 
@@ -169,6 +169,7 @@ void frmMain::ShowSettingsWarning(const QString& text) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   Timer1->stop();
+  m_Model.Closing();
   QWidget::closeEvent(event);
 }
 

@@ -15,6 +15,7 @@
 #include "keyboard/key_guide.h"
 #include "window/process_sound_players.h"
 #include "window/standard_dialogs.h"
+#include "window/window_timer.h"
 
 class QGroupBox;
 class QLabel;
@@ -75,7 +76,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void SetShiftBackColor(int16_t side, int32_t color) override;
 
  protected:
-  // The close box ends the program at once: no handler of the game runs any more.
+  // The close box ends the program at once: no handler of the game runs any more. Finished
+  // games still waiting for the records file get a last try.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -114,6 +116,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   StandardDialogs m_Dialogs{this};
   ProcessSoundPlayers m_Sound;
   GameModel m_Model;
+  // Tries again the finished games that found the records file locked by another program.
+  WindowTimer m_RecordsRetry{this, [this] { m_Model.RetryRecords(); }};
 };
 
 }  // namespace orvanta
