@@ -242,7 +242,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         run(os.path.abspath(sys.argv[1]))
-    except Failed as e:
+    except (Failed, OSError) as e:  # OSError: a program that could not be started
         print("FAILED: " + str(e), file=sys.stderr)
         return 1
     return 0
