@@ -54,6 +54,23 @@ void BM_SaveGame600(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame600)->Unit(benchmark::kMillisecond);
 
+// Saving at the end of a game while another program holds the file's write lock: the game end
+// waits 100 ms, then leaves the game for a later try; a retry does not wait at all.
+void BM_SaveMeetsALock(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreWith(1100);
+  SqliteDb other;
+  if (other.Open(store.Path()) != SQLITE_OK || other.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+    state.SkipWithError(other.ErrorMessage().c_str());
+    return;
+  }
+  const int lockWaitMs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (store.Save(Game600(1), lockWaitMs) != SaveResult::Busy) state.SkipWithError("not busy");
+  }
+  other.Exec("ROLLBACK");
+}
+BENCHMARK(BM_SaveMeetsALock)->Arg(100)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // Everything the records page shows, with 10,000 games stored.
 void BM_PageQueries(benchmark::State& state) {
   SqliteRecordsStore& store = StoreWith(10000);
