@@ -57,9 +57,11 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   lblMostMissed =
       Make<QLabel>(this, QStringLiteral("lblMostMissed"), QRect(kMargin + 12, y + 22, 300, 100));
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Four lines: a reason, or a damaged file's new name, wraps at each folder of its path.
   lblError =
-      Make<QLabel>(this, QStringLiteral("lblError"), QRect(330, y, kWidth - 330 - kMargin, 60));
+      Make<QLabel>(this, QStringLiteral("lblError"), QRect(330, y, kWidth - 330 - kMargin, 88));
   lblError->setWordWrap(true);
+  lblError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblError->setStyleSheet(QStringLiteral("color: #b00000"));
   cmdClear = Make<QPushButton>(this, QStringLiteral("cmdClear"),
                                QRect(kWidth - kMargin - 240, y + 92, 115, 30));
