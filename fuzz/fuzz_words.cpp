@@ -1,5 +1,6 @@
-// Words files: any bytes either load as at least two pairs with non-empty readings or are
-// refused with WordsFileError; a loaded list can be typed through without leaving its words.
+// Words files: any bytes either load as at least two pairs with readings of printable ASCII
+// (every character on a key), not too long, or are refused with WordsFileError; a loaded list
+// can be typed through without leaving its words.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -9,6 +10,7 @@
 #include "common/text_file.h"
 #include "common/utf8.h"
 #include "words/clsWord.h"
+#include "words/reading_check.h"
 
 using namespace orvanta;
 
@@ -40,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t count = static_cast<int32_t>(pairs.size());
   std::set<std::pair<std::string, std::string>> known;
   for (const WordPair& p : pairs) {
-    if (p.Yomi.empty() || CharCount(p.Yomi) < 1) std::abort();
+    if (p.Yomi.empty() || p.Yomi.size() > static_cast<size_t>(kMaxReadingChars)) std::abort();
+    for (const char c : p.Yomi) {
+      if (c < 0x20 || c > 0x7E) std::abort();
+    }
     if (p.Word.find('\n') != std::string::npos || p.Yomi.find('\n') != std::string::npos) {
       std::abort();
     }

@@ -26,4 +26,8 @@ bool HoldsKanaOrKanji(std::string_view text);
 // The UTF-8 text of one code point; empty for a value that is no code point.
 std::string CodePointToUtf8(char32_t cp);
 
+// True for printable ASCII, the space (0x20) to the tilde (0x7E): what the keys of the keyboard
+// type, each character on exactly one key (the keyboard table checks it).
+constexpr bool IsPrintableAscii(char c) { return c >= 0x20 && c <= 0x7E; }
+
 }  // namespace orvanta

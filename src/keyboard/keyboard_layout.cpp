@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/utf8.h"
+
 namespace orvanta {
 namespace {
 
@@ -181,8 +183,6 @@ constexpr auto kLayout = Rows(
 
 // The table's own checks, at compile time.
 
-constexpr bool IsPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
-
 // Every printable ASCII character is typed by exactly one key, and nothing else is typed.
 constexpr bool EveryCharacterHasOneKey() {
   for (int c = 0x20; c <= 0x7E; ++c) {
@@ -195,7 +195,7 @@ constexpr bool EveryCharacterHasOneKey() {
   }
   for (const KeyCap& key : kLayout) {
     for (const KeyChar& kc : {key.plain, key.shifted}) {
-      if (kc.ch != '\0' && (!key.Types() || !IsPrintable(kc.ch))) return false;
+      if (kc.ch != '\0' && (!key.Types() || !IsPrintableAscii(kc.ch))) return false;
     }
   }
   return true;
@@ -265,6 +265,6 @@ const KeyCap* FindKey(int16_t index) {
   return kKeysByIndex[static_cast<std::size_t>(index)];
 }
 
-KeyStroke StrokeOf(char c) { return IsPrintable(c) ? kStrokes[c - 0x20] : KeyStroke{}; }
+KeyStroke StrokeOf(char c) { return IsPrintableAscii(c) ? kStrokes[c - 0x20] : KeyStroke{}; }
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 
 #include "common/text_file.h"
 #include "words/clsWord.h"
+#include "words/reading_check.h"
 
 namespace orvanta {
 
@@ -22,7 +23,11 @@ std::string RewriteWordsText(std::string_view text,
     } else {
       reading.assign(line);
       ApplyReplacements(reading, replacements);
-      out += reading;
+      // Longer spellings must not push a reading that loads beyond the longest a reading may
+      // be (the replacements write letters only, so only the length can spoil it).
+      const bool tooLong =
+          reading.size() > static_cast<size_t>(kMaxReadingChars) && ReadingFault(line).empty();
+      out += tooLong ? line : std::string_view(reading);
     }
     out += "\r\n";
   });

@@ -7,6 +7,7 @@
 
 #include "common/testing/temp_dir.h"
 #include "words/clsWord.h"
+#include "words/reading_check.h"
 
 namespace orvanta {
 namespace {
@@ -66,6 +67,16 @@ TEST_F(RewriteTest, RewritesReadingsAndLeavesLatinPairs) {
 
   // "hu" chosen: every "fu" becomes "hu"; "shu"/"chu" written with "hu" stay as they are.
   EXPECT_EQ(Rewrite("主婦\nshufu\n", Chosen({{3, "hu"}, {11, "shu"}})), "主婦\r\nshuhu\r\n");
+}
+
+// A reading the chosen variants would make longer than a reading may be stays as written: the
+// file still loads.
+TEST_F(RewriteTest, AReadingThatWouldGrowBeyondTheLimitStaysAsWritten) {
+  std::string longest;
+  while (longest.size() < static_cast<size_t>(kMaxReadingChars)) longest += "si";
+  const std::string in = "師\r\nsi\r\n詩\r\n" + longest + "\r\n";
+  EXPECT_EQ(Rewrite(in, Chosen({{0, "shi"}})), "師\r\nshi\r\n詩\r\n" + longest + "\r\n");
+  EXPECT_EQ(clsWord(path, ClockSeededRandom()).Count(), 2);
 }
 
 TEST_F(RewriteTest, SameVariantsWriteTheSamePairsWithCrLf) {

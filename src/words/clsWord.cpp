@@ -7,6 +7,7 @@
 
 #include "common/text_file.h"
 #include "common/utf8.h"
+#include "words/reading_check.h"
 
 namespace orvanta {
 namespace {
@@ -38,8 +39,8 @@ std::vector<WordPair> ParseWords(std::string_view text, const std::string& name)
   // One spare entry: the word list adds an empty pair at the end.
   pairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 2);
   ForEachWordPair(text, name, [&](std::string_view word, std::string_view yomi, int32_t line) {
-    if (yomi.empty()) {
-      throw WordsFileError(name + ": " + std::to_string(line) + " 行目の読みが空です");
+    if (const std::string fault = ReadingFault(yomi); !fault.empty()) {
+      throw WordsFileError(name + ": " + std::to_string(line) + " 行目の" + fault);
     }
     pairs.push_back({std::string(word), std::string(yomi)});
   });

@@ -33,7 +33,8 @@ void ForEachWordPair(std::string_view text, const std::string& name,
                                               int32_t yomiLine)>& each);
 
 // Parses the text of a words file; pure. Throws WordsFileError naming `name` and the line
-// when the text is not a sequence of at least two pairs with non-empty readings.
+// when the text is not a sequence of at least two pairs whose readings can be typed (see
+// ReadingFault).
 std::vector<WordPair> ParseWords(std::string_view text, const std::string& name);
 
 class clsWord {

@@ -162,6 +162,11 @@ TEST_F(WordTest, BadFilesAreErrorsNamingFileAndLine) {
       {"a\na\nb\n\nc\nc\n", "4 行目"},         // empty reading
       {"a\na\n", "1 組"},                      // one pair
       {"", "0 組"},                            // empty file
+      // Readings no key types: full-width letters, an emoji, a tab, kana.
+      {"a\na\nb\nａｂｃ\n", "4 行目"},
+      {"a\na\nb\nb\nc\nc😀\n", "6 行目"},
+      {"a\na\nb\nb\tb\n", "4 行目"},
+      {"猫\nねこ\nb\nb\n", "2 行目"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadError(c.bytes);
@@ -169,6 +174,10 @@ TEST_F(WordTest, BadFilesAreErrorsNamingFileAndLine) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
   EXPECT_THROW(clsWord(dir.File("Words9.txt"), ClockSeededRandom()), WordsFileError);
+
+  // A reading far beyond what anyone types in one go has a message of its own.
+  const std::string error = LoadError("a\na\nb\n" + std::string(5000, 'b') + "\n");
+  EXPECT_NE(error.find("Words1.txt: 4 行目の読みが長すぎます"), std::string::npos) << error;
 }
 
 TEST_F(WordTest, AFifoIsAnErrorNamingTheFileAndNothingWaits) {
