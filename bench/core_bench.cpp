@@ -113,6 +113,26 @@ void BM_AcceptedKeyOtherSpelling(benchmark::State& state) {
 }
 BENCHMARK(BM_AcceptedKeyOtherSpelling);
 
+// One start of a game (Space) on a level of many Japanese words, the words file loaded as at
+// every start: Arg 1 with any spelling accepted. The end of each game is not timed.
+void BM_GameStart(benchmark::State& state) {
+  const ProgramFolder dir;
+  const int pairs = static_cast<int>(state.range(0));
+  WriteKanaWordsFile(dir.WordsFile(), pairs);
+  StartedGame g(dir, state.range(1) != 0);
+  g.clock.onTick = [&g] { g.game.Tick(); };
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.game.EndClick();  // the next tick ends the game
+    g.clock.Advance(1000);
+    state.ResumeTiming();
+    g.game.StartClick();
+    if (!g.game.Running()) state.SkipWithError("the game did not start");
+  }
+  state.SetLabel(state.range(1) ? "any spelling" : "as written");
+}
+BENCHMARK(BM_GameStart)->Args({200000, 0})->Args({200000, 1})->Unit(benchmark::kMillisecond);
+
 void BM_LoadWords(benchmark::State& state) {
   testing::TempDir dir;
   const std::string path = dir.File("words.txt");
@@ -126,8 +146,10 @@ void BM_LoadWords(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pairs);
 }
 BENCHMARK(BM_LoadWords)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -96,23 +96,22 @@ std::string clsWord::NextWord() {
 }
 
 void clsWord::TypeAnySpelling(const SpellingPreferences& preferences) {
-  auto any = std::make_shared<AnySpelling>(AnySpelling{preferences, {}});
-  any->units.reserve(m_Words.size());
-  for (const WordPair& pair : m_Words) {
-    std::optional<std::vector<const KanaEntry*>> units;
-    if (HoldsKanaOrKanji(pair.Word)) units = TypingUnits(pair.Yomi);
-    any->units.push_back(units ? std::move(*units) : std::vector<const KanaEntry*>{});
-  }
-  m_AnySpelling = std::move(any);
+  m_AnySpelling = std::make_unique<AnySpelling>(AnySpelling{preferences, {}});
   m_Cursor = 1;
   StartWord();
 }
 
 void clsWord::StartWord() {
-  m_Spelled = m_AnySpelling && !m_AnySpelling->units[static_cast<size_t>(m_Index)].empty();
-  if (m_Spelled) {
-    m_Matcher.Start(m_AnySpelling->units[static_cast<size_t>(m_Index)], m_AnySpelling->preferences);
+  m_Spelled = false;
+  if (!m_AnySpelling) return;
+  const WordPair& pair = m_Words[static_cast<size_t>(m_Index)];
+  std::vector<const KanaEntry*>& units = m_AnySpelling->units;
+  units.clear();
+  if (HoldsKanaOrKanji(pair.Word)) {
+    if (auto parsed = TypingUnits(pair.Yomi)) units = std::move(*parsed);
   }
+  m_Spelled = !units.empty();
+  if (m_Spelled) m_Matcher.Start(units, m_AnySpelling->preferences);
 }
 
 const std::string& clsWord::ShownYomi() const {

@@ -61,7 +61,8 @@ class clsWord {
 
   // From now on a word whose display text holds kana or kanji and whose reading composes into
   // kana is typed in any spelling, and the rest of its reading is shown in `preferences`'
-  // spellings; every other word is still typed as written. Parses each reading once, here.
+  // spellings; every other word is still typed as written. A reading is parsed when its word
+  // comes up, so that this takes the same time whatever the length of the list.
   void TypeAnySpelling(const SpellingPreferences& preferences);
   // The reading as shown: as written, or for a word typed in any spelling the keys typed so far
   // and then the preferred spelling of the rest. GetChar() is its character at the cursor.
@@ -71,10 +72,12 @@ class clsWord {
   bool ShownChanged() const { return m_Spelled && m_Matcher.ShownChanged(); }
 
  private:
-  // The readings as kana units, by pair; no units for a word typed as written.
+  // Typing in any spelling: the spellings shown, and the kana units of the word in play (none
+  // for a word typed as written). Kept apart, so that what the matcher refers to stays in place
+  // when the word list is moved.
   struct AnySpelling {
     SpellingPreferences preferences;
-    std::vector<std::vector<const KanaEntry*>> units;
+    std::vector<const KanaEntry*> units;
   };
 
   static std::vector<WordPair> LoadWords(const std::string& path);
@@ -87,8 +90,8 @@ class clsWord {
   int32_t m_Count = 0;
   Random m_Random;
 
-  std::shared_ptr<const AnySpelling> m_AnySpelling;  // set while typed in any spelling
-  SpellingMatcher m_Matcher;                         // on the current word when m_Spelled
+  std::unique_ptr<AnySpelling> m_AnySpelling;  // set while typed in any spelling
+  SpellingMatcher m_Matcher;                   // on the current word when m_Spelled
   bool m_Spelled = false;
 };
 
