@@ -4,18 +4,28 @@
 #include <QApplication>
 
 #include "common/file_places.h"
-#include "window/frmMain.h"
-#include "window/qt_translation.h"
-#include "window/settings_warning.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/gSetup.h"
+#include "window/frmMain.h"
+#include "window/qt_translation.h"
+#include "window/settings_warning.h"
 
 namespace {
 
-QString FilePlacesWarningText(const std::vector<std::string>& problems) {
+QString FilePlacesWarningText(const orvanta::PreparedPlaces& prepared) {
   QString text = QStringLiteral("プレイヤー用のファイルを用意できません。\n");
-  for (const std::string& problem : problems) text += QString::fromStdString(problem) + '\n';
+  for (const std::string& problem : prepared.problems) {
+    text += QString::fromStdString(problem) + '\n';
+  }
+  if (prepared.shippedWords) {
+    text += QStringLiteral("\n単語ファイルは配布されたものを読み取り専用で使います。\n%1\n")
+                .arg(QString::fromStdString(orvanta::Places().shippedDir));
+  }
+  if (prepared.settingsNotKept) {
+    text +=
+        QStringLiteral("\n設定とハイスコアは保存されません。変更しても、終了すると失われます。\n");
+  }
   return text;
 }
 
@@ -23,7 +33,7 @@ QString FilePlacesWarningText(const std::vector<std::string>& problems) {
 
 int main(int argc, char** argv) {
   // Before anything reads a file: where the player's files live.
-  const std::vector<std::string> placeProblems = orvanta::SetUpFilePlaces();
+  const orvanta::PreparedPlaces places = orvanta::SetUpFilePlaces();
   QApplication app(argc, argv);
 #ifdef ORVANTA_APP_ID
   QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
@@ -41,11 +51,15 @@ int main(int argc, char** argv) {
   window.SetRecordsStore(&records);
 
   // A settings file that cannot be read or written is told once; play goes on with the
-  // settings held in memory.
-  orvanta::WarnOnceAboutSettings(
-      *orvanta::gSetup, [&window](const QString& text) { window.ShowSettingsWarning(text); });
+  // settings held in memory. Without a folder for it, that was told with the places.
+  if (places.settingsNotKept) {
+    orvanta::gSetup->SetWriteErrorHandler([](const std::string&, const std::string&) {});
+  } else {
+    orvanta::WarnOnceAboutSettings(
+        *orvanta::gSetup, [&window](const QString& text) { window.ShowSettingsWarning(text); });
+  }
 
   window.show();
-  if (!placeProblems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(placeProblems));
+  if (!places.problems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(places));
   return QApplication::exec();
 }

@@ -106,41 +106,56 @@ FilePlaces DecideFilePlaces(const PlaceFacts& facts,
   return places;
 }
 
-std::vector<std::string> PrepareFilePlaces(const FilePlaces& places) {
-  std::vector<std::string> problems;
-  if (places.portable) return problems;
-  for (const std::string* dir : {&places.settingsDir, &places.wordsDir}) {
-    if (*dir == places.shippedDir) continue;
+PreparedPlaces PrepareFilePlaces(FilePlaces& places) {
+  PreparedPlaces prepared;
+  if (places.portable) return prepared;
+  // Whether the folder is there, made now if need be.
+  auto make = [&prepared](const std::string& dir) {
     std::error_code ec;
-    fs::create_directories(*dir, ec);
-    if (ec) problems.push_back(Problem(*dir, ec));
-  }
-  if (places.wordsDir != places.shippedDir) {
-    for (int level = 1; level <= kLevelCount; ++level) {
-      const std::string name = WordsFileName(level);
-      CopyIfMissing(PlacePath(places.shippedDir, name), PlacePath(places.wordsDir, name), problems);
+    fs::create_directories(dir, ec);
+    if (!ec) return true;
+    prepared.problems.push_back(Problem(dir, ec));
+    return false;
+  };
+  if (places.settingsDir != places.shippedDir) {
+    if (make(places.settingsDir)) {
+      CopyIfMissing(PlacePath(places.shippedDir, kSettingsFileName),
+                    PlacePath(places.settingsDir, kSettingsFileName), prepared.problems);
+    } else {
+      prepared.settingsNotKept = true;
     }
   }
-  if (places.settingsDir != places.shippedDir) {
-    CopyIfMissing(PlacePath(places.shippedDir, kSettingsFileName),
-                  PlacePath(places.settingsDir, kSettingsFileName), problems);
+  if (places.wordsDir != places.shippedDir) {
+    bool complete = make(places.wordsDir);
+    for (int level = 1; complete && level <= kLevelCount; ++level) {
+      const std::string name = WordsFileName(level);
+      const std::string copy = PlacePath(places.wordsDir, name);
+      CopyIfMissing(PlacePath(places.shippedDir, name), copy, prepared.problems);
+      std::error_code ec;
+      complete = fs::exists(copy, ec) || !fs::exists(PlacePath(places.shippedDir, name), ec);
+    }
+    if (!complete) {
+      places.wordsDir = places.shippedDir;
+      prepared.shippedWords = true;
+    }
   }
-  return problems;
+  return prepared;
 }
 
-std::vector<std::string> SetUpFilePlaces() {
+PreparedPlaces SetUpFilePlaces() {
   PlaceFacts facts;
   facts.exeDir = ProgramDir();
   facts.exeDirWritable = access(facts.exeDir.c_str(), W_OK) == 0;
   facts.home = HomeDir();
   facts.xdgConfigHome = EnvOrEmpty("XDG_CONFIG_HOME");
   facts.xdgDataHome = EnvOrEmpty("XDG_DATA_HOME");
-  const FilePlaces places = DecideFilePlaces(facts, [](const std::string& path) {
+  FilePlaces places = DecideFilePlaces(facts, [](const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
   });
+  PreparedPlaces prepared = PrepareFilePlaces(places);
   Kept() = places;
-  return PrepareFilePlaces(places);
+  return prepared;
 }
 
 FilePlaces Places() {

@@ -40,15 +40,23 @@ inline constexpr const char* kInstalledLibexecFromBin = "../libexec/orvanta";
 FilePlaces DecideFilePlaces(const PlaceFacts& facts,
                             const std::function<bool(const std::string&)>& exists);
 
+// What preparing the per-user folders met.
+struct PreparedPlaces {
+  std::vector<std::string> problems;  // each file or folder that could not be made, and why
+  bool settingsNotKept = false;  // no folder for the settings: they last until the program ends
+  bool shippedWords = false;     // the words are read where they were shipped
+};
+
 // Makes the per-user folders and copies the shipped words files and starter settings file
 // into them, each only when no file of that name is there yet: a player's rewritten words
-// files and saved settings are never replaced. Does nothing for a portable folder. Returns
-// one text per file or folder that could not be made, naming it and why.
-std::vector<std::string> PrepareFilePlaces(const FilePlaces& places);
+// files and saved settings are never replaced. Does nothing for a portable folder. When the
+// words folder cannot be made or lacks a shipped words file it could not copy, places' words
+// are read from the shipped folder instead, so that every level can still be played.
+PreparedPlaces PrepareFilePlaces(FilePlaces& places);
 
 // Start-up: gathers the facts about this process, decides, prepares the folders and keeps the
-// result for Places(). Returns the problems PrepareFilePlaces met.
-std::vector<std::string> SetUpFilePlaces();
+// result for Places(). Returns what PrepareFilePlaces met.
+PreparedPlaces SetUpFilePlaces();
 
 // The places kept by SetUpFilePlaces. Before it runs (tests, tools) everything is portable in
 // ProgramDir().

@@ -94,7 +94,7 @@ class PrepareFilePlacesTest : public ::testing::Test {
 
 TEST_F(PrepareFilePlacesTest, CopiesMissingFilesAndNeverReplacesThePlayersOwn) {
   WriteBytes(m_Shipped + "/Mirelda.ini", "[Mirelda]\r\nForeColor=255\r\n");
-  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).problems.empty());
   for (int level = 1; level <= 5; ++level) {
     EXPECT_EQ(ReadBytes(m_Places.wordsDir + "/Words" + std::to_string(level) + ".txt"),
               "shipped\r\nsi\r\n");
@@ -107,7 +107,7 @@ TEST_F(PrepareFilePlacesTest, CopiesMissingFilesAndNeverReplacesThePlayersOwn) {
   fs::remove(m_Places.wordsDir + "/Words4.txt");
   WriteBytes(m_Shipped + "/Words2.txt", "newer\r\nsi\r\n");
   WriteBytes(m_Shipped + "/Mirelda.ini", "[Mirelda]\r\nForeColor=0\r\n");
-  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).problems.empty());
   EXPECT_EQ(ReadBytes(m_Places.wordsDir + "/Words2.txt"), "rewritten\r\nshi\r\n");
   EXPECT_EQ(ReadBytes(m_Places.settingsDir + "/Mirelda.ini"), "[Mirelda]\r\nZanTime=30\r\n");
   EXPECT_EQ(ReadBytes(m_Places.wordsDir + "/Words4.txt"), "shipped\r\nsi\r\n");
@@ -123,7 +123,7 @@ TEST_F(PrepareFilePlacesTest, CopiesOfReadOnlyShippedFilesCanBeWritten) {
     fs::permissions(entry.path(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
-  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).problems.empty());
   for (const std::string& copy :
        {m_Places.wordsDir + "/Words3.txt", m_Places.settingsDir + "/Mirelda.ini"}) {
     EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_write, fs::perms::none) << copy;
@@ -131,23 +131,58 @@ TEST_F(PrepareFilePlacesTest, CopiesOfReadOnlyShippedFilesCanBeWritten) {
 }
 
 TEST_F(PrepareFilePlacesTest, WithoutAStarterFileNoSettingsFileAppears) {
-  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).problems.empty());
   EXPECT_TRUE(fs::is_directory(m_Places.settingsDir));
   EXPECT_FALSE(fs::exists(m_Places.settingsDir + "/Mirelda.ini"));
 }
 
 TEST_F(PrepareFilePlacesTest, AFolderThatCannotBeMadeIsNamedAndNothingElseIsLost) {
   WriteBytes(m_Dir.File("config"), "a file where the folder should be");
-  const std::vector<std::string> problems = PrepareFilePlaces(m_Places);
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find(m_Places.settingsDir), std::string::npos) << problems[0];
+  const PreparedPlaces prepared = PrepareFilePlaces(m_Places);
+  ASSERT_EQ(prepared.problems.size(), 1u);
+  EXPECT_NE(prepared.problems[0].find(m_Places.settingsDir), std::string::npos)
+      << prepared.problems[0];
+  EXPECT_TRUE(prepared.settingsNotKept);
+  EXPECT_FALSE(prepared.shippedWords);
   EXPECT_EQ(ReadBytes(m_Dir.File("config")), "a file where the folder should be");
   EXPECT_TRUE(fs::exists(m_Places.wordsDir + "/Words5.txt"));
 }
 
+// Without a words folder of the player's, or with one that lacks a words file it could not
+// get, the words are read where they were shipped: every level can still be played.
+TEST_F(PrepareFilePlacesTest, WordsThePlayersFolderCannotHoldAreReadWhereTheyWereShipped) {
+  WriteBytes(m_Dir.File("data"), "a file where the folder should be");
+  PreparedPlaces prepared = PrepareFilePlaces(m_Places);
+  EXPECT_EQ(m_Places.wordsDir, m_Shipped);
+  EXPECT_TRUE(prepared.shippedWords);
+  EXPECT_FALSE(prepared.settingsNotKept);
+  ASSERT_EQ(prepared.problems.size(), 1u);  // the folder, not each file again
+  EXPECT_NE(prepared.problems[0].find(m_Dir.File("data/orvanta")), std::string::npos);
+
+  // The folder is there but one copy cannot be made: a link leads it under a file.
+  fs::remove(m_Dir.File("data"));
+  m_Places.wordsDir = m_Dir.File("data/orvanta");
+  fs::create_directories(m_Places.wordsDir);
+  WriteBytes(m_Dir.File("blocker"), "a file");
+  fs::create_symlink(m_Dir.File("blocker/Words3.txt"), m_Places.wordsDir + "/Words3.txt");
+  prepared = PrepareFilePlaces(m_Places);
+  EXPECT_EQ(m_Places.wordsDir, m_Shipped);
+  EXPECT_TRUE(prepared.shippedWords);
+  EXPECT_EQ(prepared.problems.size(), 1u);
+
+  // Levels that were never shipped are no reason to leave the player's folder.
+  m_Places.wordsDir = m_Dir.File("data/orvanta");
+  fs::remove(m_Places.wordsDir + "/Words3.txt");
+  fs::remove(m_Shipped + "/Words5.txt");
+  prepared = PrepareFilePlaces(m_Places);
+  EXPECT_EQ(m_Places.wordsDir, m_Dir.File("data/orvanta"));
+  EXPECT_FALSE(prepared.shippedWords);
+  EXPECT_TRUE(prepared.problems.empty());
+}
+
 TEST_F(PrepareFilePlacesTest, APortableFolderIsLeftAsItIs) {
   m_Places.portable = true;
-  EXPECT_TRUE(PrepareFilePlaces(m_Places).empty());
+  EXPECT_TRUE(PrepareFilePlaces(m_Places).problems.empty());
   EXPECT_FALSE(fs::exists(m_Places.settingsDir));
   EXPECT_FALSE(fs::exists(m_Places.wordsDir));
 }
@@ -166,7 +201,7 @@ TEST(SetUpFilePlaces, InstalledLayoutPutsEveryPathInThePlayersFolders) {
   unsetenv("XDG_DATA_HOME");
   SetProgramDir(dir.File("usr/bin"));
 
-  EXPECT_TRUE(SetUpFilePlaces().empty());
+  EXPECT_TRUE(SetUpFilePlaces().problems.empty());
   EXPECT_EQ(SettingsFilePath(), dir.File("home/.config/orvanta/Mirelda.ini"));
   EXPECT_EQ(RecordsFilePath(), dir.File("home/.config/orvanta/Records.db"));
   EXPECT_EQ(WordsFilePath(1), dir.File("home/.local/share/orvanta/Words1.txt"));
@@ -177,6 +212,38 @@ TEST(SetUpFilePlaces, InstalledLayoutPutsEveryPathInThePlayersFolders) {
   SetProgramDir("");
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   EXPECT_EQ(SettingsFilePath(), AppFilePath("Mirelda.ini"));
+}
+
+// A program folder the player cannot write and a home where no folder can be made (here a
+// file stands where the home should be, which stops root too): the game reads the words
+// where they were shipped.
+TEST(SetUpFilePlaces, WithNoPlaceToWriteTheShippedWordsAreRead) {
+  TempDir dir;
+  fs::create_directories(dir.File("usr/bin"));
+  fs::create_directories(dir.File("usr/share/orvanta"));
+  for (int level = 1; level <= 5; ++level) {
+    WriteBytes(dir.File("usr/share/orvanta/Words" + std::to_string(level) + ".txt"), "a\na\n");
+  }
+  WriteBytes(dir.File("home"), "a file, not a folder");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", dir.File("home").c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+  SetProgramDir(dir.File("usr/bin"));
+
+  const PreparedPlaces prepared = SetUpFilePlaces();
+  EXPECT_TRUE(prepared.shippedWords);
+  EXPECT_TRUE(prepared.settingsNotKept);
+  for (int level = 1; level <= 5; ++level) {
+    EXPECT_EQ(WordsFilePath(level),
+              dir.File("usr/share/orvanta/Words" + std::to_string(level) + ".txt"));
+  }
+  EXPECT_EQ(ReadBytes(dir.File("home")), "a file, not a folder");
+
+  ResetFilePlaces();
+  SetProgramDir("");
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace
