@@ -153,7 +153,8 @@ TEST(SqliteRecordsStoreTest, TwoProgramsMakingTheFileAtOnceBothKeepTheirGames) {
 
   const auto games = first.LastGames(10);
   ASSERT_TRUE(games.has_value());
-  EXPECT_EQ(*games, (std::vector<GameRecord>{MakeGame(1), MakeGame(2)}));
+  // In either order: the first program's save and the second one's race for the lock.
+  EXPECT_THAT(*games, ::testing::UnorderedElementsAre(MakeGame(1), MakeGame(2)));
 }
 
 TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
