@@ -2,7 +2,8 @@
 # the program folder and the package out with these names; the program looks its files up by
 # them (src/common generates common/program_files.h from them); the benchmark scripts and the
 # tools read them from program_files.env in the build folder.
-set(ORVANTA_LEVEL_COUNT 5)              # levels 1 to 5, one words file each
+set(ORVANTA_LEVEL_COUNT 5)              # levels 1 to 5 ship with a words file each
+math(EXPR ORVANTA_OWN_TEXT_LEVEL "${ORVANTA_LEVEL_COUNT} + 1")  # the player's text, imported
 set(ORVANTA_WORDS_FILE_PREFIX Words)    # the words file of level n: Words<n>.txt
 set(ORVANTA_WORDS_FILE_SUFFIX .txt)
 set(ORVANTA_SETTINGS_FILE Mirelda.ini)  # settings and best scores

@@ -16,7 +16,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   xdotool x11-utils imagemagick
-  mecab mecab-ipadic-utf8 kakasi  # tools/check_words.py
+  libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
+  mecab kakasi                    # tools/check_words.py
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

@@ -1,12 +1,20 @@
-// Orvanta: the typing game. Takes no command-line options. Its files live beside the
-// executable, or, when it is installed, in the player's XDG folders (the only environment
-// it reads).
+// Orvanta: the typing game. Without arguments it starts the game (the toolkit's own options
+// pass through); --import-text makes the words file of the player's own level from a text,
+// without any window. Its files live beside the executable, or, when it is installed, in the
+// player's XDG folders (the only environment it reads).
 #include <QApplication>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "common/file_places.h"
+#include "common/modCommon.h"
+#include "common/program_files.h"
 #include "records/sqlite_records_store.h"
 #include "resources/app_fonts.h"
+#include "settings/clsSetup.h"
 #include "settings/gSetup.h"
+#include "text_import/import_command.h"
+#include "text_import/text_import.h"
 #include "window/frmMain.h"
 #include "window/qt_translation.h"
 #include "window/settings_warning.h"
@@ -29,9 +37,38 @@ QString FilePlacesWarningText(const orvanta::PreparedPlaces& prepared) {
   return text;
 }
 
+// --import-text: the words file is written in the player's spellings, by default as the words
+// file of the player's own level.
+int ImportText(const orvanta::CommandLine& line) {
+  for (const std::string& problem : orvanta::SetUpFilePlaces().problems) {
+    std::cerr << problem << '\n';
+  }
+  const orvanta::clsSetup setup(orvanta::SettingsFilePath());
+  orvanta::ImportCommand command;
+  command.textFile = line.textFile;
+  command.wordsFile = line.wordsFile.value_or(orvanta::WordsFilePath(orvanta::kOwnTextLevel));
+  command.replace = line.replace;
+  return orvanta::RunImportCommand(command, setup.GetKeySetup(), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const orvanta::CommandLine line = orvanta::ParseCommandLine({argv + 1, argv + argc});
+  const std::string program = argc > 0 ? argv[0] : "Orvanta";
+  switch (line.mode) {
+    case orvanta::CommandLine::Mode::kHelp:
+      std::cout << orvanta::UsageText(program);
+      return 0;
+    case orvanta::CommandLine::Mode::kError:
+      std::cerr << program << ": " << line.error << "\n\n" << orvanta::UsageText(program);
+      return orvanta::kImportFailed;
+    case orvanta::CommandLine::Mode::kImport:
+      return ImportText(line);
+    case orvanta::CommandLine::Mode::kGame:
+      break;
+  }
+
   // Before anything reads a file: where the player's files live.
   const orvanta::PreparedPlaces places = orvanta::SetUpFilePlaces();
   QApplication app(argc, argv);

@@ -255,6 +255,14 @@ TextFileContent DecodeText(std::string bytes, const std::string& name) {
   return content;
 }
 
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian, const std::string& name) {
+  std::string text;
+  if (!Convert(bigEndian ? "UTF-16BE" : "UTF-16LE", "UTF-8", bytes, text)) {
+    throw TextFileError(name + ": UTF-16 として読めない文字があります");
+  }
+  return text;
+}
+
 std::string EncodeText(const TextFileContent& content, const std::string& name,
                        Unencodable unencodable) {
   if (content.encoding == TextEncoding::Utf8) {

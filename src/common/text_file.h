@@ -35,6 +35,9 @@ enum class Unencodable {
 
 // Decodes file bytes; pure. Throws TextFileError (naming `name`) when they are neither.
 TextFileContent DecodeText(std::string bytes, const std::string& name);
+// Decodes UTF-16 bytes (little-endian, or big-endian with `bigEndian`) without a byte-order
+// mark to UTF-8; pure. Throws TextFileError (naming `name`) on a broken sequence.
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian, const std::string& name);
 // Encodes UTF-8 text for writing in `encoding`; pure. A character with no Shift-JIS form is
 // refused with TextFileError or written as "?", as `unencodable` says.
 std::string EncodeText(const TextFileContent& content, const std::string& name,

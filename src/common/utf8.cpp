@@ -94,6 +94,17 @@ std::string_view FirstChars(std::string_view text, int32_t n) {
   return text.substr(0, i);
 }
 
+char32_t NextCodePoint(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int len = SequenceLength(lead);
+  char32_t cp = len == 1 ? lead : lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+  for (int k = 1; k < len && at + static_cast<size_t>(k) < text.size(); ++k) {
+    cp = (cp << 6) | (static_cast<unsigned char>(text[at + static_cast<size_t>(k)]) & 0x3F);
+  }
+  at += static_cast<size_t>(len);
+  return cp;
+}
+
 std::string CodePointToUtf8(char32_t cp) {
   std::string out;
   if (cp < 0x80) {

@@ -23,6 +23,9 @@ std::string_view FirstChars(std::string_view text, int32_t n);
 // True when valid UTF-8 text holds a kana (hiragana, katakana, half-width katakana) or a kanji.
 bool HoldsKanaOrKanji(std::string_view text);
 
+// The character of valid UTF-8 text that starts at byte `at`; moves `at` past it.
+char32_t NextCodePoint(std::string_view text, size_t& at);
+
 // The UTF-8 text of one code point; empty for a value that is no code point.
 std::string CodePointToUtf8(char32_t cp);
 

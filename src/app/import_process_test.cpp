@@ -1,0 +1,76 @@
+// The program itself run to import a text: no display is needed, the words file goes where the
+// player's words files live, in the player's spellings.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/testing/temp_dir.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+// Runs a copy of the program in the portable program folder `dir` without any display.
+Outcome RunProgram(const TempDir& dir, const std::string& args) {
+  const std::string command = "cd '" + dir.path() +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                              "./Orvanta " +
+                              args + " >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir.File("out.txt")),
+          ReadBytes(dir.File("err.txt"))};
+}
+
+class ImportProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(ORVANTA_EXE, dir.File("Orvanta"));
+    WriteBytes(dir.File("Mirelda.ini"), "[KeySetup]\r\nKey1=shi\r\n");
+  }
+  TempDir dir;
+};
+
+TEST_F(ImportProcess, WritesTheOwnLevelsWordsFileInThePlayersSpellingsWithoutADisplay) {
+  WriteBytes(dir.File("text.txt"), "写真を見た。\n新しい仕事。\n");
+  const Outcome run = RunProgram(dir, "--import-text text.txt");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(dir.File("Words6.txt")),
+            "写真を見た。\r\nsyashinwomita\r\n新しい仕事。\r\natarashiishigoto\r\n");
+  EXPECT_NE(run.out.find("2 個の文"), std::string::npos) << run.out;
+
+  // Asked again, the file is kept unless it is to be replaced.
+  EXPECT_EQ(RunProgram(dir, "--import-text text.txt").status, 2);
+  EXPECT_EQ(RunProgram(dir, "--import-text text.txt --replace").status, 0);
+}
+
+TEST_F(ImportProcess, TellsWhatNeedsThePlayerAndRefusesBadInput) {
+  WriteBytes(dir.File("text.txt"), "猫だ。\n彁を見た。\n犬だ。\n");
+  Outcome run = RunProgram(dir, "--import-text text.txt --output mine.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("text.txt:2: "), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.File("mine.txt")));
+
+  WriteBytes(dir.File("empty.txt"), "");
+  run = RunProgram(dir, "--import-text empty.txt --output none.txt");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("empty.txt"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.txt")));
+
+  run = RunProgram(dir, "--bogus");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--bogus"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--import-text"), std::string::npos) << run.err;  // the usage
+}
+
+}  // namespace
+}  // namespace orvanta

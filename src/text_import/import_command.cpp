@@ -1,0 +1,50 @@
+#include "text_import/import_command.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "text_import/import_error.h"
+#include "text_import/import_source.h"
+#include "text_import/text_import.h"
+
+namespace orvanta {
+
+int RunImportCommand(const ImportCommand& command, const std::vector<std::string>& chosenVariants,
+                     std::ostream& out, std::ostream& err) {
+  try {
+    std::error_code ec;
+    if (!command.replace && std::filesystem::exists(command.wordsFile, ec)) {
+      throw TextImportError(command.wordsFile +
+                            ": もうあります。置き換えるには --replace を付けてください。");
+    }
+    MecabAnalyser analyser;
+    const std::string text = ReadImportFile(command.textFile);
+    const std::vector<ImportedPiece> pieces = *ImportPieces(text, analyser);
+    int32_t written = 0;
+    const std::string words = WordsFileText(pieces, ReplacementsFor(chosenVariants), written);
+    WriteImportedWords(command.wordsFile, words);
+
+    int missing = 0;
+    int guessed = 0;
+    for (const ImportedPiece& piece : pieces) {
+      if (piece.state == PieceState::kRead) continue;
+      const bool isMissing = piece.state == PieceState::kMissing;
+      (isMissing ? missing : guessed) += 1;
+      err << command.textFile << ':' << piece.line << ": "
+          << (isMissing ? "書き出していません (" : "読みを確かめてください (") << piece.note
+          << "): " << piece.display << '\n';
+    }
+    out << written << " 個の文を " << command.wordsFile << " に書き出しました。\n";
+    if (missing > 0 || guessed > 0) {
+      out << "読みのない文 " << missing << " 個、読みを推測した文 " << guessed
+          << " 個があります (標準エラー出力を見てください)。\n";
+      return kImportNeedsPlayer;
+    }
+    return kImportAllRead;
+  } catch (const TextImportError& e) {
+    err << e.what() << '\n';
+    return kImportFailed;
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,37 @@
+// Kana in imported text: telling the kinds of characters apart, katakana made hiragana, and a
+// reading in kana turned into the keys that type it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "romaji/romaji_variants.h"
+
+namespace orvanta {
+
+bool IsHiragana(char32_t c);   // ぁ-ゖ
+bool IsKatakana(char32_t c);   // ァ-ヺ
+bool IsKanji(char32_t c);      // the CJK ideographs and 々 〆
+bool IsLongVowel(char32_t c);  // ー
+
+// True when the text is kana only (hiragana, katakana, ー), so that it is read as written.
+bool IsKanaOnly(std::string_view text);
+// True when the text is printable ASCII only (letters, digits, symbols, blanks).
+bool IsAsciiOnly(std::string_view text);
+
+// The text with every katakana that has a hiragana form (ァ-ヶ) turned into it.
+std::string ToHiragana(std::string_view text);
+
+// The keys that type a reading given in kana (hiragana or katakana, ー) and ASCII: each kana in
+// the spelling the words files use, then the player's chosen variants put in as the words-file
+// rewrite puts them, so that a rewrite leaves the result as it is. ゐ and ゑ are typed "wi" and
+// "we". ASCII is typed as it stands.
+struct TypedReading {
+  std::string keys;        // empty when the reading cannot be typed
+  std::string untypeable;  // the first character that cannot be typed, when there is one
+};
+TypedReading KeysOfReading(std::string_view reading,
+                           const std::vector<VariantReplacement>& replacements);
+
+}  // namespace orvanta

@@ -1,0 +1,61 @@
+// Importing a text to type: the text cut into pieces a player types in one go, each read by the
+// analyser, and the words file made from them.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "romaji/romaji_variants.h"
+#include "text_import/mecab_analyser.h"
+
+namespace orvanta {
+
+// A piece's reading is cut at a word boundary to stay within about this many characters.
+inline constexpr int32_t kMaxPieceKana = 30;
+
+enum class PieceState {
+  kRead,     // every word has a reading
+  kGuess,    // every word has a reading, but some were guessed (listed in `words`)
+  kMissing,  // some words have no reading (listed in `words`)
+};
+
+struct ImportedPiece {
+  std::string display;  // the text as shown, its closing punctuation included
+  std::string kana;     // the reading: hiragana and ASCII; a word without reading as written
+  int32_t line = 0;     // 1-based line of the text where the piece begins
+  PieceState state = PieceState::kRead;
+  std::string words;  // the words without a reading or with a guessed one, joined by "、"
+};
+
+// Called now and then with the bytes of the text done and the total; cancelled when it
+// returns false.
+using ImportProgress = std::function<bool(size_t done, size_t total)>;
+
+// The pieces of a text (UTF-8, as ReadImportFile or DecodeImportText give it), in order;
+// nothing when `progress` cancelled. Sentences are cut at sentence ends, commas and line
+// breaks; a sentence whose reading is longer than kMaxPieceKana is cut before a phrase, or
+// failing that before a word. Punctuation at the end of a piece is shown, not typed; a piece
+// with nothing to type is left out. A piece all in ASCII is typed as it stands, punctuation
+// and all.
+std::optional<std::vector<ImportedPiece>> ImportPieces(std::string_view text,
+                                                       MecabAnalyser& analyser,
+                                                       const ImportProgress& progress = {});
+
+// The text of a words file of the pieces whose reading can be typed (not kMissing, no
+// KanaReadingFault): display line, then the keys of the reading (KeysOfReading with
+// `replacements`), each line ended by CR LF.
+// `written` gets how many pairs it holds.
+std::string WordsFileText(std::span<const ImportedPiece> pieces,
+                          const std::vector<VariantReplacement>& replacements, int32_t& written);
+
+// Writes the words file atomically (UTF-8). Throws TextImportError, the file left as it was,
+// when the text holds fewer than the two pairs a level needs or the file cannot be written.
+void WriteImportedWords(const std::string& path, const std::string& wordsText);
+
+}  // namespace orvanta
