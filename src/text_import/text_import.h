@@ -21,8 +21,8 @@ inline constexpr int32_t kMaxPieceKana = 30;
 
 enum class PieceState {
   kRead,     // every word has a reading
-  kGuess,    // every word has a reading, but some were guessed (listed in `words`)
-  kMissing,  // some words have no reading (listed in `words`)
+  kGuess,    // every word has a reading, but some were guessed
+  kMissing,  // some words have no reading, or the reading cannot be typed
 };
 
 struct ImportedPiece {
@@ -30,8 +30,13 @@ struct ImportedPiece {
   std::string kana;     // the reading: hiragana and ASCII; a word without reading as written
   int32_t line = 0;     // 1-based line of the text where the piece begins
   PieceState state = PieceState::kRead;
-  std::string words;  // the words without a reading or with a guessed one, joined by "、"
+  // For the player, what is wrong or guessed: "読みのない語: 彁", "推測した読み: 一日→いちにち".
+  std::string note;
 };
+
+// Why a reading in kana (hiragana, katakana, ASCII) cannot go into a words file: a character no
+// key types, such as a kanji left as written, or keys the game would refuse; empty when it can.
+std::string KanaReadingFault(std::string_view kana);
 
 // Called now and then with the bytes of the text done and the total; cancelled when it
 // returns false.

@@ -59,10 +59,17 @@ class Reader {
         (surface == "何" && i + 1 < m_Words.size() && IsCounter(m_Words[i + 1]))) {
       next = ReadNumber(i, r);
     } else if (IsAsciiOnly(surface)) {
+      // The analyser splits Latin text ("3.14" into three words); what stands together is one
+      // word, never cut.
+      while (next < m_Words.size() && !m_Words[next].blankBefore &&
+             IsAsciiOnly(Surface(m_Words[next]))) {
+        r.end = m_Words[next++].end;
+      }
       // Blanks between two ASCII words are typed too.
       const bool afterAscii = m.blankBefore && !m_Out.empty() && !m_Out.back().kana.empty() &&
                               IsPrintableAscii(m_Out.back().kana.back());
-      r.kana = afterAscii ? " " + std::string(surface) : std::string(surface);
+      const std::string_view word = m_Sentence.substr(r.begin, r.end - r.begin);
+      r.kana = afterAscii ? " " + std::string(word) : std::string(word);
     } else if (IsKanaOnly(surface)) {
       r.kana = ToHiragana(surface);
     } else if (!HoldsLetters(surface)) {
