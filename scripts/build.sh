@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds Orvanta into build/ (the program folder is build/bin/).
+# Configures and builds everything of Orvanta into build/: the program folder build/bin/, the
+# tests and the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_GUI=ON -DORVANTA_BENCH=ON "$@"
+./scripts/configure.sh "$@"
 cmake --build build -j "$(nproc)"

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package Orvanta needs to build, run and test.
+# Installs the Debian 12 packages Orvanta needs.
+#   scripts/install-deps.sh          everything: build, run, test, package and benchmark
+#   scripts/install-deps.sh --game   only what building and playing the game needs
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
-packages=(
+# Building and running the game. The test and benchmark libraries are here too, small as they
+# are, because configuring the build looks for them.
+game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libxcb-xtest0-dev
-  clang libclang-rt-14-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+)
+
+# Testing, packaging and fuzzing.
+test_packages=(
+  sqlite3
+  clang libclang-rt-14-dev
   xvfb xauth
   at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
@@ -19,6 +28,13 @@ packages=(
   libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
   mecab kakasi                    # tools/check_words.py
 )
+
+packages=("${game_packages[@]}")
+case "${1:-}" in
+  --game) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--game]" >&2; exit 2 ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 

@@ -22,7 +22,8 @@ TEST(VariantTable, ShowsTheTwentyOneKanaOfTheSettingsDialog) {
   for (const VariantEntry& e : VariantTable()) {
     rows += std::to_string(e.index) + " " + std::string(e.kana) + " " + std::string(e.initial);
     for (size_t k = 0; k < e.choices.size(); ++k) {
-      rows += (k == 0 ? " " : ",") + std::string(e.choices[k]);
+      rows += k == 0 ? ' ' : ',';
+      rows += e.choices[k];
     }
     rows += "\n";
   }

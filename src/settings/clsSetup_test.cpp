@@ -89,7 +89,7 @@ TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
 TEST_F(SetupTest, KeySetupWritesEveryKeyInOrderAndReadsBackFromMemory) {
   clsSetup s = Open();
   std::vector<std::string> keys(21);
-  for (int i = 0; i < 21; ++i) keys[i] = "v" + std::to_string(i);
+  for (int i = 0; i < 21; ++i) keys[i] = std::string("v").append(std::to_string(i));
   s.SetKeySetup(keys);
   std::string expected = "[KeySetup]\n";
   for (int i = 0; i < 21; ++i)
