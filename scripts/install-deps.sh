@@ -15,6 +15,7 @@ game_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libxcb-xtest0-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
 )
 
 # Testing, packaging and fuzzing.
@@ -25,8 +26,7 @@ test_packages=(
   at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   xdotool x11-utils imagemagick
-  libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
-  mecab kakasi                    # tools/check_words.py
+  mecab kakasi  # tools/check_words.py
 )
 
 packages=("${game_packages[@]}")
