@@ -56,9 +56,7 @@ frmKeySetup::frmKeySetup(clsSetup& setup, QWidget* parent, RecordsStore* records
 
 void frmKeySetup::Form_Load() {
   m_Draft = SettingsDraft::Load(m_Setup);
-  for (size_t i = 0; i < lblKey.size(); ++i) {
-    lblKey[i]->setText(QString::fromStdString(m_Draft.variants[i]));
-  }
+  for (size_t i = 0; i < lblKey.size(); ++i) ShowVariant(i);
 
   txtZanTime->setText(QString::number(m_Draft.zanTime));
 
@@ -75,6 +73,7 @@ void frmKeySetup::Form_Load() {
                                        .arg(ORVANTA_VERSION_MAJOR)
                                        .arg(ORVANTA_VERSION_MINOR)
                                        .arg(ORVANTA_VERSION_PATCH));
+  lblVer->setAccessibleName(QStringLiteral("バージョン: ") + lblVer->text());
 
   SetSwatch(lblForeColor, m_Draft.foreColor);
   SetSwatch(lblBackColor, m_Draft.backColor);
@@ -82,8 +81,17 @@ void frmKeySetup::Form_Load() {
 
 void frmKeySetup::lblKey_Click(int index) {
   m_Draft.NextVariant(index);
-  lblKey[static_cast<size_t>(index)]->setText(
-      QString::fromStdString(m_Draft.variants[static_cast<size_t>(index)]));
+  ShowVariant(static_cast<size_t>(index));
+}
+
+void frmKeySetup::ShowVariant(size_t index) {
+  const QString variant = QString::fromStdString(m_Draft.variants[index]);
+  const std::string_view kana = VariantTable()[index].kana;
+  lblKey[index]->setText(variant);
+  // Read as "し の綴り: shi"; the new name is told when a key changes it.
+  lblKey[index]->setAccessibleName(
+      QString::fromUtf8(kana.data(), static_cast<qsizetype>(kana.size())) +
+      QStringLiteral(" の綴り: ") + variant);
 }
 
 void frmKeySetup::ChooseColor(QLabel* swatch) {
@@ -144,9 +152,14 @@ void frmKeySetup::lblQuenby_Click() { m_OpenUrl(QUrl(QString::fromLatin1(kMakerU
 
 void frmKeySetup::SetSwatch(QLabel* swatch, int32_t value) {
   QPalette p = swatch->palette();
-  p.setColor(QPalette::Window, ColorOfValue(value, palette()));
+  const QColor color = ColorOfValue(value, palette());
+  p.setColor(QPalette::Window, color);
   swatch->setPalette(p);
   swatch->setAutoFillBackground(true);
+  swatch->setAccessibleDescription(QStringLiteral("赤 %1、緑 %2、青 %3。スペースキーで色を選びます")
+                                       .arg(color.red())
+                                       .arg(color.green())
+                                       .arg(color.blue()));
 }
 
 void frmKeySetup::MarkZanTime(bool invalid) {

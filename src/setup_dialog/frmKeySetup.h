@@ -67,6 +67,7 @@ class frmKeySetup : public QDialog {
 
   void Form_Load();
   void lblKey_Click(int index);
+  void ShowVariant(size_t index);  // the draft's variant on its key label
   void ChooseColor(QLabel* swatch);
   void cmdOK_Click();
   void cmdCancel_Click();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "ui/accessible_tree.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -116,6 +118,7 @@ void frmKeySetup::BuildControls() {
     pages[i]->setObjectName(QStringLiteral("SSTab1Page%1").arg(i));
     SetBackground(pages[i], palette().color(QPalette::Button));
     SSTab1->addTab(pages[i], QString::fromUtf8(captions[i]));
+    pages[i]->setAccessibleName(QString::fromUtf8(captions[i]));
   }
   BuildKeyPage(pages[0]);
   BuildOtherPage(pages[1]);
@@ -125,6 +128,11 @@ void frmKeySetup::BuildControls() {
     records->setObjectName(QStringLiteral("SSTab1PageRecords"));
     SetBackground(records, palette().color(QPalette::Button));
     SSTab1->insertTab(2, records, QStringLiteral("記録"));
+    records->setAccessibleName(QStringLiteral("記録"));
+  }
+  SSTab1->setAccessibleName(QStringLiteral("設定の項目"));
+  if (auto* stack = SSTab1->findChild<QStackedWidget*>()) {
+    stack->setAccessibleName(QStringLiteral("項目のページ"));
   }
   SSTab1->setCurrentIndex(0);
   SetTabOrder();
@@ -152,6 +160,7 @@ void frmKeySetup::BuildKeyPage(QWidget* page) {
     key->setFont(keyFont);
     SetBorder(key);
     SetBackground(key, QColor(255, 255, 128));
+    key->setAccessibleDescription(QStringLiteral("スペースキーで次の綴りに変わります"));
     const int index = cell.key;
     connect(key, &ClickLabel::clicked, this, [this, index] { lblKey_Click(index); });
     lblKey[static_cast<size_t>(index)] = key;
@@ -166,6 +175,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   txtZanTime->setText(QStringLiteral("30"));
   txtZanTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtZanTime->setMaxLength(16);
+  txtZanTime->setAccessibleName(Label1->text());
   connect(txtZanTime, &QLineEdit::textEdited, this, [this] { MarkZanTime(false); });
 
   auto* sound =
@@ -175,6 +185,8 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   optSound[0]->setText(QStringLiteral("ON"));
   optSound[1] = Make<QRadioButton>(sound, Indexed("optSound", 1), TwipsRect(1320, 360, 855, 255));
   optSound[1]->setText(QStringLiteral("OFF"));
+  optSound[0]->setAccessibleName(QStringLiteral("オン"));
+  optSound[1]->setAccessibleName(QStringLiteral("オフ"));
 
   chkAnySpelling =
       OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2340, 2865, 375));
@@ -187,6 +199,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
     optLevel[static_cast<size_t>(i)] =
         Make<QRadioButton>(level, Indexed("optLevel", i), TwipsRect(360, 360 + 360 * i, 1335, 375));
     optLevel[static_cast<size_t>(i)]->setText(QStringLiteral("Level %1").arg(i + 1));
+    optLevel[static_cast<size_t>(i)]->setAccessibleName(QStringLiteral("レベル%1").arg(i + 1));
   }
 
   auto* colors =
@@ -202,6 +215,10 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
       Make<ClickLabel>(colors, QStringLiteral("lblBackColor"), TwipsRect(1080, 840, 495, 255));
   SetBorder(lblForeColor);
   SetBorder(lblBackColor);
+  lblForeColor->setAccessibleName(Label2->text());
+  lblBackColor->setAccessibleName(Label4->text());
+  Label2->setBuddy(lblForeColor);
+  Label4->setBuddy(lblBackColor);
   SetSwatch(lblForeColor, 0x000000);  // black
   SetSwatch(lblBackColor, 0x00FFFF);  // yellow
   connect(lblForeColor, &ClickLabel::clicked, this, [this] { ChooseColor(lblForeColor); });
@@ -213,10 +230,12 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
   lblVer->setText(QStringLiteral("Orvanta Ver"));
   lblVer->setFont(MakeFont(kFontSerif, 24));
   lblVer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Its text, with the version, is its name once loading has appended the version.
 
   Label3 = OnPage<QLabel>(page, QStringLiteral("Label3"), TwipsRect(2520, 2520, 2895, 375));
   Label3->setText(QStringLiteral("Copyright (C)"));
   Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Label3->setAccessibleName(QStringLiteral("著作権表示: ") + Label3->text());
 
   lblQuenby =
       OnPage<ClickLabel>(page, QStringLiteral("lblQuenby"), TwipsRect(5640, 2520, 1095, 255));
@@ -229,16 +248,23 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
   lblQuenby->setPalette(p);
   lblQuenby->setCursor(Qt::PointingHandCursor);
   lblQuenby->setToolTip(QString::fromLatin1(kMakerUrl));
+  SetAccessibleRole(lblQuenby, QAccessible::Link);
+  lblQuenby->setAccessibleName(QStringLiteral("作者のウェブページ: Quenby"));
   connect(lblQuenby, &ClickLabel::clicked, this, [this] { lblQuenby_Click(); });
 
   Image1 = OnPage<QLabel>(page, QStringLiteral("Image1"), TwipsRect(600, 900, 480, 480));
   Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  Image1->setAccessibleName(QStringLiteral("Orvanta のアイコン"));
 }
 
 void frmKeySetup::SetTabOrder() {
   std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
   order.insert(order.end(), optLevel.begin(), optLevel.end());
   order.insert(order.end(), {optSound[0], optSound[1], chkAnySpelling});
+  // The controls that work by a click follow, page by page in reading order: the key labels
+  // row by row, the two colour swatches, the maker's link.
+  for (const KeyCell& cell : kKeyCells) order.push_back(lblKey[static_cast<size_t>(cell.key)]);
+  order.insert(order.end(), {lblForeColor, lblBackColor, lblQuenby});
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -1,6 +1,7 @@
 // The settings dialog on the offscreen platform, in a program folder of its own.
 #include "setup_dialog/frmKeySetup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -51,6 +52,7 @@ class KeySetupTest : public QObject {
   void colourChooserStartsFromItsLastColour();
   void makerLinkOpensOnlyTheMakersPage();
   void escapeAndEnterOutsideTheButtonsDoNothing();
+  void keyLabelsAndSwatchesWorkByKeyboardAndScreenReader();
   void controlsStandWhereTheyWereDrawn();
   void settingsThatCannotBeSavedBreakNothing();
   void failedRewriteLeavesTheWordsFile();
@@ -442,6 +444,78 @@ void KeySetupTest::escapeAndEnterOutsideTheButtonsDoNothing() {
   QTest::keyClick(cancel, Qt::Key_Return);  // Enter presses the focused button
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.result(), int{QDialog::Rejected});
+}
+
+// Without a mouse: Tab reaches every key label and both swatches after the specified controls,
+// Space and Return work them as a click does, and the one with the focus shows a frame. A
+// screen reader finds them as buttons named by what they choose, and can press them.
+void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
+  frmKeySetup dialog(Setup());
+  QList<QColor> starts;
+  dialog.SetColorChooser([&](const QColor& start, QWidget*) {
+    starts << start;
+    return QColor(0, 0, 255);
+  });
+  Show(dialog);
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+  // Page 0: after the tab control come the key labels, row by row; the hidden pages' controls
+  // are passed over.
+  QStringList chain;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QWidget* focus = QApplication::focusWidget();
+    // The tab control takes the focus on its tab bar.
+    chain << (qobject_cast<const QTabBar*>(focus) ? focus->parentWidget() : focus)->objectName();
+  }
+  QCOMPARE(chain, QStringList({"cmdCancel", "SSTab1", "lblKey(0)", "lblKey(5)", "lblKey(10)",
+                               "lblKey(14)", "lblKey(1)", "lblKey(6)"}));
+
+  auto* shi = Control<QLabel>(dialog, "lblKey(0)");
+  shi->setFocus(Qt::TabFocusReason);
+  const QImage framed = shi->grab().toImage();
+  QTest::keyClick(shi, Qt::Key_Space);
+  QCOMPARE(shi->text(), QString("shi"));
+  QTest::keyClick(shi, Qt::Key_Return);
+  QCOMPARE(shi->text(), QString("si"));
+  QTest::keyClick(shi, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(shi->text(), QString("shi"));
+  Control<QPushButton>(dialog, "cmdOK")->setFocus(Qt::TabFocusReason);
+  QVERIFY(shi->grab().toImage() != framed);  // the frame goes with the focus
+
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shi);
+  QCOMPARE(reader->role(), QAccessible::Button);
+  QCOMPARE(reader->text(QAccessible::Name), QString("し の綴り: shi"));
+  QVERIFY(!reader->text(QAccessible::Description).isEmpty());
+  QVERIFY(reader->state().focusable);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(shi->text(), QString("si"));
+  QCOMPARE(reader->text(QAccessible::Name), QString("し の綴り: si"));
+
+  // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
+  Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
+  Control<QWidget>(dialog, "chkAnySpelling")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  auto* fore = Control<QLabel>(dialog, "lblForeColor");
+  QCOMPARE(QApplication::focusWidget(), fore);
+  QTest::keyClick(fore, Qt::Key_Space);
+  QCOMPARE(starts.size(), 1);
+  QCOMPARE(fore->palette().color(QPalette::Window), QColor(0, 0, 255));
+  QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(fore);
+  QCOMPARE(swatch->text(QAccessible::Name), QString("前景色"));
+  QVERIFY2(swatch->text(QAccessible::Description).startsWith("赤 0、緑 0、青 255"),
+           qPrintable(swatch->text(QAccessible::Description)));
+  QTest::keyClick(fore, Qt::Key_Tab);
+  auto* back = Control<QLabel>(dialog, "lblBackColor");
+  QCOMPARE(QApplication::focusWidget(), back);
+  QTest::keyClick(back, Qt::Key_Return);
+  QCOMPARE(starts.size(), 2);
+  QCOMPARE(back->palette().color(QPalette::Window), QColor(0, 0, 255));
+
+  // Escape still closes nothing.
+  QTest::keyClick(back, Qt::Key_Escape);
+  QVERIFY(dialog.isVisible());
 }
 
 void KeySetupTest::controlsStandWhereTheyWereDrawn() {
