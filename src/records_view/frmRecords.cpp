@@ -11,6 +11,7 @@
 #include "records_view/records_chart.h"
 #include "records_view/records_texts.h"
 #include "resources/app_fonts.h"
+#include "ui/accessible_tree.h"
 #include "ui/controls.h"
 
 namespace orvanta {
@@ -42,6 +43,8 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   picChart = new RecordsChart(this);
   picChart->setObjectName(QStringLiteral("picChart"));
   picChart->setGeometry(kMargin, y, kKeyboardWidth, kChartHeight);
+  SetAccessibleRole(picChart, QAccessible::Chart);
+  picChart->setAccessibleName(QStringLiteral("最近のゲームのグラフ"));
   y += kChartHeight + 8;
   picKeyboard = Make<QLabel>(this, QStringLiteral("picKeyboard"),
                              QRect(kMargin, y, kKeyboardWidth, kKeyboardHeight));
@@ -49,6 +52,9 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   picLegend = Make<QLabel>(this, QStringLiteral("picLegend"),
                            QRect(kMargin, y, kKeyboardWidth, kLegendHeight));
   picLegend->setPixmap(QPixmap::fromImage(MissRateLegend(kKeyboardWidth)));
+  picKeyboard->setAccessibleName(QStringLiteral("キーごとのミス率"));
+  picKeyboard->setAccessibleDescription(QStringLiteral("よく間違えるキーは下の一覧にあります"));
+  picLegend->setAccessibleName(QStringLiteral("ミス率の色の見方"));
   y += kLegendHeight + 8;
 
   auto* title =
@@ -88,6 +94,7 @@ void frmRecords::Reload() {
   lblError->setText(notes.join('\n'));
   lblSummary->setText(SummaryText(shown));
   picChart->SetGames(shown.RecentGames);
+  picChart->setAccessibleDescription(ChartSummaryText(shown.RecentGames));
   picKeyboard->setPixmap(QPixmap::fromImage(
       MissRateKeyboardPicture(shown.KeyRates, picKeyboard->devicePixelRatioF())));
   lblMostMissed->setText(MostMissedText(shown));

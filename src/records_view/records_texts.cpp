@@ -1,6 +1,7 @@
 #include "records_view/records_texts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "records/set_aside.h"
 #include "records_view/miss_rate_picture.h"
@@ -20,6 +21,25 @@ SummaryParts SummaryTexts(const RecordsOverview& o) {
 QString SummaryText(const RecordsOverview& o) {
   const SummaryParts parts = SummaryTexts(o);
   return parts.games + QStringLiteral("　") + parts.best + QStringLiteral("　") + parts.average;
+}
+
+QString ChartSummaryText(const std::vector<GameSummary>& games) {
+  if (games.empty()) return QStringLiteral("グラフ: 記録されたゲームはまだありません");
+  double sum = 0;
+  double best = 0;
+  int64_t keys = 0;
+  int64_t errors = 0;
+  for (const GameSummary& game : games) {
+    sum += game.KeysPerMinute;
+    best = std::max(best, game.KeysPerMinute);
+    keys += game.Keys;
+    errors += game.Errors;
+  }
+  return QStringLiteral(
+             "最近%1ゲーム: 平均 %2 キー/分、最高 %3 キー/分、前回 %4 キー/分、ミス率 %5")
+      .arg(games.size())
+      .arg(KpmText(sum / static_cast<double>(games.size())), KpmText(best),
+           KpmText(games.back().KeysPerMinute), PercentText(ErrorRate(errors, keys) / 100.0));
 }
 
 QString CannotReadText() { return QStringLiteral("記録を読めません。"); }

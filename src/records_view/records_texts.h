@@ -22,6 +22,9 @@ SummaryParts SummaryTexts(const RecordsOverview& overview);
 // The parts on one line, for the records window:
 // "ゲーム数：12　最高：140.0 キー/分　平均：98.5 キー/分"
 QString SummaryText(const RecordsOverview& overview);
+// The chart in words, for a screen reader: "最近3ゲーム: 平均 90.0 キー/分、最高 120.0 キー/分、
+// 前回 120.0 キー/分、ミス率 6.7%", the miss rate over all their keys.
+QString ChartSummaryText(const std::vector<GameSummary>& games);
 // Shown in place of the summary when the store cannot be read, with the store's reason.
 QString CannotReadText();
 // Shown beside records that can be read but not written.

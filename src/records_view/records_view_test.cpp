@@ -1,5 +1,6 @@
 // The records window and page over a fixture database: the tint of the keys, the points of
 // the chart, the texts and clearing.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +109,14 @@ class RecordsViewTest : public QObject {
              QStringLiteral("ゲーム数：3　最高：120.0 キー/分　平均：90.0 キー/分"));
   }
 
+  void escapeClosesTheWindow() {
+    frmRecords window(*m_Store);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+  }
+
   void theChartHasOnePointPerGameForEachLine() {
     FillFixture(*m_Store);
     frmRecords window(*m_Store);
@@ -125,6 +134,14 @@ class RecordsViewTest : public QObject {
       QVERIFY2(Near(image.pixelColor(rate), kErrorRateColor, 20),
                qPrintable(Describe(image.pixelColor(rate))));
     }
+    // The same in words, for a screen reader.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chart);
+    QCOMPARE(reader->role(), QAccessible::Chart);
+    QCOMPARE(
+        reader->text(QAccessible::Description),
+        QStringLiteral("最近3ゲーム: 平均 90.0 キー/分、最高 120.0 キー/分、前回 120.0 キー/分、"
+                       "ミス率 6.7%"));
+    QCOMPARE(ChartSummaryText({}), QStringLiteral("グラフ: 記録されたゲームはまだありません"));
     // The speed rises game by game: each point higher than the one before.
     QVERIFY(g.KpmPoint(1, games[1].KeysPerMinute).y() < g.KpmPoint(0, games[0].KeysPerMinute).y());
     QVERIFY(g.KpmPoint(2, games[2].KeysPerMinute).y() < g.KpmPoint(1, games[1].KeysPerMinute).y());
