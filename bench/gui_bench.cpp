@@ -72,14 +72,16 @@ int main(int argc, char** argv) {
     const int before = counter.paints;
     const int32_t charsBefore = window.Model().CharCount();
     const auto t0 = Clock::now();
-    QTest::keyPress(QApplication::focusWidget(), c);
+    // A capital is typed with Shift, as on a keyboard with Caps Lock off.
+    const Qt::KeyboardModifiers shift = c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyPress(QApplication::focusWidget(), c, shift);
     // The guide asks for a repaint of the keys it changed; the key is done when the window
     // has painted and flushed them.
     for (int spin = 0; spin < 1000 && counter.paints == before; ++spin) {
       QCoreApplication::processEvents();
     }
     const auto t1 = Clock::now();
-    QTest::keyRelease(QApplication::focusWidget(), c);
+    QTest::keyRelease(QApplication::focusWidget(), c, shift);
     if (counter.paints == before) {
       std::fprintf(stderr, "key %d: no repaint\n", i);
       return 1;

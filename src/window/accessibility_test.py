@@ -5,8 +5,11 @@
 
 Copies the program folder into a fresh directory with a words file of its own, runs Orvanta
 there on an X server of its own (Xvfb) with a private session bus, which starts the
-accessibility bus when Orvanta asks for it, starts a game with Space, types one right key, and
-reads the window's accessible tree as an AT-SPI client. Every process it starts is ended when
+accessibility bus when Orvanta asks for it, and plays as a player who cannot see the window:
+starts a game with Space, reads the word, the reading, the time left and the next key from
+the window's accessible tree as an AT-SPI client, finds every button named, types a right key
+and a wrong one, switches Caps Lock on and off, and listens for the events that tell a screen
+reader of each change. Prints the tree during the game. Every process it starts is ended when
 it stops. Exits 77 (skipped) when the accessibility packages (at-spi2-core, python3-pyatspi)
 are not installed; on failure it prints the tree.
 """
@@ -14,6 +17,7 @@ are not installed; on failure it prints the tree.
 import contextlib
 import importlib.util
 import os
+import re
 import select
 import shutil
 import signal
@@ -27,6 +31,13 @@ WAIT_S = 20.0  # how long any one thing may take to show
 
 # The game always begins with the second pair of a two-pair words file.
 WORDS = [("犬", "inu"), ("日本", "Nihonn")]
+# The keyboard picture's words for the first key of each reading.
+FIRST_KEY = {"inu": "次のキー: I", "Nihonn": "次のキー: N、左シフト"}
+CAPS_LOCK_ON = "Caps Lock がオンです"
+CAPS_LOCK_OFF = "Caps Lock がオフになりました"
+# What the listener hears.
+EVENTS = ["object:property-change:accessible-name", "object:property-change:accessible-description",
+          "object:text-changed", "object:state-changed:showing"]
 
 
 class Failed(Exception):
@@ -82,11 +93,30 @@ def read_line(fd, what):
     return data.decode().strip()
 
 
+def pump(seconds=0.0):
+    """Lets the accessibility client take in what the bus brought (events among it)."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
 def wait_for(what, probe):
     """Polls probe until it gives something other than None; fails after WAIT_S."""
     deadline = time.monotonic() + WAIT_S
     while True:
-        value = probe()
+        pump()
+        try:
+            value = probe()
+        except Failed:
+            raise
+        except Exception:  # an object that went away while it was read: read it again
+            value = None
         if value is not None:
             return value
         if time.monotonic() > deadline:
@@ -156,11 +186,12 @@ def walk(node, depth=0):
 
 
 def dump(node):
-    """The tree under node, one line for each object: role, name and text."""
+    """The tree under node, one line for each object: role, name, description and text."""
     lines = []
     for depth, n in walk(node):
         text = text_of(n)
         lines.append("  " * depth + f"{n.getRoleName()} {n.name!r}" +
+                     (f" description={n.description!r}" if n.description else "") +
                      ("" if text is None else f" text={text!r}"))
     return "\n".join(lines)
 
@@ -170,9 +201,126 @@ def find(root, name):
     return next((n for _, n in walk(root) if n.name == name), None)
 
 
+def find_matching(root, pattern):
+    """The first object under root whose name matches pattern, or None."""
+    return next((n for _, n in walk(root) if re.match(pattern, n.name or "")), None)
+
+
+class Listener:
+    """The events the desktop's accessibility bus brings, as a screen reader hears them: for
+    each, its type and the role and name of its source at that moment."""
+
+    def __init__(self, pyatspi):
+        self.heard = []
+        self._pyatspi = pyatspi
+        pyatspi.Registry.registerEventListener(self._hear, *EVENTS)
+
+    def _hear(self, event):
+        try:
+            self.heard.append((event.type, event.detail1, event.source.getRoleName(),
+                               event.source.name))
+        except Exception:  # the source went away before it could be read
+            pass
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self._pyatspi.Registry.deregisterEventListener(self._hear, *EVENTS)
+
+    def has(self, type_prefix, role=None, name=None, detail1=None):
+        return any(t.startswith(type_prefix) and (role is None or r == role) and
+                   (name is None or (re.match(name, n or "") is not None)) and
+                   (detail1 is None or d == detail1)
+                   for t, d, r, n in self.heard)
+
+    def wait(self, what, type_prefix, role=None, name=None, detail1=None):
+        wait_for(what, lambda: True if self.has(type_prefix, role, name, detail1) else None)
+
+    def announced(self):
+        """What the window announced: the names of its notifications as they showed."""
+        return [n for t, d, r, n in self.heard
+                if t == "object:state-changed:showing" and d == 1 and r == "notification"]
+
+
 def check(failures, ok, message):
     if not ok:
         failures.append(message)
+
+
+def play(root, listener, failures):
+    """Plays a game as a player who cannot see the window; gives the tree as read during it."""
+    reading_box = find(root, "読み")
+    word_box = find(root, "単語")
+    keyboard = find(root, "キーボード")
+    if reading_box is None or word_box is None or keyboard is None:
+        raise Failed("no objects named 読み (the reading), 単語 (the word), キーボード (keyboard)")
+    check(failures, keyboard.description == "次のキー: なし",
+          f"before a game the keyboard tells {keyboard.description!r}")
+    pump(0.5)  # the window learns that someone listens
+    xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvanta$",
+            "windowfocus", "--sync", "key", "space")
+    reading = wait_for("a reading after Space", lambda: text_of(reading_box) or None)
+    word = text_of(word_box)
+    check(failures, (word, reading) in WORDS,
+          f"the word {word!r} and reading {reading!r} are not a pair of the words file")
+    caret = reading_box.queryText().caretOffset
+    check(failures, caret == 0, f"before any key the caret is at {caret}, not 0")
+    next_key = keyboard.description
+    check(failures, next_key == FIRST_KEY.get(reading),
+          f"the keyboard tells {next_key!r} for the reading {reading!r}")
+    time_left = wait_for("the time left", lambda: find_matching(root, r"^残り時間 \d\d:\d\d$"))
+    listener.wait("the word told at the start", "object:state-changed:showing", "notification",
+                  re.escape(f"{word}、{reading}"), 1)
+    check(failures, listener.has("object:text-changed", name="^単語$"),
+          "no text-changed event from the word")
+    check(failures, listener.has("object:property-change:accessible-description",
+                                 name="^キーボード$"),
+          "no description-changed event from the keyboard")
+
+    # Every button a screen reader finds is named; the covered key buttons are not found.
+    buttons = [n for _, n in walk(root) if n.getRoleName() == "push button"]
+    unnamed = [b for b in buttons if not b.name]
+    check(failures, not unnamed, f"{len(unnamed)} of {len(buttons)} buttons have no name")
+    for covered in ("Caps Lock", "Ctrl", "Shift", "Enter"):
+        check(failures, find(root, covered) is None, f"the covered button {covered} is listed")
+    check(failures, find(root, "スペースキー") is not None, "no button named スペースキー")
+    scores = [n.name for _, n in walk(root) if re.match(r"^[1-5]位 -?\d+点", n.name or "")]
+    check(failures, len(scores) == 5, f"the best scores read {scores}")
+
+    tree = dump(root)
+
+    xdotool("type", reading[0])
+    caret = wait_for("the caret after one right key", lambda: (
+        reading_box.queryText().caretOffset or None))
+    check(failures, caret == 1, f"after one right key the caret is at {caret}, not 1")
+    check(failures, text_of(reading_box) == reading,
+          f"after one right key the reading reads {text_of(reading_box)!r}")
+
+    xdotool("type", "x")  # no reading here has an x: a typing error
+    listener.wait("a typing error announced", "object:state-changed:showing", "notification",
+                  "^ミス$", 1)
+    listener.wait("the time left counting down", "object:property-change:accessible-name",
+                  name=r"^残り時間 09:5\d$")
+    check(failures, re.match(r"^残り時間 09:5\d$", time_left.name),
+          f"the time reads {time_left.name!r}")
+
+    xdotool("key", "Caps_Lock")
+    warning = wait_for("the Caps Lock warning", lambda: find(root, CAPS_LOCK_ON))
+    check(failures, warning.getState().contains(pyatspi_state("SHOWING")),
+          "the Caps Lock warning is not showing")
+    listener.wait("Caps Lock announced", "object:state-changed:showing", "notification",
+                  "^" + CAPS_LOCK_ON + "$", 1)
+    tree_with_warning = dump(root)
+    xdotool("key", "Caps_Lock")
+    listener.wait("Caps Lock off announced", "object:state-changed:showing", "notification",
+                  "^" + CAPS_LOCK_OFF + "$", 1)
+    wait_for("the Caps Lock warning gone", lambda: None if find(root, CAPS_LOCK_ON) else True)
+    print("Announced: " + " | ".join(listener.announced()))
+    return tree + "\n\nWith Caps Lock on:\n" + tree_with_warning
+
+
+def pyatspi_state(name):
+    import pyatspi
+    return getattr(pyatspi, "STATE_" + name)
 
 
 def run(program_dir):
@@ -200,31 +348,20 @@ def run(program_dir):
 
         root = wait_for("Orvanta's window on the accessibility bus", app)
         failures = []
+        listener = Listener(pyatspi)
+        tree = None
         try:
-            reading_box = find(root, "読み")
-            word_box = find(root, "単語")
-            if reading_box is None or word_box is None:
-                raise Failed("no objects named 読み (the reading) and 単語 (the word)")
-            xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvanta$",
-                    "windowfocus", "--sync", "key", "space")
-            reading = wait_for("a reading after Space", lambda: text_of(reading_box) or None)
-            word = text_of(word_box)
-            check(failures, (word, reading) in WORDS,
-                  f"the word {word!r} and reading {reading!r} are not a pair of the words file")
-            caret = reading_box.queryText().caretOffset
-            check(failures, caret == 0, f"before any key the caret is at {caret}, not 0")
-
-            xdotool("type", reading[0])
-            caret = wait_for("the caret after one right key", lambda: (
-                reading_box.queryText().caretOffset or None))
-            check(failures, caret == 1, f"after one right key the caret is at {caret}, not 1")
-            check(failures, text_of(reading_box) == reading,
-                  f"after one right key the reading reads {text_of(reading_box)!r}")
+            tree = play(root, listener, failures)
         except Failed as e:
             failures.append(str(e))
+        finally:
+            listener.close()
         if failures:
-            raise Failed("\n".join(failures) + "\nThe window's accessible tree:\n" + dump(root))
-        print(f"ok: a screen reader reads {reading!r} for {word!r}, its caret at 1 after a key")
+            raise Failed("\n".join(failures) + "\nThe window's accessible tree:\n" +
+                         (tree or dump(root)))
+        print("ok: a screen reader finds the word, the reading, the time, the next key, every\n"
+              "button named, and hears the word, a typing error and Caps Lock announced.\n"
+              "The window's accessible tree during the game:\n" + tree)
     finally:
         processes.end_all()
         shutil.rmtree(work, ignore_errors=True)

@@ -11,9 +11,15 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "keyboard/key_words.h"
+#include "keyboard/keyboard_layout.h"
 #include "resources/stored_pictures.h"
+#include "ui/accessible_tree.h"
 #include "ui/color_value.h"
+#include "ui/focus_frame.h"
 #include "ui/twips.h"
+#include "window/announcer.h"
+#include "window/caps_lock.h"
 #include "window/key_preview.h"
 #include "window/picture_box.h"
 
@@ -31,10 +37,26 @@ int Utf16Position(const QString& text, int32_t n) {
   return pos;
 }
 
+// A best score as a screen reader reads it: "1位 120点 山田 2026/12/17". The holder text is
+// the date, a blank and the name; the name is told first.
+QString ScoreWords(int rank, const QString& score, const QString& holder) {
+  const qsizetype blank = holder.indexOf(' ');
+  const QString date = blank < 0 ? holder : holder.left(blank);
+  const QString name = blank < 0 ? QString() : holder.mid(blank + 1).trimmed();
+  QString words = QStringLiteral("%1位 %2点").arg(rank).arg(score);
+  for (const QString& part : {name, date}) {
+    if (!part.isEmpty()) words += ' ' + part;
+  }
+  return words;
+}
+
 }  // namespace
 
 frmMain::frmMain(clsSetup& setup, QWidget* parent)
     : QWidget(parent), m_Model(*this, m_Dialogs, m_Sound, *this, setup) {
+  // Before anything tells the accessibility bus of the window: the covered key buttons and
+  // the source pictures are never seen, and a screen reader does not find them either.
+  ListShownChildrenOnly(this);
   setObjectName("frmMain");
   setWindowTitle("Orvanta");
   setWindowIcon(StoredAppIcon(devicePixelRatioF()));
@@ -76,6 +98,49 @@ void frmMain::ConnectEvents() {
   connect(cmdEnd, &QPushButton::clicked, this, [this] { m_Model.EndClick(); });
   connect(cmdSetup, &QPushButton::clicked, this, [this] { m_Model.SetupClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { m_Model.Tick(); });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { FollowFocus(now); });
+  // Made after the key preview, so that it sees every key before the preview takes it.
+  m_CapsLock = new CapsLockWatch(this, [this](bool) { UpdateCapsLockWarning(); });
+}
+
+void frmMain::FollowFocus(QWidget* focus) {
+  QRect ring;
+  if (focus == txtMondai || focus == txtMondai2 || focus == picKeybord) {
+    ring = focus->geometry();
+  } else if (focus == cmdKey[0]) {
+    // The button lies under the picture where the space bar is drawn: the ring goes round
+    // the drawn key, over the picture and never into it.
+    if (const KeyCap* space = FindKey(0)) {
+      const KeyArea& a = space->area;
+      ring =
+          QRect(a.Left, a.Top, a.Width, a.Height)
+              .translated(picKeybord->geometry().topLeft() + picKeybord->ImageOrigin())
+              .adjusted(-kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
+    }
+  }
+  if (ring.isNull()) {
+    m_FocusRing->hide();
+    return;
+  }
+  m_FocusRing->setGeometry(ring);
+  m_FocusRing->raise();
+  m_FocusRing->show();
+}
+
+void frmMain::UpdateCapsLockWarning() {
+  const bool warn = m_Model.Running() && m_CapsLock->On().value_or(false);
+  if (warn == !lblCapsLock->isHidden()) return;
+  lblCapsLock->setVisible(warn);
+  if (warn) {
+    m_Announcer->Announce(QString::fromUtf8(kCapsLockOn));
+  } else if (m_Model.Running()) {
+    m_Announcer->Announce(QStringLiteral("Caps Lock がオフになりました"));
+  }
+}
+
+void frmMain::AnnounceWord() {
+  m_Announcer->Announce(txtMondai2->text() + QStringLiteral("、") + txtMondai->toPlainText());
 }
 
 // --- What the game shows ---
@@ -88,7 +153,8 @@ void frmMain::SetReading(const std::string& text) {
 
 void frmMain::SetDisplayText(const std::string& text) {
   txtMondai2->setText(Q(text));
-  txtMondai2->setCursorPosition(0);  // a text longer than the box shows its start
+  txtMondai2->setCursorPosition(0);       // a text longer than the box shows its start
+  if (m_Model.Running()) AnnounceWord();  // the next word; the first one is told at the start
 }
 
 void frmMain::KeepReadingInView(int32_t n) {
@@ -125,18 +191,26 @@ void frmMain::PaintReading(int32_t n, int32_t color) {
   cursor.endEditBlock();
 }
 
-void frmMain::SetStartEnabled(bool enabled) { cmdStart->setEnabled(enabled); }
+void frmMain::SetStartEnabled(bool enabled) {
+  cmdStart->setEnabled(enabled);
+  if (!enabled) AnnounceWord();  // a game has started
+  UpdateCapsLockWarning();
+}
 
 void frmMain::Start(int32_t intervalMs) { Timer1->start(intervalMs); }
 
 void frmMain::Stop() { Timer1->stop(); }
 
-void frmMain::SetRemainingTime(const std::string& caption) { lblZanTime->setText(Q(caption)); }
+void frmMain::SetRemainingTime(const std::string& caption) {
+  lblZanTime->setText(Q(caption));
+  lblZanTime->setAccessibleName(QStringLiteral("残り時間 ") + lblZanTime->text());
+}
 
 void frmMain::SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) {
   if (index < 0 || index >= static_cast<int>(lblScore.size())) return;
   lblScore[index]->setText(Q(caption));
   lblScore[index]->setToolTip(Q(toolTip));
+  lblScore[index]->setAccessibleName(ScoreWords(index + 1, Q(caption), Q(toolTip)));
 }
 
 void frmMain::ParkFocus() { cmdKey[0]->setFocus(); }
@@ -150,6 +224,8 @@ void frmMain::ShowMissCue() {
     txtMondai->setPalette(cue);
   }
   m_MissCueEnd->start();  // a further miss keeps the cue on for another moment
+  // Heard as well as seen; while Caps Lock is on, its warning is what the player needs.
+  if (lblCapsLock->isHidden()) m_Announcer->Announce(QStringLiteral("ミス"));
 }
 
 void frmMain::PressFocusedButton() {
@@ -159,7 +235,10 @@ void frmMain::PressFocusedButton() {
   button->animateClick();
 }
 
-void frmMain::ShowKeyGuide(const std::string& ch) { m_Guide.ShowKeyGuide(ch); }
+void frmMain::ShowKeyGuide(const std::string& ch) {
+  m_Guide.ShowKeyGuide(ch);
+  picKeybord->setAccessibleDescription(Q(NextKeyWords(ch)));
+}
 
 void frmMain::Close() { close(); }
 

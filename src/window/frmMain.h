@@ -26,6 +26,9 @@ class QTimer;
 
 namespace orvanta {
 
+class Announcer;
+class CapsLockWatch;
+class FocusRing;
 class PictureBox;
 
 class frmMain : public QWidget, public GameWindow, public GameTimer, public KeyboardSurface {
@@ -35,6 +38,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   // A typing error tints the reading box's background this colour for a moment.
   static constexpr QRgb kMissCueColor = 0xFFFFC8C8;  // pale red
   static constexpr int kMissCueMs = 150;
+  // Shown over the reading box while a game runs with Caps Lock on.
+  static constexpr const char* kCapsLockOn = "Caps Lock がオンです";
 
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
   // The game keeps its settings and best scores in setup.
@@ -87,6 +92,11 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void SwitchOffInputMethods();
   void ConnectEvents();
   void SetButtonBackColor(QPushButton* button, int32_t color);
+  // The focus ring goes to the reading box, the display text, the keyboard picture, or the
+  // space bar drawn on it for cmdKey(0), whichever has the focus.
+  void FollowFocus(QWidget* focus);
+  void UpdateCapsLockWarning();
+  void AnnounceWord();
 
   // Visible controls.
   QLineEdit* txtMondai2 = nullptr;
@@ -106,6 +116,11 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   // Ends the miss cue; the reading box's own palette comes back.
   QTimer* m_MissCueEnd = nullptr;
   QPalette m_ReadingPalette;
+  // What the window adds for a player who cannot see it, or who finds it by keyboard.
+  Announcer* m_Announcer = nullptr;
+  FocusRing* m_FocusRing = nullptr;
+  QLabel* lblCapsLock = nullptr;
+  CapsLockWatch* m_CapsLock = nullptr;
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
   std::array<QPushButton*, 95> cmdKey{};

@@ -11,8 +11,11 @@
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
 #include "resources/stored_pictures.h"
+#include "ui/accessible_tree.h"
 #include "ui/controls.h"
+#include "ui/focus_frame.h"
 #include "ui/twips.h"
+#include "window/announcer.h"
 #include "window/frmMain.h"
 #include "window/picture_box.h"
 
@@ -94,6 +97,25 @@ void frmMain::BuildControls() {
   txtMondai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMondai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  // Over the right end of the reading box, while a game runs with Caps Lock on.
+  lblCapsLock = new QLabel(QString::fromUtf8(kCapsLockOn), this);
+  lblCapsLock->setObjectName("lblCapsLock");
+  lblCapsLock->setFont(MakeFont(kFontPGothic, 12, true));
+  lblCapsLock->setAlignment(Qt::AlignCenter);
+  lblCapsLock->setFrameStyle(QFrame::Box | QFrame::Plain);
+  {
+    QPalette p = lblCapsLock->palette();
+    p.setColor(QPalette::Window, QColor(255, 230, 90));
+    p.setColor(QPalette::WindowText, QColor(140, 0, 0));
+    lblCapsLock->setPalette(p);
+    lblCapsLock->setAutoFillBackground(true);
+    constexpr int kInset = 5;
+    const QRect box = txtMondai->geometry().adjusted(kInset, kInset, -kInset, -kInset);
+    const int width = lblCapsLock->sizeHint().width() + 2 * kInset;
+    lblCapsLock->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
+  }
+  lblCapsLock->hide();
+
   cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
   cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));
   cmdEnd = Button(this, "cmdEnd", QStringLiteral("終了"), TwipsRect(9720, 1080, 1575, 375));
@@ -105,6 +127,7 @@ void frmMain::BuildControls() {
   constexpr int kInFrameTop = 300;
   lblZanTime = BorderLabel(Frame2, "lblZanTime", "00:00", TwipsRect(240, kInFrameTop, 1095, 375));
   lblZanTime->setFont(MakeFont(kFontPGothic, 12, true));
+  lblZanTime->setAccessibleName(QStringLiteral("残り時間 ") + lblZanTime->text());
 
   Frame1 = Make<QGroupBox>(this, "Frame1", TwipsRect(9720, 2640, 1575, 2175));
   Frame1->setTitle(QStringLiteral("ハイスコア"));
@@ -138,6 +161,16 @@ void frmMain::BuildControls() {
   picKeybord->SetPicture(normal);
   picKeybord->setFocusPolicy(Qt::StrongFocus);
   picKeybord->raise();
+  SetAccessibleRole(picKeybord, QAccessible::Graphic);
+  picKeybord->setAccessibleName(QStringLiteral("キーボード"));
+
+  // Over everything: the frame of the control with the focus where the style draws none.
+  m_FocusRing = new FocusRing(this);
+  m_FocusRing->setObjectName("focusRing");
+  LeaveOutOfAccessibleTree(m_FocusRing);
+  m_FocusRing->hide();
+  m_Announcer = new Announcer(this);
+  m_Announcer->lower();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -161,7 +194,11 @@ void frmMain::BuildCoveredControls() {
     QPushButton* b =
         Button(this, QStringLiteral("cmdKey(%1)").arg(key.index), QString(),
                TwipsRect(left, row.top, space ? kSpaceButtonWidth : kButtonSize, kButtonSize));
-    if (!space) {
+    if (space) {
+      b->setAccessibleName(QStringLiteral("スペースキー"));
+      b->setAccessibleDescription(
+          QStringLiteral("ゲームをしていないときは、スペースキーでゲームを始めます"));
+    } else {
       b->setIcon(legends.value(key.index));
       b->setIconSize(QSize(kLegendWidth, kLegendHeight));
       b->setFocusPolicy(Qt::NoFocus);
@@ -183,6 +220,17 @@ void frmMain::BuildCoveredControls() {
     if (b) b->setAutoFillBackground(true);
   }
   for (const int side : {1, 2}) cmdShift[side]->setAutoFillBackground(true);
+
+  // None of them is ever seen; hidden, they are not painted and a screen reader does not find
+  // them. The space bar's button stays: it takes the focus that the game parks there.
+  Shape1->hide();
+  for (QPushButton* b : cmdKey) {
+    if (b && b != cmdKey[0]) b->hide();
+  }
+  for (const int side : {1, 2}) cmdShift[side]->hide();
+  for (QPushButton* b : cmdDumy) {
+    if (b) b->hide();
+  }
 }
 
 void frmMain::SetTabOrder() {

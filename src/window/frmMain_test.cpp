@@ -32,6 +32,7 @@
 #include "resources/keyboard_pictures.h"
 #include "settings/clsSetup.h"
 #include "settings/profile.h"
+#include "window/dialog_key_guard.h"
 #include "window/picture_box.h"
 #include "window/process_sound_players.h"
 #include "window/qt_translation.h"
@@ -78,6 +79,7 @@ class DialogAnswerer : public QObject {
   int lookMs = 0;                // how long the player looks before answering
   QString typeBeforeAnswer;      // typed into the input box just before answering
   QStringList entered, buttons;  // of the input box: the text it held, its buttons' captions
+  bool escape = false;           // answer with the Escape key instead
 
  private:
   void Answer() {
@@ -91,6 +93,11 @@ class DialogAnswerer : public QObject {
     }
     if (m_Since.elapsed() < lookMs) return;
     m_Looking = nullptr;
+    if (escape) {
+      opened << (qobject_cast<QInputDialog*>(modal) ? "input" : "message");
+      QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+      return;
+    }
     if (auto* input = qobject_cast<QInputDialog*>(modal)) {
       prompts << input->windowTitle() + "|" + input->labelText();
       opened << "input";
@@ -575,6 +582,9 @@ class FrmMainTest : public QObject {
       }
     }
     QCOMPARE(covered.size(), 3 + 49 + 15);
+    // A screen reader finds none of them but the space bar's button, which takes the focus.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(m_Window.get());
+    QCOMPARE(reader->role(), QAccessible::Window);
     for (const QString& name : covered) {
       const QRect g = Child<QWidget>(name)->geometry();
       QVERIFY2(picture->geometry().contains(g), qPrintable(name));
@@ -583,18 +593,164 @@ class FrmMainTest : public QObject {
       }
       const bool takesFocus = Child<QWidget>(name)->focusPolicy() != Qt::NoFocus;
       QCOMPARE(takesFocus, name == "cmdKey(0)");
+      const int listed =
+          reader->indexOfChild(QAccessible::queryAccessibleInterface(Child<QWidget>(name)));
+      QCOMPARE(listed >= 0, name == "cmdKey(0)");
     }
     for (const char* name : {"picKey1", "picKey2"}) {
       QVERIFY(!Child<QWidget>(name)->isVisible());
     }
-    // Whatever colour the guide gives the covered buttons, the window shows the picture.
+    // Whatever colour the guide gives the covered buttons, the window shows the picture, with
+    // the focus ring round the space bar, where the focus is parked.
     Type(" ");
-    const QImage window = m_Window->grab().toImage();
+    const QImage window = m_Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = picture->geometry().topLeft() + QPoint(2, 2);
-    QCOMPARE(window.copy(QRect(origin, QSize(630, 218))).convertToFormat(QImage::Format_RGB32),
-             Shown());
+    const QRect ring = Child<QWidget>("focusRing")->geometry();
+    const QImage shown = Shown();
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (ring.contains(origin + QPoint(x, y))) continue;
+        QVERIFY2(window.pixel(origin + QPoint(x, y)) == shown.pixel(x, y),
+                 qPrintable(QString("differs at %1,%2").arg(x).arg(y)));
+      }
+    }
+    QCOMPARE(window.pixelColor(ring.topLeft() + QPoint(0, ring.height() / 2)),
+             m_Window->palette().color(QPalette::Highlight));
     QCOMPARE(Child<QPushButton>("cmdKey(46)")->palette().color(QPalette::Button),
              QColor(255, 0, 0));
+  }
+
+  // Whichever control has the focus shows it: the buttons in the style's way, the text boxes
+  // and the keyboard picture by the window's focus ring, and the covered space bar's button by
+  // the ring round the space bar drawn on the picture. Nothing of it goes into the picture.
+  void theFocusShowsWhereverItIs() {
+    QWidget* ring = Child<QWidget>("focusRing");
+    auto* picture = Child<PictureBox>("picKeybord");
+    const QImage before = picture->Image();
+    for (const char* name : {"txtMondai", "txtMondai2", "picKeybord"}) {
+      Child<QWidget>(name)->setFocus(Qt::TabFocusReason);
+      QVERIFY2(ring->isVisible(), name);
+      QCOMPARE(ring->geometry(), Child<QWidget>(name)->geometry());
+    }
+    Child<QWidget>("cmdKey(0)")->setFocus();
+    QVERIFY(ring->isVisible());
+    const QRect space =
+        Rect(" ").translated(picture->geometry().topLeft() + picture->ImageOrigin());
+    QCOMPARE(ring->geometry(), space.adjusted(-3, -3, 3, 3));
+    QCOMPARE(picture->Image(), before);
+    Child<QWidget>("cmdStart")->setFocus();
+    QVERIFY(!ring->isVisible());
+  }
+
+  // A player who cannot see the window: every control that a screen reader lists is named,
+  // the keyboard picture tells the next key in words, the time and the best scores read as
+  // what they are, and what happens away from the focus is announced: the word at the start
+  // and at each new word, and a typing error.
+  void aScreenReaderHearsTheGame() {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(m_Window.get());
+    for (int i = 0; i < reader->childCount(); ++i) {
+      QAccessibleInterface* child = reader->child(i);
+      QVERIFY2(!child->text(QAccessible::Name).isEmpty(),
+               qPrintable(child->object()->objectName()));
+    }
+    auto name = [](QWidget* w) {
+      return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    auto description = [](QWidget* w) {
+      return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    auto* picture = Child<QWidget>("picKeybord");
+    QCOMPARE(name(picture), QString("キーボード"));
+    QCOMPARE(description(picture), QString("次のキー: なし"));
+    QCOMPARE(name(Child<QWidget>("cmdKey(0)")), QString("スペースキー"));
+    QVERIFY(description(Child<QWidget>("cmdKey(0)")).contains("ゲームを始めます"));
+    QCOMPARE(name(Label("lblZanTime")), QString("残り時間 00:00"));
+
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    QCOMPARE(description(picture), QString("次のキー: N、左シフト"));
+    QCOMPARE(name(Label("lblZanTime")), QString("残り時間 00:03"));
+    QCOMPARE(Announced(), QString("日本、Nihonn"));
+
+    TypeShifted("N");
+    QCOMPARE(description(picture), QString("次のキー: I"));
+    Type("x");  // a typing error
+    QCOMPARE(Announced(), QString("ミス"));
+    Type("ihonn");
+    QCOMPARE(Announced(), QString("犬、inu"));
+    QCOMPARE(description(picture), QString("次のキー: I"));
+
+    Tick();
+    QCOMPARE(name(Label("lblZanTime")), QString("残り時間 00:02"));
+    Tick();
+    Tick();  // the end: a best score, named "たろう" in the prompt
+    QVERIFY2(QRegularExpression("^1位 5点 たろう \\d{4}/\\d{2}/\\d{2}$")
+                 .match(name(Label("lblScore(0)")))
+                 .hasMatch(),
+             qPrintable(name(Label("lblScore(0)"))));
+    QCOMPARE(name(Label("lblScore(1)")), QString("2位 0点 Err 1970/01/01"));
+  }
+
+  // With Caps Lock on, every letter is a typing error. While a game runs the window says so
+  // over the reading box, and a screen reader is told, until Caps Lock is off; the keys count
+  // as they always do. Here the offscreen platform carries no lock state, so the window learns
+  // it from the letters typed.
+  void capsLockIsWarnedOfWhileAGameRuns() {
+    QLabel* warning = Label("lblCapsLock");
+    Type("N");  // a capital without Shift, while no game runs: no warning yet
+    QVERIFY(warning->isHidden());
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QString("Caps Lock がオンです"));
+    QVERIFY(ReadingBox()->geometry().contains(warning->geometry()));
+    QCOMPARE(Announced(), QString("Caps Lock がオンです"));  // after the word
+
+    Type("N");  // counts as typed: the right key, though Caps Lock typed it
+    QCOMPARE(m_Window->Model().KeyCount(), 1);
+    QVERIFY(warning->isVisible());
+    Type("I");  // a typing error; the warning is what is told, not the error
+    QCOMPARE(m_Window->Model().MissCount(), 1);
+    QCOMPARE(Announced(), QString("Caps Lock がオンです"));
+
+    Type("i");  // Caps Lock is off again
+    QVERIFY(warning->isHidden());
+    QCOMPARE(m_Window->Model().KeyCount(), 2);
+    QCOMPARE(Announced(), QString("Caps Lock がオフになりました"));
+
+    TypeShifted("H");  // a capital with Shift says nothing new
+    QVERIFY(warning->isHidden());
+    Type("O");
+    QVERIFY(warning->isVisible());
+    Tick();
+    Tick();
+    Tick();  // the game ends with Caps Lock on: the warning goes with it
+    QVERIFY(warning->isHidden());
+  }
+
+  // Escape closes the results and cancels the name prompt, as their Cancel or OK would; the
+  // score stays in the table with an empty name.
+  void escapeClosesTheResultsAndCancelsTheNamePrompt() {
+    m_Dialogs->escape = true;
+    m_Dialogs->lookMs = DialogKeyGuard::kGuardMs + 100;  // keys reach a dialog after its guard
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    TypeShifted("N");
+    Tick();
+    Tick();
+    Tick();
+    QTRY_COMPARE(m_Dialogs->opened, QStringList{"input"});
+    QCOMPARE(Label("lblScore(0)")->text(), QString("1"));
+    QVERIFY2(Label("lblScore(0)")->toolTip().endsWith(' '),
+             qPrintable(Label("lblScore(0)")->toolTip()));
+
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    Tick();
+    Tick();
+    Tick();
+    QTRY_COMPARE(m_Dialogs->opened, (QStringList{"input", "message"}));
+    QVERIFY(m_Window->isVisible());
   }
 
   // The key buttons under the picture: one per key that types, named by its key index, row
@@ -738,6 +894,17 @@ class FrmMainTest : public QObject {
   // Types into whatever has the focus, as the keyboard would.
   void Type(const char* keys) {
     QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys));
+  }
+  // What the window told a screen reader last, away from the focus.
+  QString Announced() {
+    return QAccessible::queryAccessibleInterface(Child<QWidget>("announcer"))
+        ->text(QAccessible::Name);
+  }
+  // Types with Shift held, as a capital is typed with Caps Lock off.
+  void TypeShifted(const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), *k, Qt::ShiftModifier);
+    }
   }
 
   void Tick() {
