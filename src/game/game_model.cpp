@@ -1,6 +1,8 @@
 #include "game/game_model.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/file_places.h"
 #include "common/modCommon.h"
@@ -42,7 +44,14 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
       m_MakeWordList(std::move(makeWordList)) {
   if (!m_MakeWordList) {
     m_MakeWordList = [this] {
-      return std::make_unique<clsWord>(WordsFilePath(m_Setup.Difficulty()), ClockSeededRandom());
+      const int16_t level = m_Setup.Difficulty();
+      const std::string path = WordsFilePath(level);
+      // The player's own level has no words until a text is imported.
+      std::error_code ec;
+      if (level == kOwnTextLevel && !std::filesystem::exists(path, ec)) {
+        throw WordsFileError(kOwnTextMissingText);
+      }
+      return std::make_unique<clsWord>(path, ClockSeededRandom());
     };
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/program_files.h"
 #include "game/game_model_fixture.h"
 #include "settings/profile.h"
 
@@ -307,9 +308,17 @@ TEST_F(GameTest, AWordsFileThatCannotBeLoadedIsReportedAndTheGameStaysIdle) {
   EXPECT_TRUE(view.startEnabled);
   EXPECT_EQ(clock.interval, 0);
 
-  setup.Difficulty(1);
+  // The player's own level before any text was imported says how to import one.
+  setup.Difficulty(kOwnTextLevel);
+  Type(" ");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].find("文章を取り込む"), std::string::npos) << dialogs.messages[1];
+  EXPECT_FALSE(game.Running());
+
+  LoadWithTwoWords(kOwnTextLevel);
   Type(" ");
   EXPECT_TRUE(game.Running());
+  EXPECT_EQ(view.display, "日本");
 }
 
 TEST_F(GameTest, TheSettingsDialogLeavesTheCountdownRunning) {

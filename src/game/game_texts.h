@@ -7,6 +7,10 @@
 namespace orvanta {
 
 inline constexpr const char* kStartPrompt = "開始ボタン、又はスペースキーを押して下さい";
+// Told at the start of a game on the player's own level before any text was imported.
+inline constexpr const char* kOwnTextMissingText =
+    "「自分の文章」にはまだ文章がありません。\n"
+    "設定の「その他」にある「文章を取り込む...」で、練習したい文章を取り込んでください。";
 inline constexpr const char* kHiScoreTitle = "ハイスコア";
 inline constexpr const char* kHiScorePrompt = "やるな！名前は？";
 

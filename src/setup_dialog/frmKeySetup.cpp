@@ -12,8 +12,11 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolTip>
+#include <filesystem>
+#include <system_error>
 
 #include "common/modCommon.h"
+#include "import_window/frmTextImport.h"
 #include "settings/clsSetup.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/game_time_text.h"
@@ -34,6 +37,11 @@ void ShowFailure(const QString& text, QWidget* parent) {
   QMessageBox::warning(parent, QString::fromUtf8(kAppTitle), text);
 }
 
+bool RunTextImport(const std::vector<std::string>& chosenVariants, QWidget* parent) {
+  frmTextImport window(chosenVariants, WordsFilePath(kOwnTextLevel), parent);
+  return window.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records) {
@@ -47,7 +55,8 @@ frmKeySetup::frmKeySetup(clsSetup& setup, QWidget* parent, RecordsStore* records
       m_Records(records),
       m_ChooseColor(RunColorDialog),
       m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      m_Notice(ShowFailure) {
+      m_Notice(ShowFailure),
+      m_ImportText(RunTextImport) {
   BuildControls();
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -136,7 +145,12 @@ void frmKeySetup::cmdOK_Click() {
   // The file rewritten is that of the level the draft has just stored.
   const std::optional<std::string> failure =
       m_Draft.Store(m_Setup, [this](const std::vector<std::string>& chosen) {
-        RewriteWordsFile(WordsFilePath(m_Setup.Difficulty()), chosen);
+        const std::string path = WordsFilePath(m_Setup.Difficulty());
+        // The player's own level has nothing to rewrite until a text is imported; a game on it
+        // says how to import one.
+        std::error_code ec;
+        if (m_Setup.Difficulty() == kOwnTextLevel && !std::filesystem::exists(path, ec)) return;
+        RewriteWordsFile(path, chosen);
       });
   if (failure) {
     m_Notice(QStringLiteral("単語ファイルを書き換えられませんでした。\n") +
@@ -147,6 +161,13 @@ void frmKeySetup::cmdOK_Click() {
 }
 
 void frmKeySetup::cmdCancel_Click() { reject(); }
+
+void frmKeySetup::cmdImport_Click() {
+  // The keys are spelled as the dialog shows the variants now, so that confirming rewrites
+  // the new words file to itself.
+  const std::vector<std::string> variants(m_Draft.variants.begin(), m_Draft.variants.end());
+  if (m_ImportText(variants, this)) optLevel[kOwnTextLevel - 1]->setChecked(true);
+}
 
 void frmKeySetup::lblQuenby_Click() { m_OpenUrl(QUrl(QString::fromLatin1(kMakerUrl))); }
 

@@ -1,5 +1,6 @@
 // The settings dialog: game time, sound, level, the two reading colours and the romaji
-// variant of 21 kana. Confirming stores them all and rewrites the level's words file.
+// variant of 21 kana. Confirming stores them all and rewrites the level's words file. A text
+// of the player's own is imported from here as the words file of the last level.
 #pragma once
 
 #include <QColor>
@@ -9,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/program_files.h"
 #include "records/records_store.h"
@@ -40,6 +43,10 @@ class frmKeySetup : public QDialog {
   using UrlOpener = std::function<void(const QUrl& url)>;
   // Tells the player that the words file could not be rewritten, and why.
   using FailureNotice = std::function<void(const QString& text, QWidget* parent)>;
+  // Lets the player import a text as the words file of their own level, its keys spelled with
+  // `chosenVariants`; true when it was saved.
+  using TextImporter =
+      std::function<bool(const std::vector<std::string>& chosenVariants, QWidget* parent)>;
 
   // The maker's web page, the one address the dialog ever opens.
   static constexpr const char* kMakerUrl = "https://quenby.example/";
@@ -52,6 +59,7 @@ class frmKeySetup : public QDialog {
   void SetColorChooser(ColorChooser chooser) { m_ChooseColor = std::move(chooser); }
   void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
   void SetFailureNotice(FailureNotice notice) { m_Notice = std::move(notice); }
+  void SetTextImporter(TextImporter importer) { m_ImportText = std::move(importer); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +80,7 @@ class frmKeySetup : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
   void lblQuenby_Click();
+  void cmdImport_Click();
 
   void SetSwatch(QLabel* swatch, int32_t value);
   void ReadOptions();  // sound, level and any spelling from their buttons into the draft
@@ -87,7 +96,8 @@ class frmKeySetup : public QDialog {
   QLabel* Label1 = nullptr;
   QLineEdit* txtZanTime = nullptr;
   std::array<QRadioButton*, 2> optSound{};
-  std::array<QRadioButton*, kLevelCount> optLevel{};
+  std::array<QRadioButton*, kLastLevel> optLevel{};  // the shipped levels, then the player's own
+  QPushButton* cmdImport = nullptr;
   QCheckBox* chkAnySpelling = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;
@@ -103,6 +113,7 @@ class frmKeySetup : public QDialog {
   ColorChooser m_ChooseColor;
   UrlOpener m_OpenUrl;
   FailureNotice m_Notice;
+  TextImporter m_ImportText;
   bool m_Placed = false;
 };
 

@@ -192,15 +192,28 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
       OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2340, 2865, 375));
   chkAnySpelling->setText(QStringLiteral("どの綴りでも入力できる"));
 
+  // The frame holds the player's own text below the shipped levels.
   auto* level =
-      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2295));
+      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2595));
   level->setTitle(QStringLiteral("難易度"));
-  for (int i = 0; i < kLevelCount; ++i) {
-    optLevel[static_cast<size_t>(i)] =
-        Make<QRadioButton>(level, Indexed("optLevel", i), TwipsRect(360, 360 + 360 * i, 1335, 375));
-    optLevel[static_cast<size_t>(i)]->setText(QStringLiteral("Level %1").arg(i + 1));
-    optLevel[static_cast<size_t>(i)]->setAccessibleName(QStringLiteral("レベル%1").arg(i + 1));
+  for (int i = 0; i < kLastLevel; ++i) {
+    // The own text's caption is longer than "Level n"; the frame has room for it.
+    const int width = i + 1 == kOwnTextLevel ? 1530 : 1335;
+    QRadioButton* opt = Make<QRadioButton>(level, Indexed("optLevel", i),
+                                           TwipsRect(360, 360 + 360 * i, width, 375));
+    opt->setText(i + 1 == kOwnTextLevel ? QStringLiteral("自分の文章")
+                                        : QStringLiteral("Level %1").arg(i + 1));
+    opt->setAccessibleName(i + 1 == kOwnTextLevel ? QStringLiteral("自分の文章")
+                                                  : QStringLiteral("レベル%1").arg(i + 1));
+    optLevel[static_cast<size_t>(i)] = opt;
   }
+  cmdImport =
+      OnPage<QPushButton>(page, QStringLiteral("cmdImport"), TwipsRect(5280, 2610, 1815, 375));
+  cmdImport->setText(QStringLiteral("文章を取り込む..."));
+  cmdImport->setAccessibleName(QStringLiteral("文章を取り込んで「自分の文章」にする"));
+  cmdImport->setFont(MakeFont(kFontPGothic, 9));
+  cmdImport->setAutoDefault(false);
+  connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
 
   auto* colors =
       OnPage<QGroupBox>(page, QStringLiteral("fraColor"), TwipsRect(5280, 480, 1815, 1215));
@@ -260,7 +273,7 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
 void frmKeySetup::SetTabOrder() {
   std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
   order.insert(order.end(), optLevel.begin(), optLevel.end());
-  order.insert(order.end(), {optSound[0], optSound[1], chkAnySpelling});
+  order.insert(order.end(), {cmdImport, optSound[0], optSound[1], chkAnySpelling});
   // The controls that work by a click follow, page by page in reading order: the key labels
   // row by row, the two colour swatches, the maker's link.
   for (const KeyCell& cell : kKeyCells) order.push_back(lblKey[static_cast<size_t>(cell.key)]);

@@ -1,6 +1,7 @@
 // The settings dialog on the offscreen platform, in a program folder of its own.
 #include "setup_dialog/frmKeySetup.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ class KeySetupTest : public QObject {
   void failedRewriteLeavesTheWordsFile();
   void showKeySetupDialogIsModal();
   void recordsPageStandsBeforeTheVersionPage();
+  void anImportedTextBecomesTheOwnLevel();
 
  private:
   QString File(const QString& name) const { return m_Dir->filePath(name); }
@@ -209,7 +211,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QVERIFY(Control<QRadioButton>(dialog, "optSound(1)")->isChecked());
   QVERIFY(!Control<QRadioButton>(dialog, "optSound(0)")->isChecked());
   QVERIFY(Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kLastLevel; ++i) {
     QCOMPARE(Control<QRadioButton>(dialog, QStringLiteral("optLevel(%1)").arg(i))->isChecked(),
              i == 1);
   }
@@ -552,8 +554,10 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
       {"lblKey(18)", "SSTab1", {336, 168, 49, 25}},
       {"Label1", "SSTab1", {16, 48, 97, 17}},
       {"txtZanTime", "SSTab1", {120, 40, 57, 25}},
-      {"fraLevel", "SSTab1", {208, 32, 129, 153}},
+      {"fraLevel", "SSTab1", {208, 32, 129, 173}},  // grown by one row for the own text
       {"optLevel(4)", "fraLevel", {24, 120, 89, 25}},
+      {"optLevel(5)", "fraLevel", {24, 144, 102, 25}},
+      {"cmdImport", "SSTab1", {352, 174, 121, 25}},
       {"optSound(1)", "fraSound", {88, 24, 57, 17}},
       {"lblBackColor", "fraColor", {72, 56, 33, 17}},
       {"lblVer", "SSTab1", {88, 56, 305, 57}},
@@ -567,6 +571,15 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
     const QRect rect(w->parentWidget()->mapTo(container, w->pos()), w->size());
     QCOMPARE(rect, p.rect);
   }
+  // The player's own level and the import button beside it: their captions fit.
+  for (const char* name : {"optLevel(5)", "cmdImport"}) {
+    auto* control = Control<QAbstractButton>(dialog, name);
+    QVERIFY2(control->sizeHint().width() <= control->width(),
+             qPrintable(QStringLiteral("%1 needs %2").arg(name).arg(control->sizeHint().width())));
+    QVERIFY2(!control->accessibleName().isEmpty(), name);
+  }
+  QCOMPARE(Control<QRadioButton>(dialog, "optLevel(5)")->text(), QString("自分の文章"));
+  QCOMPARE(Control<QPushButton>(dialog, "cmdImport")->text(), QString("文章を取り込む..."));
   // The any-spelling box: its caption fits, and it stands clear of the other controls of its
   // page, inside the page.
   auto* anySpelling = Control<QCheckBox>(dialog, "chkAnySpelling");
@@ -599,9 +612,10 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
 
   // Tab order: the buttons, the tab control, then the focusable controls of page 1.
-  const QStringList order = {"cmdOK",       "cmdCancel",   "SSTab1",      "txtZanTime",
-                             "optLevel(0)", "optLevel(1)", "optLevel(2)", "optLevel(3)",
-                             "optLevel(4)", "optSound(0)", "optSound(1)", "chkAnySpelling"};
+  const QStringList order = {"cmdOK",       "cmdCancel",     "SSTab1",      "txtZanTime",
+                             "optLevel(0)", "optLevel(1)",   "optLevel(2)", "optLevel(3)",
+                             "optLevel(4)", "optLevel(5)",   "cmdImport",   "optSound(0)",
+                             "optSound(1)", "chkAnySpelling"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {
@@ -684,6 +698,52 @@ void KeySetupTest::recordsPageStandsBeforeTheVersionPage() {
   // The tab row still holds every tab: none is cut off or scrolled away.
   auto* tabs = Control<QTabWidget>(dialog, "SSTab1");
   QVERIFY(tabs->tabBar()->tabRect(3).right() < tabs->width());
+}
+
+void KeySetupTest::anImportedTextBecomesTheOwnLevel() {
+  // The own level chosen before any text was imported: stored, with nothing to rewrite.
+  {
+    frmKeySetup dialog(Setup());
+    QStringList notices;
+    dialog.SetFailureNotice([&](const QString& text, QWidget*) { notices << text; });
+    Show(dialog);
+    Control<QRadioButton>(dialog, "optLevel(5)")->setChecked(true);
+    QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QVERIFY(notices.isEmpty());
+    QCOMPARE(Setup().Difficulty(), int16_t{kOwnTextLevel});
+    QVERIFY(!QFile::exists(File("Words6.txt")));
+  }
+
+  Setup().Difficulty(2);
+  frmKeySetup dialog(Setup());
+  std::vector<std::string> spelledWith;
+  bool saved = false;
+  QWidget* over = nullptr;
+  dialog.SetTextImporter([&](const std::vector<std::string>& variants, QWidget* parent) {
+    spelledWith = variants;
+    over = parent;
+    if (saved) Write("Words6.txt", "写真\r\nsyashin\r\n書道\r\nshodou\r\n");
+    return saved;
+  });
+  Show(dialog);
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);   // si -> shi
+  QTest::mouseClick(Control<QLabel>(dialog, "lblKey(13)"), Qt::LeftButton);  // syo -> sho
+  // Closed without saving: the level stays.
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdImport"), Qt::LeftButton);
+  QVERIFY(Control<QRadioButton>(dialog, "optLevel(1)")->isChecked());
+  QCOMPARE(over, &dialog);
+  // Saved: the own level is selected, and the text was spelled as the dialog shows the variants.
+  saved = true;
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdImport"), Qt::LeftButton);
+  QVERIFY(Control<QRadioButton>(dialog, "optLevel(5)")->isChecked());
+  QCOMPARE(spelledWith.size(), size_t{kVariantCount});
+  QCOMPARE(spelledWith[0], std::string("shi"));
+  QCOMPARE(spelledWith[13], std::string("sho"));
+
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(Setup().Difficulty(), int16_t{kOwnTextLevel});
+  // Confirming rewrites the new file with the variants it was spelled with: no change.
+  QCOMPARE(Read("Words6.txt"), QByteArray("写真\r\nsyashin\r\n書道\r\nshodou\r\n"));
 }
 
 }  // namespace orvanta

@@ -12,7 +12,7 @@ static_assert(clsSetup::kKeySetupCount == kVariantCount);
 
 namespace {
 
-bool IsLevel(int16_t level) { return level >= 1 && level <= kLevelCount; }
+bool IsLevel(int16_t level) { return level >= 1 && level <= kLastLevel; }
 
 }  // namespace
 

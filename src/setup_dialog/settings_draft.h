@@ -44,7 +44,7 @@ struct SettingsDraft {
   std::array<std::string, kVariantCount> variants;
   int16_t zanTime = 30;
   bool soundOn = false;
-  int16_t level = 0;             // 1 to kLevelCount; 0 when none is chosen
+  int16_t level = 0;             // 1 to kLastLevel; 0 when none is chosen
   int32_t foreColor = 0x000000;  // still to be typed
   int32_t backColor = 0x00FFFF;  // typed
   bool anySpelling = false;      // every common spelling of a kana is accepted while typing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/modCommon.h"
+#include "common/program_files.h"
 #include "common/testing/temp_dir.h"
 #include "settings/clsSetup.h"
 #include "setup_dialog/words_rewrite.h"
@@ -48,10 +49,13 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_TRUE(draft.anySpelling);
   EXPECT_FALSE(fresh.anySpelling);
 
-  for (const char* level : {"0", "6", "-1"}) {
+  for (const char* level : {"0", "7", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
     EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, 1) << level;  // level 1 is offered
   }
+  // The player's own text is a level like the shipped ones.
+  WriteBytes(Ini(), "[Mirelda]\r\nDifficulty=6\r\n");
+  EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, kOwnTextLevel);
 }
 
 TEST_F(SettingsDraftTest, AVariantMovesToTheNextAlternativeAndWraps) {
