@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "common/testing/temp_dir.h"
 #include "common/utf8.h"
+#include "text_import/import_error.h"
 #include "text_import/import_source.h"
 #include "text_import/kana_text.h"
 
@@ -113,6 +117,26 @@ TEST(TextImport, ReportsProgressAndCanBeCancelled) {
   EXPECT_EQ(last, text.size());
   EXPECT_GT(calls, 2);
   EXPECT_FALSE(ImportPieces(text, analyser, [](size_t, size_t) { return false; }));
+}
+
+TEST(TextImport, WithoutTheDictionaryTheErrorSaysWhatToInstall) {
+  // MeCab's own configuration names a dictionary that is not there, and so does the fallback.
+  testing::TempDir dir;
+  testing::WriteBytes(dir.File("mecabrc"), "dicdir = " + dir.File("none") + "\n");
+  const char* before = std::getenv("MECABRC");
+  const std::string saved = before ? before : "";
+  setenv("MECABRC", dir.File("mecabrc").c_str(), 1);
+  try {
+    MecabAnalyser analyser(dir.File("nothing"));
+    ADD_FAILURE() << "opened";
+  } catch (const TextImportError& e) {
+    EXPECT_NE(std::string(e.what()).find("mecab-ipadic-utf8"), std::string::npos) << e.what();
+  }
+  if (before) {
+    setenv("MECABRC", saved.c_str(), 1);
+  } else {
+    unsetenv("MECABRC");
+  }
 }
 
 TEST(TextImport, WordsFileHoldsThePiecesWithAReadingInThePlayersSpellings) {
