@@ -79,6 +79,7 @@ class DialogAnswerer : public QObject {
   int lookMs = 0;                // how long the player looks before answering
   QString typeBeforeAnswer;      // typed into the input box just before answering
   QStringList entered, buttons;  // of the input box: the text it held, its buttons' captions
+  QStringList fields;            // of the input box: what a screen reader calls its field
   bool escape = false;           // answer with the Escape key instead
 
  private:
@@ -102,6 +103,9 @@ class DialogAnswerer : public QObject {
       prompts << input->windowTitle() + "|" + input->labelText();
       opened << "input";
       for (const QPushButton* b : input->findChildren<QPushButton*>()) buttons << b->text();
+      if (auto* field = input->findChild<QLineEdit*>()) {
+        fields << QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+      }
       if (!typeBeforeAnswer.isEmpty()) QTest::keyClicks(input->focusWidget(), typeBeforeAnswer);
       entered << input->textValue();
       input->setTextValue(name);
@@ -689,6 +693,7 @@ class FrmMainTest : public QObject {
                  .hasMatch(),
              qPrintable(name(Label("lblScore(0)"))));
     QCOMPARE(name(Label("lblScore(1)")), QString("2位 0点 Err 1970/01/01"));
+    QCOMPARE(m_Dialogs->fields, QStringList{"名前"});
   }
 
   // With Caps Lock on, every letter is a typing error. While a game runs the window says so

@@ -1,6 +1,7 @@
 #include "window/standard_dialogs.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "setup_dialog/frmKeySetup.h"
@@ -33,6 +34,9 @@ std::string StandardDialogs::InputBox(const std::string& prompt, const std::stri
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(DialogText(prompt));
   dialog.setTextValue(QString());
+  // The prompt is the dialog's text; the field is the name asked for.
+  if (auto* field = dialog.findChild<QLineEdit*>())
+    field->setAccessibleName(QStringLiteral("名前"));
   const DialogKeyGuard guard(&dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
