@@ -218,6 +218,27 @@ class ResourcesTest : public QObject {
     }
   }
 
+  // Between 1 and 2 the icons paint the 2x pictures reduced to the ratio, not the 1x ones
+  // enlarged (which the toolkit's icon does when it has nothing else).
+  void theIconsAreReducedFromTwoTimesBetweenOneAndTwo() {
+    for (const qreal ratio : {1.25, 1.5}) {
+      const QIcon icon = StoredAppIcon(ratio);
+      for (const int size : {16, 32}) {
+        const char* name = size == 16 ? kAppIcon16File : kAppIcon32File;
+        const QImage painted = icon.pixmap(QSize(size, size), ratio).toImage();
+        QCOMPARE(painted.size(), QSize(size, size) * ratio);
+        QCOMPARE(Pixels(painted), Pixels(StoredPictureAt(name, ratio)));
+      }
+      // The legends too; the icon has them at the size it paints, so it need not resize them.
+      const QHash<int, QIcon> legends = StoredKeyLegendIcons(ratio);
+      for (const KeyCap& key : TypingKeys()) {
+        if (key.kind != KeyKind::Character) continue;
+        const QPixmap legend = legends[key.index].pixmap(QSize(26, 25), ratio);
+        QCOMPARE(legend.size(), QSize(26, 25) * ratio);
+      }
+    }
+  }
+
   // At 1x and 2x: the same keycaps, and no blended colours even at twice the detail.
   void theIconHasBothSizesInSixteenColours() {
     for (const int ratio : {1, 2}) {

@@ -266,7 +266,7 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
   connect(lblQuenby, &ClickLabel::clicked, this, [this] { lblQuenby_Click(); });
 
   Image1 = OnPage<QLabel>(page, QStringLiteral("Image1"), TwipsRect(600, 900, 480, 480));
-  Image1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  Image1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
   Image1->setAccessibleName(QStringLiteral("Orvanta のアイコン"));
 }
 
