@@ -51,7 +51,8 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   y += kKeyboardHeight;
   picLegend = Make<QLabel>(this, QStringLiteral("picLegend"),
                            QRect(kMargin, y, kKeyboardWidth, kLegendHeight));
-  picLegend->setPixmap(QPixmap::fromImage(MissRateLegend(kKeyboardWidth)));
+  picLegend->setPixmap(
+      QPixmap::fromImage(MissRateLegend(kKeyboardWidth, picLegend->devicePixelRatioF())));
   picKeyboard->setAccessibleName(QStringLiteral("キーごとのミス率"));
   picKeyboard->setAccessibleDescription(QStringLiteral("よく間違えるキーは下の一覧にあります"));
   picLegend->setAccessibleName(QStringLiteral("ミス率の色の見方"));

@@ -47,9 +47,10 @@ QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal rati
   return image;
 }
 
-QImage MissRateLegend(int width) {
+QImage MissRateLegend(int width, qreal ratio) {
   constexpr int kHeight = 22;
-  QImage image(width, kHeight, QImage::Format_RGB32);
+  QImage image(QSizeF(QSizeF(width, kHeight) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(QColor(240, 240, 240));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);

@@ -22,8 +22,8 @@ QColor MissRateTint(double rate);
 // screen it is shown on, with that ratio set on the image.
 QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal ratio);
 
-// The legend under the picture, width wide.
-QImage MissRateLegend(int width);
+// The legend under the picture, width logical pixels wide, painted at the device pixel ratio.
+QImage MissRateLegend(int width, qreal ratio);
 
 // How a key is named in the records: its legend ("A", "-", "¥"), "スペース", or "その他" for a
 // key that is not on the keyboard.

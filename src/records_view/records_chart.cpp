@@ -39,6 +39,16 @@ QString Number(double value) {
                                                      : QString::number(value, 'f', 1);
 }
 
+// A line one logical pixel high across [left, right] at y, laid on whole device pixels so that
+// it is sharp at any device pixel ratio: as many rows as the ratio rounds to, centred on y as
+// near as whole rows allow. An antialiased line of one pixel between two rows (at 1x when y
+// is whole) would be two pale rows instead.
+QRectF CrispRow(qreal left, qreal right, qreal y, qreal ratio) {
+  const int rows = std::max(1, qRound(ratio));
+  const qreal top = std::round(y * ratio - rows / 2.0);
+  return QRectF(QPointF(left, top / ratio), QPointF(right, (top + rows) / ratio));
+}
+
 void PaintSeries(QPainter& painter, const QColor& color, const std::vector<QPointF>& points) {
   painter.setPen(QPen(color, 1.5));
   painter.setBrush(Qt::NoBrush);
@@ -90,10 +100,11 @@ void PaintRecordsChart(QPainter& painter, const QRectF& rect,
   painter.setFont(MakePixelFont(kFontPGothic, 11));
 
   // Grid and axis labels.
+  const qreal ratio = painter.device()->devicePixelRatioF();
   for (int line = 0; line <= kGridLines; ++line) {
     const qreal y = plot.bottom() - plot.height() * line / kGridLines;
-    painter.setPen(QPen(line == 0 ? kAxisColor : kGridColor, 1));
-    painter.drawLine(QPointF(plot.left() - kDot, y), QPointF(plot.right() + kDot, y));
+    painter.fillRect(CrispRow(plot.left() - kDot, plot.right() + kDot, y, ratio),
+                     line == 0 ? kAxisColor : kGridColor);
     painter.setPen(kKpmColor);
     painter.drawText(QRectF(rect.left(), y - 8, kLeftAxis - 4, 16),
                      Qt::AlignRight | Qt::AlignVCenter, Number(g.kpmTop * line / kGridLines));
