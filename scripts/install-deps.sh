@@ -10,6 +10,7 @@ set -euo pipefail
 game_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-wayland  # a native window on a Wayland desktop
   libsdl2-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,6 +25,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
+  weston  # the window on a Wayland compositor (its headless backend)
   dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db
   xdotool x11-utils imagemagick
   mecab kakasi  # tools/check_words.py
