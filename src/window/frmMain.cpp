@@ -132,6 +132,7 @@ void frmMain::UpdateCapsLockWarning() {
   const bool warn = m_Model.Running() && m_CapsLock->On().value_or(false);
   if (warn == !lblCapsLock->isHidden()) return;
   lblCapsLock->setVisible(warn);
+  if (m_Starting) return;  // told when the focus is parked, after the word
   if (warn) {
     m_Announcer->Announce(QString::fromUtf8(kCapsLockOn));
   } else if (m_Model.Running()) {
@@ -193,7 +194,9 @@ void frmMain::PaintReading(int32_t n, int32_t color) {
 
 void frmMain::SetStartEnabled(bool enabled) {
   cmdStart->setEnabled(enabled);
-  if (!enabled) AnnounceWord();  // a game has started
+  // A game has started: its first word is told once the focus is parked, since a screen
+  // reader breaks off what it says when the focus moves.
+  m_Starting = !enabled;
   UpdateCapsLockWarning();
 }
 
@@ -213,7 +216,13 @@ void frmMain::SetScoreLabel(int index, const std::string& caption, const std::st
   lblScore[index]->setAccessibleName(ScoreWords(index + 1, Q(caption), Q(toolTip)));
 }
 
-void frmMain::ParkFocus() { cmdKey[0]->setFocus(); }
+void frmMain::ParkFocus() {
+  cmdKey[0]->setFocus();
+  if (!m_Starting) return;
+  m_Starting = false;
+  AnnounceWord();
+  if (!lblCapsLock->isHidden()) m_Announcer->Announce(QString::fromUtf8(kCapsLockOn));
+}
 
 void frmMain::Beep() { QApplication::beep(); }
 

@@ -121,6 +121,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   FocusRing* m_FocusRing = nullptr;
   QLabel* lblCapsLock = nullptr;
   CapsLockWatch* m_CapsLock = nullptr;
+  bool m_Starting = false;  // a game has started and the focus is not parked yet
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
   std::array<QPushButton*, 95> cmdKey{};
