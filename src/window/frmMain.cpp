@@ -85,7 +85,8 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
   m_Model.Load();
 }
 
-frmMain::~frmMain() = default;
+// The children go after this, and the focus moves as they go: the ring stops following it.
+frmMain::~frmMain() { disconnect(m_FollowFocus); }
 
 void frmMain::SetRecordsStore(RecordsStore* records) {
   m_Model.SetRecordsStore(records, {}, &m_RecordsRetry);
@@ -98,8 +99,8 @@ void frmMain::ConnectEvents() {
   connect(cmdEnd, &QPushButton::clicked, this, [this] { m_Model.EndClick(); });
   connect(cmdSetup, &QPushButton::clicked, this, [this] { m_Model.SetupClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { m_Model.Tick(); });
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FollowFocus(now); });
+  m_FollowFocus = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FollowFocus(now); });
   // Made after the key preview, so that it sees every key before the preview takes it.
   m_CapsLock = new CapsLockWatch(this, [this](bool) { UpdateCapsLockWarning(); });
 }

@@ -122,6 +122,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   QLabel* lblCapsLock = nullptr;
   CapsLockWatch* m_CapsLock = nullptr;
   bool m_Starting = false;  // a game has started and the focus is not parked yet
+  QMetaObject::Connection m_FollowFocus;
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
   std::array<QPushButton*, 95> cmdKey{};
