@@ -3,6 +3,7 @@
 // without any window. Its files live beside the executable, or, when it is installed, in the
 // player's XDG folders (the only environment it reads).
 #include <QApplication>
+#include <QFontDatabase>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -18,24 +19,9 @@
 #include "window/frmMain.h"
 #include "window/qt_translation.h"
 #include "window/settings_warning.h"
+#include "window/start_warnings.h"
 
 namespace {
-
-QString FilePlacesWarningText(const orvanta::PreparedPlaces& prepared) {
-  QString text = QStringLiteral("プレイヤー用のファイルを用意できません。\n");
-  for (const std::string& problem : prepared.problems) {
-    text += QString::fromStdString(problem) + '\n';
-  }
-  if (prepared.shippedWords) {
-    text += QStringLiteral("\n単語ファイルは配布されたものを読み取り専用で使います。\n%1\n")
-                .arg(QString::fromStdString(orvanta::Places().shippedDir));
-  }
-  if (prepared.settingsNotKept) {
-    text +=
-        QStringLiteral("\n設定とハイスコアは保存されません。変更しても、終了すると失われます。\n");
-  }
-  return text;
-}
 
 // --import-text: the words file is written in the player's spellings, by default as the words
 // file of the player's own level.
@@ -97,6 +83,13 @@ int main(int argc, char** argv) {
   }
 
   window.show();
-  if (!places.problems.empty()) window.ShowSettingsWarning(FilePlacesWarningText(places));
+  if (!places.problems.empty()) {
+    window.ShowSettingsWarning(
+        orvanta::FilePlacesWarningText(places, orvanta::Places().shippedDir));
+  }
+  // Without the Japanese fonts the window and its pictures' legends fall back to whatever
+  // font the system has, or to empty boxes.
+  const std::vector<std::string> fonts = orvanta::MissingFontPackages(QFontDatabase::families());
+  if (!fonts.empty()) window.ShowSettingsWarning(orvanta::FontWarningText(fonts));
   return QApplication::exec();
 }

@@ -45,7 +45,8 @@ std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t ln
 
 std::string RecordsSaveFailedText(const std::string& why) {
   return "ゲームの記録を保存できません。\r\n(" + why +
-         ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。";
+         ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。記録ファイル (Records.db) "
+         "とそのフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
 }
 
 std::string RecordsNotKeptText(int count, const std::string& why) {

@@ -49,6 +49,31 @@ class ResourcesTest : public QObject {
              qPrintable(serif));
   }
 
+  // Which font packages the player is told to install, from the families fontconfig has.
+  void aMissingJapaneseFontNamesItsPackage_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("missing");
+    const QStringList both{"fonts-ipafont-gothic", "fonts-ipafont-mincho"};
+    QTest::newRow("IPA fonts") << QStringList{"DejaVu Sans", "IPAGothic", "IPAPGothic", "IPAMincho"}
+                               << QStringList{};
+    QTest::newRow("IPAex stand-ins, any case")
+        << QStringList{"ipaexgothic", "IPAexMincho"} << QStringList{};
+    QTest::newRow("the Windows fonts themselves")
+        << QStringList{kFontGothic, kFontPGothic, kFontMincho} << QStringList{};
+    QTest::newRow("no Japanese font") << QStringList{"DejaVu Sans", "DejaVu Serif"} << both;
+    QTest::newRow("gothic only") << QStringList{"IPAGothic", "IPAPGothic"}
+                                 << QStringList{"fonts-ipafont-mincho"};
+    QTest::newRow("mincho only") << QStringList{"IPAMincho"} << QStringList{"fonts-ipafont-gothic"};
+  }
+  void aMissingJapaneseFontNamesItsPackage() {
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, missing);
+    QStringList packages;
+    for (const std::string& p : MissingFontPackages(installed))
+      packages << QString::fromStdString(p);
+    QCOMPARE(packages, missing);
+  }
+
   // Copying a key's rectangle from the lit picture onto the normal one must show that key's
   // ring and nothing else: every difference lies inside the device pixels of a key that can be
   // lit (as the guide copies them, DevicePixels()), clear of their outermost row and column,
