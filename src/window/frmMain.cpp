@@ -38,12 +38,14 @@ int Utf16Position(const QString& text, int32_t n) {
 }
 
 // A best score as a screen reader reads it: "1位 120点 山田 2026/12/17". The holder text is
-// the date, a blank and the name; the name is told first.
+// the date, a blank and the name; the name is told first. A row no score has been entered in
+// yet holds the settings file's placeholder ("1970/01/01 Err"), which is not read out.
 QString ScoreWords(int rank, const QString& score, const QString& holder) {
+  QString words = QStringLiteral("%1位 %2点").arg(rank).arg(score);
+  if (holder == QLatin1String("1970/01/01 Err")) return words + QStringLiteral(" 記録なし");
   const qsizetype blank = holder.indexOf(' ');
   const QString date = blank < 0 ? holder : holder.left(blank);
   const QString name = blank < 0 ? QString() : holder.mid(blank + 1).trimmed();
-  QString words = QStringLiteral("%1位 %2点").arg(rank).arg(score);
   for (const QString& part : {name, date}) {
     if (!part.isEmpty()) words += ' ' + part;
   }

@@ -692,7 +692,7 @@ class FrmMainTest : public QObject {
                  .match(name(Label("lblScore(0)")))
                  .hasMatch(),
              qPrintable(name(Label("lblScore(0)"))));
-    QCOMPARE(name(Label("lblScore(1)")), QString("2位 0点 Err 1970/01/01"));
+    QCOMPARE(name(Label("lblScore(1)")), QString("2位 0点 記録なし"));
     QCOMPARE(m_Dialogs->fields, QStringList{"名前"});
   }
 
