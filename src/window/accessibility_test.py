@@ -133,15 +133,53 @@ def xdotool(*args):
         raise Failed(f"xdotool {' '.join(args)}: {e}") from e
 
 
+def display_in_use(number):
+    """Whether an X server may already answer on this display: its lock file or its socket, or
+    its abstract socket, which a container shares with the machine it runs on while /tmp is its
+    own (a client tries the abstract socket first and would reach the machine's server)."""
+    socket = f"/tmp/.X11-unix/X{number}"
+    if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(socket):
+        return True
+    try:
+        with open("/proc/net/unix") as table:
+            return any(line.split()[-1] == "@" + socket for line in table if line.strip())
+    except OSError:
+        return False
+
+
+def x_server_log(work):
+    with open(os.path.join(work, "xvfb.log"), encoding="utf-8", errors="replace") as log:
+        return log.read()
+
+
 def start_desktop(processes, work):
     """An X server and a session bus of the test's own; sets this process's environment to them."""
-    read_end, write_end = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    os.environ["DISPLAY"] = ":" + read_line(read_end, "display from Xvfb")
-    os.close(read_end)
+    for number in range(20, 100):
+        if display_in_use(number):
+            continue
+        read_end, write_end = os.pipe()
+        with open(os.path.join(work, "xvfb.log"), "wb") as log:
+            processes.start(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
+                            stdout=log, stderr=subprocess.STDOUT)
+        os.close(write_end)
+        try:
+            os.environ["DISPLAY"] = ":" + read_line(read_end, "display from Xvfb")
+        except Failed:  # another server took the display first: try the next one
+            continue
+        finally:
+            os.close(read_end)
+        break
+    else:
+        raise Failed("no free X display from :20 to :99")
+    # The display answers a client before anything is started on it.
+    try:
+        wait_for(f"a client on the X display {os.environ['DISPLAY']}",
+                 lambda: True if subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.DEVNULL).returncode == 0
+                 else None)
+    except Failed as e:
+        raise Failed(f"{e}\nThe X server's log:\n{x_server_log(work)}") from e
 
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
@@ -340,7 +378,8 @@ def run(program_dir):
         def app():
             if orvanta.poll() is not None:
                 with open(log, encoding="utf-8", errors="replace") as output:
-                    raise Failed(f"Orvanta ended with {orvanta.returncode}:\n{output.read()}")
+                    raise Failed(f"Orvanta ended with {orvanta.returncode}:\n{output.read()}"
+                                 f"The X server's log:\n{x_server_log(work)}")
             # The application, once its window shows.
             desktop = pyatspi.Registry.getDesktop(0)
             return next((a for a in desktop if a is not None and a.name == "Orvanta"
