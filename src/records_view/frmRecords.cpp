@@ -8,6 +8,7 @@
 
 #include "keyboard/key_rect.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/record_rates.h"
 #include "records_view/records_chart.h"
 #include "records_view/records_texts.h"
 #include "resources/app_fonts.h"
@@ -51,8 +52,6 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   y += kKeyboardHeight;
   picLegend = Make<QLabel>(this, QStringLiteral("picLegend"),
                            QRect(kMargin, y, kKeyboardWidth, kLegendHeight));
-  picLegend->setPixmap(
-      QPixmap::fromImage(MissRateLegend(kKeyboardWidth, picLegend->devicePixelRatioF())));
   picKeyboard->setAccessibleName(QStringLiteral("キーごとのミス率"));
   picKeyboard->setAccessibleDescription(QStringLiteral("よく間違えるキーは下の一覧にあります"));
   picLegend->setAccessibleName(QStringLiteral("ミス率の色の見方"));
@@ -98,6 +97,10 @@ void frmRecords::Reload() {
   picChart->setAccessibleDescription(ChartSummaryText(shown.RecentGames));
   picKeyboard->setPixmap(QPixmap::fromImage(
       MissRateKeyboardPicture(shown.KeyRates, picKeyboard->devicePixelRatioF())));
+  const double top = MissRateScaleTop(shown.KeyRates);
+  picLegend->setPixmap(
+      QPixmap::fromImage(MissRateLegend(kKeyboardWidth, picLegend->devicePixelRatioF(), top)));
+  picLegend->setAccessibleDescription(MissRateScaleText(top));
   lblMostMissed->setText(MostMissedText(shown));
   cmdClear->setEnabled(overview.has_value() && shown.GameCount > 0 && !shown.ReadOnly);
 }

@@ -3,8 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "keyboard/keyboard_layout.h"
+#include "records_view/record_rates.h"
 #include "resources/app_fonts.h"
 #include "resources/keycap_painter.h"
 #include "resources/stored_pictures.h"
@@ -25,29 +27,30 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 
 }  // namespace
 
-QColor MissRateTint(double rate) {
+QColor MissRateTint(double rate, double top) {
   if (rate <= 0.0) return kNeverMissed;
-  return Mix(kFewMisses, kManyMisses, std::min(rate / kFullTintRate, 1.0));
+  return Mix(kFewMisses, kManyMisses, top > 0.0 ? std::min(rate / top, 1.0) : 1.0);
 }
 
 QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal ratio) {
   QImage image = StoredKeyboardPicture(KeyboardPicture::Normal, ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  const double top = MissRateScaleTop(rates);
   for (const KeyMissRate& rate : rates) {
     const KeyCap* key = FindKey(rate.Key);
     if (key == nullptr || rate.Expected <= 0) continue;
     const QRectF face = QRectF(key->area.Left, key->area.Top, key->area.Width, key->area.Height)
                             .marginsRemoved(kKeycapFaceInset);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(MissRateTint(rate.Rate()));
+    painter.setBrush(MissRateTint(rate.Rate(), top));
     painter.drawRoundedRect(face, kKeycapRadius, kKeycapRadius);
     if (key->kind == KeyKind::Character) PaintLegend(painter, LegendOf(*key), face, kLegendText);
   }
   return image;
 }
 
-QImage MissRateLegend(int width, qreal ratio) {
+QImage MissRateLegend(int width, qreal ratio, double top) {
   constexpr int kHeight = 22;
   QImage image(QSizeF(QSizeF(width, kHeight) * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
@@ -78,8 +81,12 @@ QImage MissRateLegend(int width, qreal ratio) {
   gradient.setColorAt(0, kFewMisses);
   gradient.setColorAt(1, kManyMisses);
   swatch(gradient, 120);
-  label(QStringLiteral("%1%以上").arg(static_cast<int>(kFullTintRate * 100)));
+  label(QStringLiteral("%1%以上").arg(std::lround(top * 100)));
   return image;
+}
+
+QString MissRateScaleText(double top) {
+  return QStringLiteral("緑は0%、黄色から赤は%1%まで").arg(std::lround(top * 100));
 }
 
 QString KeyName(int16_t keyIndex) {

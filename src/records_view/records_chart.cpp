@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "records_view/record_rates.h"
 #include "resources/app_fonts.h"
 #include "ui/controls.h"
 
@@ -83,7 +84,7 @@ ChartGeometry ChartGeometryFor(const QRectF& rect, const std::vector<GameSummary
   double rate = 0;
   for (const GameSummary& game : games) {
     kpm = std::max(kpm, game.KeysPerMinute);
-    rate = std::max(rate, game.ErrorRate());
+    rate = std::max(rate, GameMissRate(game) * 100.0);
   }
   g.kpmTop = RoundTop(kpm, 40);
   g.rateTop = RoundTop(rate, 10);
@@ -141,7 +142,7 @@ void PaintRecordsChart(QPainter& painter, const QRectF& rect,
   std::vector<QPointF> rate;
   for (int i = 0; i < g.count; ++i) {
     kpm.push_back(g.KpmPoint(i, games[static_cast<size_t>(i)].KeysPerMinute));
-    rate.push_back(g.RatePoint(i, games[static_cast<size_t>(i)].ErrorRate()));
+    rate.push_back(g.RatePoint(i, GameMissRate(games[static_cast<size_t>(i)]) * 100.0));
   }
   PaintSeries(painter, kErrorRateColor, rate);
   PaintSeries(painter, kKpmColor, kpm);

@@ -1,5 +1,5 @@
-// The chart of the recent games: keys per minute and error rate, one point per game, oldest
-// on the left.
+// The chart of the recent games: keys per minute and miss rate (misses ÷ all keystrokes), one
+// point per game, oldest on the left.
 #pragma once
 
 #include <QColor>
@@ -22,7 +22,7 @@ inline const QColor kErrorRateColor{230, 120, 0};
 struct ChartGeometry {
   QRectF plot;         // the area inside the axes
   double kpmTop = 0;   // keys per minute at the top of the plot (left axis)
-  double rateTop = 0;  // error rate in percent at the top of the plot (right axis)
+  double rateTop = 0;  // miss rate in percent at the top of the plot (right axis)
   int count = 0;       // games on the chart
 
   QPointF KpmPoint(int i, double kpm) const;

@@ -5,6 +5,7 @@
 
 #include "records/set_aside.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/record_rates.h"
 
 namespace orvanta {
 
@@ -27,19 +28,15 @@ QString ChartSummaryText(const std::vector<GameSummary>& games) {
   if (games.empty()) return QStringLiteral("グラフ: 記録されたゲームはまだありません");
   double sum = 0;
   double best = 0;
-  int64_t keys = 0;
-  int64_t errors = 0;
   for (const GameSummary& game : games) {
     sum += game.KeysPerMinute;
     best = std::max(best, game.KeysPerMinute);
-    keys += game.Keys;
-    errors += game.Errors;
   }
   return QStringLiteral(
              "最近%1ゲーム: 平均 %2 キー/分、最高 %3 キー/分、前回 %4 キー/分、ミス率 %5")
       .arg(games.size())
       .arg(KpmText(sum / static_cast<double>(games.size())), KpmText(best),
-           KpmText(games.back().KeysPerMinute), PercentText(ErrorRate(errors, keys) / 100.0));
+           KpmText(games.back().KeysPerMinute), PercentText(GamesMissRate(games)));
 }
 
 QString CannotReadText() { return QStringLiteral("記録を読めません。"); }
@@ -53,10 +50,11 @@ QString SetAsideNotice(const std::string& asideName) {
 }
 
 QString MostMissedText(const RecordsOverview& o) {
-  if (o.MostMissed.empty()) return QStringLiteral("ミスしたキーはありません");
+  const std::vector<KeyMissRate> keys = KeysByMissRate(o.KeyRates, kMostMissedKeys);
+  if (keys.empty()) return QStringLiteral("ミスしたキーはありません");
   QStringList lines;
   int rank = 1;
-  for (const KeyMissRate& key : o.MostMissed) {
+  for (const KeyMissRate& key : keys) {
     lines << QStringLiteral("%1. %2　%3（%4/%5回）")
                  .arg(rank++)
                  .arg(KeyName(key.Key), PercentText(key.Rate()))
@@ -67,12 +65,11 @@ QString MostMissedText(const RecordsOverview& o) {
 }
 
 QString MostMissedLine(const RecordsOverview& o) {
-  if (o.MostMissed.empty()) return QStringLiteral("なし");
-  QStringList keys;
-  for (const KeyMissRate& key : o.MostMissed) {
-    keys << KeyName(key.Key) + " " + PercentText(key.Rate());
-  }
-  return keys.join(QStringLiteral("、"));
+  const std::vector<KeyMissRate> keys = KeysByMissRate(o.KeyRates, kMostMissedKeys);
+  if (keys.empty()) return QStringLiteral("なし");
+  QStringList names;
+  for (const KeyMissRate& key : keys) names << KeyName(key.Key) + " " + PercentText(key.Rate());
+  return names.join(QStringLiteral("、"));
 }
 
 }  // namespace orvanta

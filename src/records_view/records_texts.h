@@ -23,7 +23,7 @@ SummaryParts SummaryTexts(const RecordsOverview& overview);
 // "ゲーム数：12　最高：140.0 キー/分　平均：98.5 キー/分"
 QString SummaryText(const RecordsOverview& overview);
 // The chart in words, for a screen reader: "最近3ゲーム: 平均 90.0 キー/分、最高 120.0 キー/分、
-// 前回 120.0 キー/分、ミス率 6.7%", the miss rate over all their keys.
+// 前回 120.0 キー/分、ミス率 6.3%", the miss rate over all their keystrokes.
 QString ChartSummaryText(const std::vector<GameSummary>& games);
 // Shown in place of the summary when the store cannot be read, with the store's reason.
 QString CannotReadText();
@@ -31,7 +31,8 @@ QString CannotReadText();
 QString ReadOnlyText();
 // Told when the store has put a file aside under asideName and started a new one.
 QString SetAsideNotice(const std::string& asideName);
-// One line per key, most missed first: "1. A　12.5%（3/24回）"; a line saying none otherwise.
+// One line per key, the highest miss rate first (see KeysByMissRate): "1. A　12.5%（3/24回）";
+// a line saying none otherwise.
 QString MostMissedText(const RecordsOverview& overview);
 // The same on one line, for the settings page: "A 12.5%、K 8.0%、..."
 QString MostMissedLine(const RecordsOverview& overview);

@@ -15,12 +15,15 @@
 #include "records/sqlite_records_store.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/record_rates.h"
 #include "records_view/records_chart.h"
 #include "records_view/records_page.h"
 #include "records_view/records_texts.h"
 #include "resources/app_fonts.h"
 
 using namespace orvanta;
+
+Q_DECLARE_METATYPE(std::vector<KeyMissRate>)
 
 namespace {
 
@@ -86,13 +89,16 @@ class RecordsViewTest : public QObject {
     const QImage picture = window.findChild<QLabel*>("picKeyboard")->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(kKeyboardWidth, kKeyboardHeight));
 
+    // The scale fits the player: K, the worst key at 15.9%, sets its top at 20%.
+    const double top = 0.20;
+    QCOMPARE(MissRateScaleTop(m_Store->Overview()->KeyRates), top);
     // k: 17 misses in 90 + 17 keystrokes; s: 1 in 90 + 1; a: none in 90.
     const struct {
       const char* key;
       QColor color;
-    } cases[] = {{"k", MissRateTint(17.0 / 107)},
-                 {"s", MissRateTint(1.0 / 91)},
-                 {"a", MissRateTint(0)},
+    } cases[] = {{"k", MissRateTint(17.0 / 107, top)},
+                 {"s", MissRateTint(1.0 / 91, top)},
+                 {"a", MissRateTint(0, top)},
                  {"q", QColor(228, 228, 231)}};  // never typed: the plain grey face
     for (const auto& c : cases) {
       const QColor seen = picture.pixelColor(FacePoint(c.key));
@@ -101,7 +107,9 @@ class RecordsViewTest : public QObject {
           qPrintable(
               QStringLiteral("%1: %2, expected %3").arg(c.key, Describe(seen), Describe(c.color))));
     }
-    QVERIFY(MissRateTint(17.0 / 107).red() > MissRateTint(17.0 / 107).green() + 60);
+    QVERIFY(MissRateTint(17.0 / 107, top).red() > MissRateTint(17.0 / 107, top).green() + 60);
+    QCOMPARE(window.findChild<QLabel*>("picLegend")->accessibleDescription(),
+             QStringLiteral("緑は0%、黄色から赤は20%まで"));
 
     QCOMPARE(window.findChild<QLabel*>("lblMostMissed")->text(),
              QStringLiteral("1. K　15.9%（17/107回）\n2. S　1.1%（1/91回）"));
@@ -128,7 +136,7 @@ class RecordsViewTest : public QObject {
     const ChartGeometry g = ChartGeometryFor(QRectF(0, 0, chart->width(), chart->height()), games);
     for (int i = 0; i < 3; ++i) {
       const QPoint kpm = g.KpmPoint(i, games[i].KeysPerMinute).toPoint();
-      const QPoint rate = g.RatePoint(i, games[i].ErrorRate()).toPoint();
+      const QPoint rate = g.RatePoint(i, GameMissRate(games[i]) * 100).toPoint();
       QVERIFY2(Near(image.pixelColor(kpm), kKpmColor, 20),
                qPrintable(Describe(image.pixelColor(kpm))));
       QVERIFY2(Near(image.pixelColor(rate), kErrorRateColor, 20),
@@ -140,7 +148,7 @@ class RecordsViewTest : public QObject {
     QCOMPARE(
         reader->text(QAccessible::Description),
         QStringLiteral("最近3ゲーム: 平均 90.0 キー/分、最高 120.0 キー/分、前回 120.0 キー/分、"
-                       "ミス率 6.7%"));
+                       "ミス率 6.3%"));
     QCOMPARE(ChartSummaryText({}), QStringLiteral("グラフ: 記録されたゲームはまだありません"));
     // The speed rises game by game: each point higher than the one before.
     QVERIFY(g.KpmPoint(1, games[1].KeysPerMinute).y() < g.KpmPoint(0, games[0].KeysPerMinute).y());
@@ -256,6 +264,60 @@ class RecordsViewTest : public QObject {
     frmRecords window(readOnly);
     QCOMPARE(window.findChild<QLabel*>("lblError")->text(), ReadOnlyText());
     QVERIFY(!window.findChild<QPushButton*>("cmdClear")->isEnabled());
+  }
+
+  // Misses ÷ all keystrokes: a game with more misses than accepted keys stays under 100%,
+  // where its results show 300%.
+  void gameMissRatesStayWithinAHundredPercent() {
+    GameSummary game;
+    game.Keys = 10;
+    game.Errors = 30;
+    QCOMPARE(game.ErrorRate(), 300.0);
+    QCOMPARE(GameMissRate(game), 0.75);
+    QCOMPARE(GameMissRate(GameSummary{}), 0.0);
+    GameSummary clean;
+    clean.Keys = 50;
+    QCOMPARE(GamesMissRate({game, clean}), 30.0 / 90);
+    const ChartGeometry g = ChartGeometryFor(QRectF(0, 0, 630, 200), {game, clean});
+    QVERIFY2(g.rateTop >= 75 && g.rateTop <= 100, qPrintable(QString::number(g.rateTop)));
+  }
+
+  void theListIsSortedByTheRateItShows() {
+    const int16_t a = Key("a"), s = Key("s"), k = Key("k"), j = Key("j"), q = Key("q");
+    const std::vector<KeyMissRate> rates = {
+        {a, 400, 20},  // 5%: the most misses, but not the highest rate
+        {s, 40, 4},    // 10%
+        {k, 20, 2},    // 10%, fewer misses than S
+        {j, 3, 2},     // 67% of too few keystrokes to be listed
+        {q, 50, 0},    // never missed
+    };
+    const std::vector<KeyMissRate> listed = KeysByMissRate(rates, 5);
+    QCOMPARE(listed, (std::vector<KeyMissRate>{{s, 40, 4}, {k, 20, 2}, {a, 400, 20}}));
+    QCOMPARE(KeysByMissRate(rates, 1).size(), size_t{1});
+    RecordsOverview o;
+    o.KeyRates = rates;
+    QCOMPARE(MostMissedLine(o), QStringLiteral("S 10.0%、K 10.0%、A 5.0%"));
+  }
+
+  // The full tint sits at the player's worst key, rounded up to a step of 1, 2 or 5.
+  void theHeatMapScaleFitsThePlayersRange_data() {
+    QTest::addColumn<std::vector<KeyMissRate>>("rates");
+    QTest::addColumn<double>("top");
+    QTest::newRow("none missed") << std::vector<KeyMissRate>{{1, 50, 0}} << 0.10;
+    QTest::newRow("0.3%") << std::vector<KeyMissRate>{{1, 1000, 3}} << 0.01;
+    QTest::newRow("exactly 20%") << std::vector<KeyMissRate>{{1, 50, 10}} << 0.20;
+    QTest::newRow("34%") << std::vector<KeyMissRate>{{1, 50, 17}, {2, 50, 1}} << 0.50;
+    QTest::newRow("all missed") << std::vector<KeyMissRate>{{1, 10, 10}} << 1.0;
+    QTest::newRow("a key of few keystrokes")
+        << std::vector<KeyMissRate>{{1, 2, 2}, {2, 40, 2}} << 0.05;
+  }
+  void theHeatMapScaleFitsThePlayersRange() {
+    QFETCH(std::vector<KeyMissRate>, rates);
+    QFETCH(double, top);
+    QCOMPARE(MissRateScaleTop(rates), top);
+    // Beyond the top, the full tint.
+    QCOMPARE(MissRateTint(top, top), MissRateTint(1.0, top));
+    QVERIFY(MissRateTint(top / 2, top) != MissRateTint(top, top));
   }
 
   void keysAreNamedByTheirLegend() {

@@ -24,6 +24,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/record_rates.h"
 #include "records_view/records_chart.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
@@ -303,12 +304,13 @@ class ScaledWindowsTest : public QObject {
     QCOMPARE(keyboard.deviceIndependentSize().toSize(), QSize(kKeyboardWidth, kKeyboardHeight));
     const QPixmap legend = window.findChild<QLabel*>("picLegend")->pixmap();
     QCOMPARE(legend.devicePixelRatio(), m_Ratio);
-    QCOMPARE(Pixels(legend), Pixels(MissRateLegend(kKeyboardWidth, m_Ratio)));
+    const double top = MissRateScaleTop(records.Overview()->KeyRates);
+    QCOMPARE(Pixels(legend), Pixels(MissRateLegend(kKeyboardWidth, m_Ratio, top)));
     if (m_Ratio == 2) {
       // An untinted key as drawn at 2x; the legend's text with twice the detail.
       const QRect q = DevicePixels(Rect("Q"), 2);
       QCOMPARE(Pixels(keyboard).copy(q), Pixels(NormalKeyboardPicture(2)).copy(q));
-      QVERIFY(Differing(legend.toImage(), Enlarged(MissRateLegend(kKeyboardWidth, 1))) > 0.02);
+      QVERIFY(Differing(legend.toImage(), Enlarged(MissRateLegend(kKeyboardWidth, 1, top))) > 0.02);
     }
 
     // The chart's grid: lines of one logical pixel on whole device pixels. An empty chart, so
