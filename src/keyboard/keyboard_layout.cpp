@@ -16,14 +16,15 @@ constexpr int16_t L = kLeftShift;   // a character of the right hand
 constexpr int16_t R = kRightShift;  // a character of the left hand
 constexpr int16_t N = kNoShift;     // no shifted character
 
-// A character key: name, the character typed without and with Shift (and the Shift key that
-// one needs), the legend and the kana.
-constexpr KeyCap Key(int16_t index, int left, int top, std::string_view name, KeyChar plain,
-                     KeyChar shifted, std::string_view legendTop, std::string_view legendBottom,
-                     std::string_view kana) {
+// A character key: place, name, the character typed without and with Shift (and the Shift key
+// that one needs), the legend and the kana.
+constexpr KeyCap Key(int16_t index, int16_t place, int left, int top, std::string_view name,
+                     KeyChar plain, KeyChar shifted, std::string_view legendTop,
+                     std::string_view legendBottom, std::string_view kana) {
   KeyCap key;
   key.kind = KeyKind::Character;
   key.area = {left, top, kW, kH};
+  key.place = place;
   key.index = index;
   key.name = name;
   key.plain = plain;
@@ -35,44 +36,57 @@ constexpr KeyCap Key(int16_t index, int left, int top, std::string_view name, Ke
 }
 
 // A key that prints what it types: the unshifted character bottom left (it also names the
-// key), the shifted one top left. shifted may be "" (the 0 key).
-constexpr KeyCap Sym(int16_t index, int left, int top, std::string_view plain,
-                     std::string_view shifted, int16_t shift, std::string_view kana) {
-  return Key(index, left, top, plain, {plain[0], kNoShift},
-             shifted.empty() ? KeyChar{} : KeyChar{shifted[0], shift}, shifted, plain, kana);
+// key), the shifted one top left. shifted may be "" (the 0 key). shift is the Shift key of the
+// other hand, which the shifted character and the shifted kana take.
+constexpr KeyCap Sym(int16_t index, int16_t place, int left, int top, std::string_view plain,
+                     std::string_view shifted, int16_t shift, std::string_view kana,
+                     std::string_view kanaShifted = "") {
+  KeyCap key = Key(index, place, left, top, plain, {plain[0], kNoShift},
+                   shifted.empty() ? KeyChar{} : KeyChar{shifted[0], shift}, shifted, plain, kana);
+  key.kanaShifted = kanaShifted;
+  key.kanaShift = kanaShifted.empty() ? kNoShift : shift;
+  return key;
 }
 
 // A letter key: the small letter without Shift, the capital with it; only the capital is
 // printed.
-constexpr KeyCap Letter(int16_t index, int left, int top, std::string_view small,
-                        std::string_view capital, int16_t shift, std::string_view kana) {
-  return Key(index, left, top, capital, {small[0], kNoShift}, {capital[0], shift}, capital, "",
-             kana);
+constexpr KeyCap Letter(int16_t index, int16_t place, int left, int top, std::string_view small,
+                        std::string_view capital, int16_t shift, std::string_view kana,
+                        std::string_view kanaShifted = "") {
+  KeyCap key = Key(index, place, left, top, capital, {small[0], kNoShift}, {capital[0], shift},
+                   capital, "", kana);
+  key.kanaShifted = kanaShifted;
+  key.kanaShift = kanaShifted.empty() ? kNoShift : shift;
+  return key;
 }
 
-constexpr KeyCap SpaceBar(int left, int top, int width, int height) {
+constexpr KeyCap SpaceBar(int16_t place, int left, int top, int width, int height) {
   KeyCap key;
   key.kind = KeyKind::Space;
   key.area = {left, top, width, height};
+  key.place = place;
   key.index = 0;
   key.name = "Space";
   key.plain = {' ', kNoShift};
   return key;
 }
 
-constexpr KeyCap ShiftKey(int16_t side, int left, int top, int width, int height) {
+constexpr KeyCap ShiftKey(int16_t side, int16_t place, int left, int top, int width, int height) {
   KeyCap key;
   key.kind = KeyKind::Shift;
   key.area = {left, top, width, height};
+  key.place = place;
   key.index = side;
   key.name = "Shift";
   return key;
 }
 
 // A key that types nothing; its name is printed on it.
-constexpr KeyCap Other(int left, int top, int width, int height, std::string_view name) {
+constexpr KeyCap Other(int16_t place, int left, int top, int width, int height,
+                       std::string_view name) {
   KeyCap key;
   key.area = {left, top, width, height};
+  key.place = place;
   key.name = name;
   return key;
 }
@@ -94,90 +108,94 @@ constexpr auto Rows(const std::array<KeyCap, Sizes>&... rows) {
   return all;
 }
 
+// The places are the keys' Linux input event codes (KEY_1 is 2, KEY_RO 89, KEY_YEN 124).
 // clang-format off
 constexpr auto kLayout = Rows(
     std::array{
-        // Other(left, top, width, height, name)
-        Other(4, 4, 39, 38, "半角/全角"),
-        // Sym(index, left, top, unshifted, shifted, its Shift key, kana)
-        Sym(17,  46, 4, "1",  "!",  R, "ぬ"),
-        Sym(18,  87, 4, "2",  "\"", R, "ふ"),
-        Sym(19, 130, 4, "3",  "#",  R, "あ"),
-        Sym(20, 172, 4, "4",  "$",  R, "う"),
-        Sym(21, 213, 4, "5",  "%",  R, "え"),
-        Sym(22, 254, 4, "6",  "&",  L, "お"),
-        Sym(23, 296, 4, "7",  "'",  L, "や"),
-        Sym(24, 338, 4, "8",  "(",  L, "ゆ"),
-        Sym(25, 381, 4, "9",  ")",  L, "よ"),
-        Sym(16, 422, 4, "0",  "",   N, "わ"),
-        Sym(29, 464, 4, "-",  "=",  L, "ほ"),
-        Sym(94, 505, 4, "^",  "~",  L, "へ"),
+        // Other(place, left, top, width, height, name)
+        Other(41, 4, 4, 39, 38, "半角/全角"),
+        // Sym(index, place, left, top, unshifted, shifted, its Shift key, kana, shifted kana)
+        Sym(17,  2,  46, 4, "1",  "!",  R, "ぬ"),
+        Sym(18,  3,  87, 4, "2",  "\"", R, "ふ"),
+        Sym(19,  4, 130, 4, "3",  "#",  R, "あ", "ぁ"),
+        Sym(20,  5, 172, 4, "4",  "$",  R, "う", "ぅ"),
+        Sym(21,  6, 213, 4, "5",  "%",  R, "え", "ぇ"),
+        Sym(22,  7, 254, 4, "6",  "&",  L, "お", "ぉ"),
+        Sym(23,  8, 296, 4, "7",  "'",  L, "や", "ゃ"),
+        Sym(24,  9, 338, 4, "8",  "(",  L, "ゆ", "ゅ"),
+        Sym(25, 10, 381, 4, "9",  ")",  L, "よ", "ょ"),
+        Sym(16, 11, 422, 4, "0",  "",   L, "わ", "を"),
+        Sym(29, 12, 464, 4, "-",  "=",  L, "ほ"),
+        Sym(94, 13, 505, 4, "^",  "~",  L, "へ"),
         // The backslash key; as on JIS keycaps it shows the yen sign for the backslash.
-        Key(92, 547, 4, "¥", {'\\', kNoShift}, {'|', L}, "|", "¥", "ー"),
-        Other(589, 4, 40, 38, "Back space"),
+        Key(92, 124, 547, 4, "¥", {'\\', kNoShift}, {'|', L}, "|", "¥", "ー"),
+        Other(14, 589, 4, 40, 38, "Back space"),
     },
     std::array{
-        Other(1, 47, 59, 38, "Tab"),
-        // Letter(index, left, top, small, capital, the capital's Shift key, kana)
-        Letter(49,  63, 47, "q", "Q", R, "た"),
-        Letter(55, 105, 47, "w", "W", R, "て"),
-        Letter(37, 150, 47, "e", "E", R, "い"),
-        Letter(50, 192, 47, "r", "R", R, "す"),
-        Letter(52, 232, 47, "t", "T", R, "か"),
-        Letter(57, 275, 47, "y", "Y", L, "ん"),
-        Letter(53, 319, 47, "u", "U", L, "な"),
-        Letter(41, 361, 47, "i", "I", L, "に"),
-        Letter(47, 403, 47, "o", "O", L, "ら"),
-        Letter(48, 445, 47, "p", "P", L, "せ"),
-        Sym(64, 487, 47, "@", "`", L, "゛"),
-        Sym(91, 531, 47, "[", "{", L, "゜"),
-        Other(573, 47, 56, 38, "Enter"),
-        Other(586, 85, 43, 41, "Enter"),
+        Other(15, 1, 47, 59, 38, "Tab"),
+        // Letter(index, place, left, top, small, capital, the capital's Shift key, kana,
+        //        shifted kana)
+        Letter(49, 16,  63, 47, "q", "Q", R, "た"),
+        Letter(55, 17, 105, 47, "w", "W", R, "て"),
+        Letter(37, 18, 150, 47, "e", "E", R, "い", "ぃ"),
+        Letter(50, 19, 192, 47, "r", "R", R, "す"),
+        Letter(52, 20, 232, 47, "t", "T", R, "か"),
+        Letter(57, 21, 275, 47, "y", "Y", L, "ん"),
+        Letter(53, 22, 319, 47, "u", "U", L, "な"),
+        Letter(41, 23, 361, 47, "i", "I", L, "に"),
+        Letter(47, 24, 403, 47, "o", "O", L, "ら"),
+        Letter(48, 25, 445, 47, "p", "P", L, "せ"),
+        Sym(64, 26, 487, 47, "@", "`", L, "゛"),
+        Sym(91, 27, 531, 47, "[", "{", L, "゜", "「"),
+        Other(28, 573, 47, 56, 38, "Enter"),
+        Other(28, 586, 85, 43, 41, "Enter"),
     },
     std::array{
-        Other(1, 88, 73, 38, "Caps Lock"),
-        Letter(33,  77, 90, "a", "A", R, "ち"),
-        Letter(51, 119, 88, "s", "S", R, "と"),
-        Letter(36, 161, 90, "d", "D", R, "し"),
-        Letter(38, 203, 88, "f", "F", R, "は"),
-        Letter(39, 247, 88, "g", "G", R, "き"),
-        Letter(40, 289, 88, "h", "H", L, "く"),
-        Letter(42, 331, 88, "j", "J", L, "ま"),
-        Letter(43, 373, 88, "k", "K", L, "の"),
-        Letter(44, 418, 88, "l", "L", L, "り"),
-        Sym(27, 459, 88, ";", "+", L, "れ"),
-        Sym(26, 501, 88, ":", "*", L, "け"),
-        Sym(93, 544, 88, "]", "}", L, "む"),
+        Other(58, 1, 88, 73, 38, "Caps Lock"),
+        Letter(33, 30,  77, 90, "a", "A", R, "ち"),
+        Letter(51, 31, 119, 88, "s", "S", R, "と"),
+        Letter(36, 32, 161, 90, "d", "D", R, "し"),
+        Letter(38, 33, 203, 88, "f", "F", R, "は"),
+        Letter(39, 34, 247, 88, "g", "G", R, "き"),
+        Letter(40, 35, 289, 88, "h", "H", L, "く"),
+        Letter(42, 36, 331, 88, "j", "J", L, "ま"),
+        Letter(43, 37, 373, 88, "k", "K", L, "の"),
+        Letter(44, 38, 418, 88, "l", "L", L, "り"),
+        Sym(27, 39, 459, 88, ";", "+", L, "れ"),
+        Sym(26, 40, 501, 88, ":", "*", L, "け"),
+        Sym(93, 43, 544, 88, "]", "}", L, "む", "」"),
     },
     std::array{
-        ShiftKey(kLeftShift, 1, 131, 90, 41),
-        Letter(58,  94, 131, "z", "Z", R, "つ"),
-        Letter(56, 136, 132, "x", "X", R, "さ"),
-        Letter(35, 179, 132, "c", "C", R, "そ"),
-        Letter(54, 220, 130, "v", "V", R, "ひ"),
-        Letter(34, 263, 132, "b", "B", R, "こ"),
-        Letter(46, 306, 132, "n", "N", L, "み"),
-        Letter(45, 347, 131, "m", "M", L, "も"),
-        Sym(28, 391, 131, ",", "<", L, "ね"),
-        Sym(30, 433, 131, ".", ">", L, "る"),
-        Sym(31, 477, 131, "/", "?", L, "め"),
+        ShiftKey(kLeftShift, 42, 1, 131, 90, 41),
+        Letter(58, 44,  94, 131, "z", "Z", R, "つ", "っ"),
+        Letter(56, 45, 136, 132, "x", "X", R, "さ"),
+        Letter(35, 46, 179, 132, "c", "C", R, "そ"),
+        Letter(54, 47, 220, 130, "v", "V", R, "ひ"),
+        Letter(34, 48, 263, 132, "b", "B", R, "こ"),
+        Letter(46, 49, 306, 132, "n", "N", L, "み"),
+        Letter(45, 50, 347, 131, "m", "M", L, "も"),
+        Sym(28, 51, 391, 131, ",", "<", L, "ね", "、"),
+        Sym(30, 52, 433, 131, ".", ">", L, "る", "。"),
+        Sym(31, 53, 477, 131, "/", "?", L, "め", "・"),
         // The ろ key types only the underscore here: the backslash is the yen key's. Its
         // backslash is printed full width, which Japanese fonts do not turn into a yen sign.
-        Key(63, 519, 131, "ろ", {}, {'_', L}, "_", "＼", "ろ"),
-        ShiftKey(kRightShift, 562, 131, 67, 41),
+        Key(63, 89, 519, 131, "ろ", {}, {'_', L}, "_", "＼", "ろ"),
+        ShiftKey(kRightShift, 54, 562, 131, 67, 41),
     },
     std::array{
-        Other(1, 175, 54, 41, "Ctrl"),
-        Other(58, 175, 40, 41, "Win"),
-        Other(101, 175, 40, 41, "Alt"),
-        Other(144, 175, 86, 41, "無変換"),
-        SpaceBar(233, 175, 97, 41),
-        Other(333, 175, 70, 41, "変換"),
-        Other(406, 175, 50, 41, "カタカナ\nひらがな"),
-        Other(459, 175, 40, 41, "Alt"),
-        Other(502, 175, 40, 41, "Win"),
-        Other(545, 175, 40, 41, "Menu"),
-        Other(588, 175, 41, 41, "Ctrl"),
+        // The Menu key is KEY_COMPOSE; 無変換, 変換 and カタカナ/ひらがな are KEY_MUHENKAN,
+        // KEY_HENKAN and KEY_KATAKANAHIRAGANA.
+        Other(29, 1, 175, 54, 41, "Ctrl"),
+        Other(125, 58, 175, 40, 41, "Win"),
+        Other(56, 101, 175, 40, 41, "Alt"),
+        Other(94, 144, 175, 86, 41, "無変換"),
+        SpaceBar(57, 233, 175, 97, 41),
+        Other(92, 333, 175, 70, 41, "変換"),
+        Other(93, 406, 175, 50, 41, "カタカナ\nひらがな"),
+        Other(100, 459, 175, 40, 41, "Alt"),
+        Other(126, 502, 175, 40, 41, "Win"),
+        Other(127, 545, 175, 40, 41, "Menu"),
+        Other(97, 588, 175, 41, 41, "Ctrl"),
     });
 // clang-format on
 
@@ -235,6 +253,82 @@ constexpr bool IndexesAreUnique() {
 }
 static_assert(IndexesAreUnique());
 
+// Every key has its own place, a Linux input event code below 256; the two parts of Enter are
+// one key.
+constexpr bool PlacesAreUnique() {
+  for (std::size_t i = 0; i < kLayout.size(); ++i) {
+    if (kLayout[i].place <= 0 || kLayout[i].place >= 256) return false;
+    for (std::size_t j = i + 1; j < kLayout.size(); ++j) {
+      if (kLayout[i].place == kLayout[j].place && kLayout[i].name != kLayout[j].name) return false;
+    }
+  }
+  return true;
+}
+static_assert(PlacesAreUnique());
+
+// Kana are one character of the block of kana and Japanese punctuation (U+3000 to U+30FF),
+// three bytes of UTF-8.
+constexpr char32_t kKanaBlock = 0x3000;
+constexpr std::size_t kKanaBlockSize = 0x100;
+
+// The code point of a kana written as one character of that block; 0 for anything else.
+constexpr char32_t KanaCodePoint(std::string_view kana) {
+  if (kana.size() != 3) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<char32_t>(kana[i] & 0xFF); };
+  if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return 0;
+  const char32_t cp = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+  return cp >= kKanaBlock && cp < kKanaBlock + kKanaBlockSize ? cp : 0;
+}
+
+// The kana of the keys are kana of that block, typed by character keys only; a shifted kana
+// takes the same Shift key as the key's shifted character (the 0 key has none).
+constexpr bool KanaAreWellFormed() {
+  for (const KeyCap& key : kLayout) {
+    for (const std::string_view kana : {key.kana, key.kanaShifted}) {
+      if (!kana.empty() && (key.kind != KeyKind::Character || KanaCodePoint(kana) == 0)) {
+        return false;
+      }
+    }
+    if (key.kanaShifted.empty() != (key.kanaShift == kNoShift)) return false;
+    if (key.kanaShift != kNoShift && key.shifted.ch != '\0' && key.kanaShift != key.shifted.shift) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(KanaAreWellFormed());
+
+// Voiced and semi-voiced kana: typed as their unvoiced kana, then the key of the mark.
+struct MarkedKana {
+  std::string_view kana, unvoiced, mark;
+};
+constexpr std::string_view kVoicedMark = "゛";
+constexpr std::string_view kSemiVoicedMark = "゜";
+constexpr MarkedKana kMarkedKana[] = {
+    {"が", "か", kVoicedMark},     {"ぎ", "き", kVoicedMark},     {"ぐ", "く", kVoicedMark},
+    {"げ", "け", kVoicedMark},     {"ご", "こ", kVoicedMark},     {"ざ", "さ", kVoicedMark},
+    {"じ", "し", kVoicedMark},     {"ず", "す", kVoicedMark},     {"ぜ", "せ", kVoicedMark},
+    {"ぞ", "そ", kVoicedMark},     {"だ", "た", kVoicedMark},     {"ぢ", "ち", kVoicedMark},
+    {"づ", "つ", kVoicedMark},     {"で", "て", kVoicedMark},     {"ど", "と", kVoicedMark},
+    {"ば", "は", kVoicedMark},     {"び", "ひ", kVoicedMark},     {"ぶ", "ふ", kVoicedMark},
+    {"べ", "へ", kVoicedMark},     {"ぼ", "ほ", kVoicedMark},     {"ゔ", "う", kVoicedMark},
+    {"ぱ", "は", kSemiVoicedMark}, {"ぴ", "ひ", kSemiVoicedMark}, {"ぷ", "ふ", kSemiVoicedMark},
+    {"ぺ", "へ", kSemiVoicedMark}, {"ぽ", "ほ", kSemiVoicedMark},
+};
+
+// In Unicode a voiced kana follows its unvoiced one, and the semi-voiced one the voiced (ゔ
+// stands apart).
+constexpr bool MarkedKanaFollowTheirUnvoiced() {
+  for (const MarkedKana& m : kMarkedKana) {
+    const char32_t kana = KanaCodePoint(m.kana), unvoiced = KanaCodePoint(m.unvoiced);
+    if (kana == 0 || unvoiced == 0) return false;
+    if (m.kana == "ゔ") continue;
+    if (kana != unvoiced + (m.mark == kVoicedMark ? 1 : 2)) return false;
+  }
+  return true;
+}
+static_assert(MarkedKanaFollowTheirUnvoiced());
+
 // Lookups built once from the table.
 
 constexpr std::array<KeyStroke, 95> BuildStrokes() {
@@ -256,6 +350,47 @@ constexpr std::array<const KeyCap*, 95> BuildKeysByIndex() {
 }
 constexpr std::array<const KeyCap*, 95> kKeysByIndex = BuildKeysByIndex();
 
+constexpr std::array<const KeyCap*, 256> BuildKeysByPlace() {
+  std::array<const KeyCap*, 256> keys{};
+  for (const KeyCap& key : kLayout) {
+    if (keys[static_cast<std::size_t>(key.place)] == nullptr) {
+      keys[static_cast<std::size_t>(key.place)] = &key;
+    }
+  }
+  return keys;
+}
+constexpr std::array<const KeyCap*, 256> kKeysByPlace = BuildKeysByPlace();
+
+// The kana map, by code point from the start of the kana block. Building it checks that every
+// kana has one way to type it: no kana is on two keys, no marked kana is on a key, the unvoiced
+// kana and the marks are.
+struct KanaMap {
+  std::array<KanaStrokes, kKanaBlockSize> strokes{};
+  bool ok = true;
+};
+
+constexpr KanaMap BuildKanaMap() {
+  KanaMap map;
+  const auto add = [&](std::string_view kana, KanaStrokes strokes) {
+    KanaStrokes& slot = map.strokes[KanaCodePoint(kana) - kKanaBlock];
+    if (slot.count != 0) map.ok = false;
+    slot = strokes;
+  };
+  for (const KeyCap& key : kLayout) {
+    if (!key.kana.empty()) add(key.kana, {{KeyStroke{&key, kNoShift}}, 1});
+    if (!key.kanaShifted.empty()) add(key.kanaShifted, {{KeyStroke{&key, key.kanaShift}}, 1});
+  }
+  for (const MarkedKana& m : kMarkedKana) {
+    const KanaStrokes unvoiced = map.strokes[KanaCodePoint(m.unvoiced) - kKanaBlock];
+    const KanaStrokes mark = map.strokes[KanaCodePoint(m.mark) - kKanaBlock];
+    if (unvoiced.count != 1 || mark.count != 1) map.ok = false;
+    add(m.kana, {{unvoiced.strokes[0], mark.strokes[0]}, 2});
+  }
+  return map;
+}
+constexpr KanaMap kKanaMap = BuildKanaMap();
+static_assert(kKanaMap.ok, "a kana is typed in two ways, or a marked kana's keys are missing");
+
 }  // namespace
 
 std::span<const KeyCap> KeyboardLayout() { return kLayout; }
@@ -266,5 +401,15 @@ const KeyCap* FindKey(int16_t index) {
 }
 
 KeyStroke StrokeOf(char c) { return IsPrintableAscii(c) ? kStrokes[c - 0x20] : KeyStroke{}; }
+
+const KeyCap* KeyAtPlace(int place) {
+  if (place < 0 || place >= static_cast<int>(kKeysByPlace.size())) return nullptr;
+  return kKeysByPlace[static_cast<std::size_t>(place)];
+}
+
+KanaStrokes StrokesOfKana(char32_t kana) {
+  if (kana < kKanaBlock || kana >= kKanaBlock + kKanaBlockSize) return {};
+  return kKanaMap.strokes[kana - kKanaBlock];
+}
 
 }  // namespace orvanta

@@ -1,9 +1,11 @@
 // The keyboard, as one table: every key of the 630 x 218 keyboard picture with its rectangle,
-// what is printed on it and, for the keys that type, the characters it types and the Shift
-// key each of them needs. The character map (KeyIndex, ShiftSide), the key rectangles
-// (KeyRect), the pictures and the window's key buttons are all derived from this table.
+// its place on a real keyboard, what is printed on it and, for the keys that type, the
+// characters and kana it types and the Shift key each of them needs. The character map
+// (KeyIndex, ShiftSide), the kana map (StrokesOfKana), the key rectangles (KeyRect), the
+// pictures and the window's key buttons are all derived from this table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ranges>
 #include <span>
@@ -46,6 +48,10 @@ struct KeyChar {
 struct KeyCap {
   KeyKind kind = KeyKind::Other;
   KeyArea area;
+  // Where the key sits on the keyboard, whatever the desktop's layout makes it type: its Linux
+  // input event code (KEY_Q is 16). The X server and Wayland compositors number keys by the
+  // same code plus 8.
+  int16_t place = 0;
   // Keys that type: the key index, which is also the index of the key's cmdKey button.
   // Shift keys: their side. Other keys: -1.
   int16_t index = -1;
@@ -57,6 +63,10 @@ struct KeyCap {
   // and the kana on the right; a letter key shows its capital letter top left alone. Keys
   // that type nothing show their name.
   std::string_view legendTop, legendBottom, kana;
+  // Kana input: the kana typed with Shift (ぁ, を, っ, 「, 、, ...; empty for none) and the Shift
+  // key it needs. The kana above is the one typed without Shift.
+  std::string_view kanaShifted;
+  int16_t kanaShift = kNoShift;
 
   constexpr bool Types() const { return kind == KeyKind::Character || kind == KeyKind::Space; }
 };
@@ -80,5 +90,30 @@ struct KeyStroke {
   int16_t shift = kNoShift;
 };
 KeyStroke StrokeOf(char c);
+
+// A key as the player pressed it, known by its place: the key that types by its index (-1 for a
+// key that types nothing, or that is not on the picture), and whether Shift was held.
+struct PressedKey {
+  int16_t index = -1;
+  bool shift = false;
+  bool operator==(const PressedKey&) const = default;
+};
+
+// The key at a place of the keyboard, by its Linux input event code; nullptr for a place no key
+// of the picture has.
+const KeyCap* KeyAtPlace(int place);
+
+// Kana input: the keys that type a kana, one after the other. One stroke for a kana printed on
+// a key (with Shift for the small kana, を and the punctuation printed with them), two for a
+// voiced or semi-voiced kana: its unvoiced kana, then the key of ゛ or ゜ (が is か then ゛).
+struct KanaStrokes {
+  std::array<KeyStroke, 2> strokes{};
+  int count = 0;  // 0: no key types this kana
+
+  std::span<const KeyStroke> Strokes() const {
+    return {strokes.data(), static_cast<size_t>(count)};
+  }
+};
+KanaStrokes StrokesOfKana(char32_t kana);
 
 }  // namespace orvanta

@@ -3,6 +3,7 @@
 #include "keyboard/keyboard_layout.h"
 
 #include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
 
 #include <set>
 #include <string>
@@ -144,6 +145,129 @@ TEST(KeyboardLayout, TypingKeysCanBeEnumeratedByIndex) {
   EXPECT_EQ(KeyRect(int16_t{0}), (KeyArea{233, 175, 97, 41}));  // the space bar
   EXPECT_EQ(StrokeOf('\t').key, nullptr);
   EXPECT_EQ(StrokeOf('\x7f').key, nullptr);
+}
+
+// Kana input on a JIS keyboard: the kana printed on each key, the small kana and punctuation
+// printed beside them typed with Shift, voiced kana as the kana and then ゛, semi-voiced ones as
+// the kana and then ゜.
+TEST(KeyboardLayout, KanaAreTypedAsOnAJisKeyboard) {
+  struct Stroke {
+    const char* key;
+    int16_t shift;
+  };
+  const struct {
+    char32_t kana;
+    std::vector<Stroke> strokes;
+  } cases[] = {
+      // Plain, and the long-vowel mark on the yen key.
+      {U'か', {{"T", kNoShift}}},
+      {U'ぬ', {{"1", kNoShift}}},
+      {U'ろ', {{"ろ", kNoShift}}},
+      {U'む', {{"]", kNoShift}}},
+      {U'け', {{":", kNoShift}}},
+      {U'ん', {{"Y", kNoShift}}},
+      {U'ー', {{"¥", kNoShift}}},
+      {U'゛', {{"@", kNoShift}}},
+      // Small kana, を and punctuation, with the Shift key of the other hand.
+      {U'ぁ', {{"3", kRightShift}}},
+      {U'ぃ', {{"E", kRightShift}}},
+      {U'ぅ', {{"4", kRightShift}}},
+      {U'ぇ', {{"5", kRightShift}}},
+      {U'ぉ', {{"6", kLeftShift}}},
+      {U'ゃ', {{"7", kLeftShift}}},
+      {U'ゅ', {{"8", kLeftShift}}},
+      {U'ょ', {{"9", kLeftShift}}},
+      {U'を', {{"0", kLeftShift}}},
+      {U'っ', {{"Z", kRightShift}}},
+      {U'「', {{"[", kLeftShift}}},
+      {U'」', {{"]", kLeftShift}}},
+      {U'、', {{",", kLeftShift}}},
+      {U'。', {{".", kLeftShift}}},
+      {U'・', {{"/", kLeftShift}}},
+      // Voiced and semi-voiced.
+      {U'が', {{"T", kNoShift}, {"@", kNoShift}}},
+      {U'ぢ', {{"A", kNoShift}, {"@", kNoShift}}},
+      {U'づ', {{"Z", kNoShift}, {"@", kNoShift}}},
+      {U'ぶ', {{"2", kNoShift}, {"@", kNoShift}}},
+      {U'ゔ', {{"4", kNoShift}, {"@", kNoShift}}},
+      {U'ぼ', {{"-", kNoShift}, {"@", kNoShift}}},
+      {U'ぱ', {{"F", kNoShift}, {"[", kNoShift}}},
+      {U'ぴ', {{"V", kNoShift}, {"[", kNoShift}}},
+      {U'ぺ', {{"^", kNoShift}, {"[", kNoShift}}},
+      // No key: kana that JIS kana input does not type, katakana, Latin letters.
+      {U'ゐ', {}},
+      {U'ゑ', {}},
+      {U'ゎ', {}},
+      {U'カ', {}},
+      {U'a', {}},
+  };
+  for (const auto& c : cases) {
+    const KanaStrokes found = StrokesOfKana(c.kana);
+    std::vector<std::pair<std::string, int16_t>> got, expected;
+    for (const KeyStroke& s : found.Strokes()) got.emplace_back(Name(s.key), s.shift);
+    for (const Stroke& s : c.strokes) expected.emplace_back(s.key, s.shift);
+    EXPECT_EQ(got, expected) << "U+" << std::hex << static_cast<uint32_t>(c.kana);
+  }
+}
+
+// Each key's place is its Linux input event code, as the kernel names the keys of a JIS
+// keyboard; the X server and Wayland report them plus 8.
+TEST(KeyboardLayout, KeysAreFoundByTheirPlaceOnTheKeyboard) {
+  const struct {
+    const char* key;
+    int place;
+  } cases[] = {
+      {"1", KEY_1},
+      {"0", KEY_0},
+      {"-", KEY_MINUS},
+      {"^", KEY_EQUAL},
+      {"¥", KEY_YEN},
+      {"Back space", KEY_BACKSPACE},
+      {"Tab", KEY_TAB},
+      {"Q", KEY_Q},
+      {"P", KEY_P},
+      {"@", KEY_LEFTBRACE},
+      {"[", KEY_RIGHTBRACE},
+      {"Enter", KEY_ENTER},
+      {"Caps Lock", KEY_CAPSLOCK},
+      {"A", KEY_A},
+      {"L", KEY_L},
+      {";", KEY_SEMICOLON},
+      {":", KEY_APOSTROPHE},
+      {"]", KEY_BACKSLASH},
+      {"Z", KEY_Z},
+      {"M", KEY_M},
+      {",", KEY_COMMA},
+      {".", KEY_DOT},
+      {"/", KEY_SLASH},
+      {"ろ", KEY_RO},
+      {"Space", KEY_SPACE},
+      {"半角/全角", KEY_GRAVE},
+      {"無変換", KEY_MUHENKAN},
+      {"変換", KEY_HENKAN},
+      {"カタカナ\nひらがな", KEY_KATAKANAHIRAGANA},
+      {"Menu", KEY_COMPOSE},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Name(KeyAtPlace(c.place)), c.key) << c.place;
+  // The letters lie in three runs of codes, row by row.
+  const std::pair<const char*, int> runs[] = {
+      {"QWERTYUIOP", KEY_Q}, {"ASDFGHJKL", KEY_A}, {"ZXCVBNM", KEY_Z}};
+  for (const auto& [letters, first] : runs) {
+    for (int i = 0; letters[i] != '\0'; ++i) {
+      EXPECT_EQ(Name(KeyAtPlace(first + i)), std::string(1, letters[i]));
+    }
+  }
+  for (int digit = 1; digit <= 9; ++digit) {
+    EXPECT_EQ(Name(KeyAtPlace(KEY_1 + digit - 1)), std::to_string(digit));
+  }
+  const KeyCap* left = KeyAtPlace(KEY_LEFTSHIFT);
+  const KeyCap* right = KeyAtPlace(KEY_RIGHTSHIFT);
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(left->index, kLeftShift);
+  EXPECT_EQ(right->index, kRightShift);
+  for (const int none : {0, KEY_ESC, KEY_KP1, KEY_F1, 255, 256, -1}) {
+    EXPECT_EQ(KeyAtPlace(none), nullptr) << none;
+  }
 }
 
 }  // namespace
