@@ -144,6 +144,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_ForeColor = ReadInt32(doc, kMain, "ForeColor", 1);
   m_BackColor = ReadInt32(doc, kMain, "BackColor", 1);
   m_AnySpelling = ProfileString(doc, kMain, "AnySpelling", "False") == "True";
+  m_KanaInput = ProfileString(doc, kMain, "KanaInput", "False") == "True";
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -269,6 +270,11 @@ void clsSetup::Difficulty(int16_t intDifficulty) {
 void clsSetup::AnySpelling(bool blnAnySpelling) {
   m_AnySpelling = blnAnySpelling;
   Write(kMain, "AnySpelling", blnAnySpelling ? "True" : "False");
+}
+
+void clsSetup::KanaInput(bool blnKanaInput) {
+  m_KanaInput = blnKanaInput;
+  Write(kMain, "KanaInput", blnKanaInput ? "True" : "False");
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -80,6 +80,9 @@ class clsSetup {
   // Every common romaji spelling of a kana is accepted while typing, not only the reading's own.
   bool AnySpelling() const { return m_AnySpelling; }
   void AnySpelling(bool blnAnySpelling);
+  // Kana input: the words are typed on the kana of the JIS keys, one key per kana.
+  bool KanaInput() const { return m_KanaInput; }
+  void KanaInput(bool blnKanaInput);
 
   const std::string& Path() const { return m_Path; }
   // Why the settings file could not be read at creation (its keys then took their defaults,
@@ -111,6 +114,7 @@ class clsSetup {
   int32_t m_ForeColor = 1;
   int32_t m_BackColor = 1;
   bool m_AnySpelling = false;
+  bool m_KanaInput = false;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

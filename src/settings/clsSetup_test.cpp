@@ -44,6 +44,7 @@ TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
   EXPECT_EQ(s.ForeColor(), 1);
   EXPECT_EQ(s.BackColor(), 1);
   EXPECT_FALSE(s.AnySpelling());
+  EXPECT_FALSE(s.KanaInput());
   EXPECT_EQ(s.GetKeySetup(), std::vector<std::string>(21, "Err"));
   for (int16_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(s.HiScore(r), 0);
@@ -68,9 +69,12 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
   EXPECT_EQ(Key("Mirelda", "Difficulty"), "7");
   s.AnySpelling(true);
   EXPECT_EQ(Key("Mirelda", "AnySpelling"), "True");
+  s.KanaInput(true);
+  EXPECT_EQ(Key("Mirelda", "KanaInput"), "True");
 
   const clsSetup again = Open();
   EXPECT_TRUE(again.AnySpelling());
+  EXPECT_TRUE(again.KanaInput());
   EXPECT_EQ(again.ZanTime(), 90);
   EXPECT_EQ(again.ForeColor(), 16711680);
   EXPECT_EQ(again.BackColor(), static_cast<int32_t>(0x8000000F));
@@ -80,9 +84,11 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
 TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
   for (const auto& [text, on] :
        {std::pair{"True", true}, {"true", false}, {"TRUE", false}, {"1", false}}) {
-    WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\nAnySpelling=" + text + "\n");
+    WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\nAnySpelling=" + text +
+                          "\nKanaInput=" + text + "\n");
     EXPECT_EQ(Open().SoundOnOff(), on) << text;
     EXPECT_EQ(Open().AnySpelling(), on) << text;
+    EXPECT_EQ(Open().KanaInput(), on) << text;
   }
 }
 
