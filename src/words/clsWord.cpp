@@ -7,6 +7,7 @@
 
 #include "common/text_file.h"
 #include "common/utf8.h"
+#include "romaji/reading_parser.h"
 #include "words/reading_check.h"
 
 namespace orvanta {
@@ -101,8 +102,46 @@ void clsWord::TypeAnySpelling(const SpellingPreferences& preferences) {
   StartWord();
 }
 
+void clsWord::TypeKana() {
+  m_Kana = std::make_unique<KanaTyping>();
+  m_Cursor = 1;
+  StartWord();
+}
+
+// The steps of the word's kana, when its display text holds kana or kanji (a Latin word's
+// letters may happen to spell kana) and every kana of its reading has keys.
+bool clsWord::StartKanaWord(const WordPair& pair) {
+  std::string& shown = m_Kana->shown;
+  std::vector<KanaStep>& steps = m_Kana->steps;
+  shown.clear();
+  steps.clear();
+  if (!HoldsKanaOrKanji(pair.Word)) return false;
+  const auto units = ParseReading(pair.Yomi);
+  if (!units) return false;
+  int32_t kana = 0;
+  for (const KanaUnit& unit : *units) {
+    const std::string_view text = unit.kana();
+    for (size_t at = 0; at < text.size();) {
+      const KanaStrokes strokes = StrokesOfKana(NextCodePoint(text, at));
+      if (strokes.count == 0) return false;
+      ++kana;
+      for (int i = 0; i < strokes.count; ++i) {
+        steps.push_back(
+            {strokes.strokes[static_cast<size_t>(i)], i + 1 == strokes.count ? kana : kana - 1});
+      }
+    }
+    shown += text;
+  }
+  return !steps.empty();
+}
+
 void clsWord::StartWord() {
   m_Spelled = false;
+  m_InKana = false;
+  if (m_Kana) {
+    m_InKana = StartKanaWord(m_Words[static_cast<size_t>(m_Index)]);
+    if (m_InKana) return;
+  }
   if (!m_AnySpelling) return;
   const WordPair& pair = m_Words[static_cast<size_t>(m_Index)];
   std::vector<const KanaEntry*>& units = m_AnySpelling->units;
@@ -115,10 +154,31 @@ void clsWord::StartWord() {
 }
 
 const std::string& clsWord::ShownYomi() const {
+  if (m_InKana) return m_Kana->shown;
   return m_Spelled ? m_Matcher.Shown() : m_Words[m_Index].Yomi;
 }
 
+KeyStroke clsWord::NextStroke() const {
+  if (!m_InKana) return {};
+  return m_Kana->steps[static_cast<size_t>(m_Cursor - 1)].stroke;
+}
+
+bool clsWord::IsOkeyKey(PressedKey key) {
+  if (!m_InKana) return false;
+  const KeyStroke expected = NextStroke();
+  if (expected.key->index != key.index || (expected.shift != kNoShift) != key.shift) return false;
+  ++m_Cursor;
+  if (m_Cursor > static_cast<int32_t>(m_Kana->steps.size())) NextWord();
+  return true;
+}
+
+int32_t clsWord::KanaTyped() const {
+  if (!m_InKana || m_Cursor == 1) return 0;
+  return m_Kana->steps[static_cast<size_t>(m_Cursor - 2)].kanaDone;
+}
+
 bool clsWord::IsOkey(std::string_view strKey) {
+  if (m_InKana) return false;  // typed by the keys' places
   if (m_Spelled) {
     if (strKey.size() != 1 || !m_Matcher.Type(strKey[0])) return false;
     ++m_Cursor;
@@ -133,6 +193,7 @@ bool clsWord::IsOkey(std::string_view strKey) {
 }
 
 std::string clsWord::GetChar() const {
+  if (m_InKana) return CharAt(m_Kana->shown, KanaTyped() + 1);
   if (m_Spelled) {
     const std::string& shown = m_Matcher.Shown();
     const size_t at = static_cast<size_t>(m_Cursor - 1);

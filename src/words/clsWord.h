@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keyboard/keyboard_layout.h"
 #include "romaji/spelling_matcher.h"
 
 namespace orvanta {
@@ -71,6 +72,24 @@ class clsWord {
   // rest of the shown reading changed.
   bool ShownChanged() const { return m_Spelled && m_Matcher.ShownChanged(); }
 
+  // Kana input from now on: a word whose display text holds kana or kanji and whose reading
+  // composes into kana that the kana keys type is typed key by key on those keys, and shown in
+  // hiragana; every other word (a Latin word) is still typed as before. Like any spelling, a
+  // reading is parsed when its word comes up.
+  void TypeKana();
+  // The word in play is typed in kana. Then ShownYomi() is its kana, GetChar() the kana being
+  // typed, and Cursor() counts key strokes.
+  bool TypedInKana() const { return m_InKana; }
+  // Kana input: the next key to press, and the Shift key it needs.
+  KeyStroke NextStroke() const;
+  // Kana input: true when the key pressed is the next stroke (its key, and Shift held exactly
+  // when the stroke needs a Shift key); the cursor then moves on, and after the last stroke the
+  // list moves on to another word.
+  bool IsOkeyKey(PressedKey key);
+  // Kana input: how many kana of the word in play are typed in full. A voiced kana is typed in
+  // full with its mark.
+  int32_t KanaTyped() const;
+
  private:
   // Typing in any spelling: the spellings shown, and the kana units of the word in play (none
   // for a word typed as written). Kept apart, so that what the matcher refers to stays in place
@@ -93,6 +112,20 @@ class clsWord {
   std::unique_ptr<AnySpelling> m_AnySpelling;  // set while typed in any spelling
   SpellingMatcher m_Matcher;                   // on the current word when m_Spelled
   bool m_Spelled = false;
+
+  // Typing in kana: the reading in hiragana and its key strokes, each with the number of kana
+  // typed in full once it is pressed.
+  struct KanaStep {
+    KeyStroke stroke;
+    int32_t kanaDone = 0;
+  };
+  struct KanaTyping {
+    std::string shown;
+    std::vector<KanaStep> steps;
+  };
+  bool StartKanaWord(const WordPair& pair);
+  std::unique_ptr<KanaTyping> m_Kana;  // set while typed in kana
+  bool m_InKana = false;               // the word in play is typed in kana
 };
 
 // A generator seeded from the system clock.

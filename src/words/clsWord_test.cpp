@@ -6,6 +6,8 @@
 #include <set>
 
 #include "common/testing/temp_dir.h"
+#include "common/utf8.h"
+#include "romaji/kana_table.h"
 
 namespace orvanta {
 namespace {
@@ -129,6 +131,72 @@ TEST(WordList, AnySpellingForKanaWordsOnly) {
   EXPECT_EQ(w.GetYomi(), "ABC");
   EXPECT_FALSE(w.IsOkey("a"));
   EXPECT_TRUE(w.IsOkey("A"));
+}
+
+// The key that types the unshifted character c, pressed with or without Shift.
+PressedKey KeyOf(char c, bool shift = false) { return {StrokeOf(c).key->index, shift}; }
+
+// With kana input, words of kana or kanji are shown in hiragana and typed key by key: a voiced
+// kana is its kana and then ゛ or ゜, a small kana takes Shift. The others are typed as written.
+TEST(WordList, KanaInputForKanaWordsWhoseKanaHaveKeys) {
+  clsWord w({{"pen", "pen"}, {"学校", "gakkou"}, {"ゐど", "wyido"}, {"パン", "pann"}},
+            Sequence({0.3f, 0.6f, 0.9f, 0.0f}));
+  w.TypeKana();
+  ASSERT_EQ(w.GetWord(), "学校");
+  EXPECT_TRUE(w.TypedInKana());
+  EXPECT_EQ(w.ShownYomi(), "がっこう");
+  EXPECT_EQ(w.GetYomi(), "gakkou");
+  EXPECT_FALSE(w.IsOkey("g"));  // typed by the keys, not by letters
+  EXPECT_FALSE(w.IsOkeyKey(KeyOf('t', true)));
+  EXPECT_FALSE(w.IsOkeyKey(KeyOf('@')));
+  EXPECT_EQ(w.Cursor(), 1);
+  const struct {
+    PressedKey key;
+    int32_t kanaTyped;
+    const char* kana;  // the kana being typed after the key
+  } steps[] = {
+      {KeyOf('t'), 0, "が"},
+      {KeyOf('@'), 1, "っ"},
+      {KeyOf('z', true), 2, "こ"},
+      {KeyOf('b'), 3, "う"},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(w.IsOkeyKey(step.key)) << step.kana;
+    EXPECT_EQ(w.KanaTyped(), step.kanaTyped) << step.kana;
+    EXPECT_EQ(w.GetChar(), step.kana);
+  }
+  EXPECT_FALSE(w.IsOkeyKey(KeyOf('z')));  // っ needed Shift, う needs none
+  EXPECT_EQ(w.Cursor(), 5);
+  EXPECT_TRUE(w.IsOkeyKey(KeyOf('4')));
+  EXPECT_EQ(w.Cursor(), 1);
+
+  ASSERT_EQ(w.GetWord(), "ゐど");  // ゐ has no key: typed as written
+  EXPECT_FALSE(w.TypedInKana());
+  EXPECT_EQ(w.ShownYomi(), "wyido");
+  EXPECT_FALSE(w.IsOkeyKey(KeyOf('w')));
+  for (const char* key : {"w", "y", "i", "d", "o"}) EXPECT_TRUE(w.IsOkey(key)) << key;
+
+  ASSERT_EQ(w.GetWord(), "パン");
+  EXPECT_EQ(w.ShownYomi(), "ぱん");
+  for (const char c : {'f', '[', 'y'}) EXPECT_TRUE(w.IsOkeyKey(KeyOf(c))) << c;
+
+  ASSERT_EQ(w.GetWord(), "pen");  // Latin letters that happen to spell ぺん: as written
+  EXPECT_FALSE(w.TypedInKana());
+  EXPECT_EQ(w.ShownYomi(), "pen");
+}
+
+// Every kana a reading can compose into has keys, but for the three that JIS kana input does
+// not type.
+TEST(WordList, EveryKanaOfTheReadingsHasKanaKeys) {
+  const std::set<std::string> keyless = {"ゐ", "ゑ", "ゎ"};
+  for (const KanaEntry& entry : KanaTable()) {
+    for (size_t at = 0; at < entry.kana.size();) {
+      const size_t start = at;
+      const char32_t kana = NextCodePoint(entry.kana, at);
+      const std::string one(entry.kana.substr(start, at - start));
+      EXPECT_EQ(StrokesOfKana(kana).count == 0, keyless.count(one) == 1) << one;
+    }
+  }
 }
 
 TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
