@@ -3,6 +3,11 @@
 namespace orvanta {
 
 void KeyGuide::ShowKeyGuide(std::string_view ch) {
+  // A character no key types (outside printable ASCII) lights nothing.
+  ShowKeyStroke(ch.size() == 1 ? StrokeOf(ch[0]) : KeyStroke{});
+}
+
+void KeyGuide::ShowKeyStroke(const KeyStroke& stroke) {
   if (LitArea.Width != 0) {
     m_Surface.SetKeyBackColor(intLitKey, kColorButtonFace);
     m_Surface.CopyArea(KeyPicture::Normal, LitArea);
@@ -11,8 +16,6 @@ void KeyGuide::ShowKeyGuide(std::string_view ch) {
       m_Surface.CopyArea(KeyPicture::Normal, ShiftKeyRect(intLitShift));
     }
   }
-  // A character no key types (outside printable ASCII) lights nothing.
-  const KeyStroke stroke = ch.size() == 1 ? StrokeOf(ch[0]) : KeyStroke{};
   if (!stroke.key) return;
 
   intLitKey = stroke.key->index;

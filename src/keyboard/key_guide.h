@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 
 namespace orvanta {
 
@@ -31,6 +32,8 @@ class KeyGuide {
   // Puts out the key lit last (and its Shift key), then lights ch's key and Shift key.
   // The empty text, or a character with no key, lights nothing.
   void ShowKeyGuide(std::string_view ch);
+  // The same for a key stroke of kana input: its key, and its Shift key when it has one.
+  void ShowKeyStroke(const KeyStroke& stroke);
 
   int16_t LitKey() const { return intLitKey; }
   int16_t LitShift() const { return intLitShift; }

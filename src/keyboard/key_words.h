@@ -4,11 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "keyboard/keyboard_layout.h"
+
 namespace orvanta {
 
 // "次のキー: U、左シフト" for "U": the name of the key that types ch, as the keyboard table
 // calls it ("スペース" for the space bar), and the Shift key it needs. "次のキー: なし" for the
 // empty text and for a character that no key types.
 std::string NextKeyWords(std::string_view ch);
+
+// Kana input: "次のキー: っ (Z)、右シフト" for the stroke of っ, the kana the stroke types before
+// the key's name. "次のキー: なし" for no stroke.
+std::string NextKeyWords(const KeyStroke& stroke);
 
 }  // namespace orvanta

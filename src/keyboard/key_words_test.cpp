@@ -25,5 +25,23 @@ TEST(NextKeyWords, NameTheKeyAndTheShiftKeyOfTheOtherHand) {
   for (const auto& c : cases) EXPECT_EQ(NextKeyWords(c.ch), c.words) << "for " << c.ch;
 }
 
+// Kana input names the kana a stroke types before its key.
+TEST(NextKeyWords, NameTheKanaOfAStrokeBeforeItsKey) {
+  const struct {
+    char32_t kana;
+    int stroke;
+    const char* words;
+  } cases[] = {
+      {U'か', 0, "次のキー: か (T)"},           {U'が', 1, "次のキー: ゛ (@)"},
+      {U'っ', 0, "次のキー: っ (Z)、右シフト"}, {U'を', 0, "次のキー: を (0)、左シフト"},
+      {U'ー', 0, "次のキー: ー (¥)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextKeyWords(StrokesOfKana(c.kana).strokes[static_cast<size_t>(c.stroke)]), c.words)
+        << c.words;
+  }
+  EXPECT_EQ(NextKeyWords(KeyStroke{}), "次のキー: なし");
+}
+
 }  // namespace
 }  // namespace orvanta
