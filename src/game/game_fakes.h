@@ -32,7 +32,16 @@ class FakeGameWindow : public GameWindow {
     scores[index] = caption;
     tips[index] = tip;
   }
-  void ShowKeyGuide(const std::string& ch) override { litKey = ch; }
+  void ShowKeyGuide(const std::string& ch) override {
+    litKey = ch;
+    litShift = 0;
+  }
+  // A kana stroke: the name of its key, and its Shift key.
+  void ShowKeyStroke(const KeyStroke& stroke) override {
+    litKey = stroke.key ? std::string(stroke.key->name) : std::string();
+    litShift = stroke.shift;
+  }
+  void ShowRomajiNote(bool on) override { romajiNote = on; }
   void ParkFocus() override { ++focusParked; }
   void Beep() override { ++beeps; }
   void ShowMissCue() override { ++missCues; }
@@ -49,7 +58,8 @@ class FakeGameWindow : public GameWindow {
 
   std::string reading, display, remaining = "00:00", litKey = "?";
   std::vector<int32_t> colors;
-  bool startEnabled = true, closed = false;
+  int16_t litShift = 0;
+  bool startEnabled = true, closed = false, romajiNote = false;
   int focusParked = 0, beeps = 0, missCues = 0, buttonPresses = 0;
   int32_t inView = 0;  // the reading is scrolled to show the character after this many
   std::string scores[kRankCount], tips[kRankCount];

@@ -71,7 +71,22 @@ void GameModel::Load() {
 void GameModel::KeyPress(int32_t keyCode) {
   // No key types a negative code.
   if (keyCode < 0) return;
-  KeyHandler(keyCode);
+  PressedKey key;
+  if (keyCode < 0x80) {
+    const KeyStroke stroke = StrokeOf(static_cast<char>(keyCode));
+    if (stroke.key) key = {stroke.key->index, stroke.shift != kNoShift};
+  }
+  KeyHandler(keyCode, key);
+}
+
+bool GameModel::KeyPress(int32_t keyCode, PressedKey key) {
+  if (keyCode < 0) return false;
+  if (keyCode == 0) {
+    // Only a word typed in kana has a use for a key without a character.
+    if (!m_Running || m_Ending || !objWord->TypedInKana()) return false;
+  }
+  KeyHandler(keyCode, key);
+  return true;
 }
 
 void GameModel::StartClick() { Start(); }
@@ -111,6 +126,11 @@ void GameModel::Start() {
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
   }
+  m_KanaInput = m_Setup.KanaInput();
+  if (m_KanaInput) {
+    objWord->TypeKana();
+    m_Window.ShowRomajiNote(!objWord->TypedInKana());
+  }
   m_Reading = objWord->ShownYomi();
   m_Display = objWord->GetWord();
   m_Window.SetReading(m_Reading);
@@ -125,13 +145,17 @@ void GameModel::Start() {
   m_Window.ParkFocus();
 }
 
-void GameModel::KeyHandler(int32_t k) {
+void GameModel::KeyHandler(int32_t k, PressedKey key) {
   // Keys that arrive while the end of a game runs were typed for the game that just ended.
   if (m_Ending) return;
   if (k == kSpace && !m_Running) {
     Start();
   } else if (m_Running) {
-    TypedKey(k);
+    if (objWord->TypedInKana()) {
+      TypedKanaKey(key);
+    } else if (k != 0) {
+      TypedKey(k);
+    }
   } else if (k == kReturn) {
     // Without a game the keyboard works the buttons; other keys are ignored.
     m_Window.PressFocusedButton();
@@ -139,13 +163,17 @@ void GameModel::KeyHandler(int32_t k) {
 }
 
 void GameModel::NewGameRequest() {
-  m_Window.ShowKeyGuide(objWord->GetChar());
+  ShowNextKey();
   PaintAll();
   intTypedCount = 0;
 }
 
 void GameModel::IdleRequest() {
   m_Window.ShowKeyGuide("");
+  if (m_KanaInput) {
+    m_KanaInput = false;
+    m_Window.ShowRomajiNote(false);
+  }
   PaintAll();
   m_Display = kStartPrompt;
   m_Reading.clear();
@@ -158,36 +186,72 @@ void GameModel::TypedKey(int32_t k) {
   // The key that should be typed, to which a miss is charged.
   const int16_t expectedKey = KeyIndex(objWord->GetChar());
   if (!objWord->IsOkey(typed)) {
-    m_Window.Beep();
-    m_Window.ShowMissCue();
-    ++lngMissCount;
-    CountMiss(m_Record, expectedKey, KeyIndex(typed));
+    Missed(expectedKey, KeyIndex(typed));
     return;
   }
+  ++intTypedCount;
+  Accepted(expectedKey, true);
+}
+
+// A key of a word typed in kana: right when it is the key of the next stroke, with Shift held
+// exactly when the stroke needs it.
+void GameModel::TypedKanaKey(PressedKey key) {
+  const int16_t expectedKey = objWord->NextStroke().key->index;
+  if (!objWord->IsOkeyKey(key)) {
+    Missed(expectedKey, key.index);
+    return;
+  }
+  // The typed part grows by whole kana: the first stroke of a voiced kana (か of が) leaves it
+  // as it was, and only the guide moves on to the mark.
+  const bool kanaDone = objWord->Cursor() == 1 || objWord->KanaTyped() != intTypedCount;
+  if (kanaDone) intTypedCount = static_cast<int16_t>(objWord->KanaTyped());
+  Accepted(expectedKey, kanaDone);
+}
+
+void GameModel::Missed(int16_t expectedKey, int16_t typedKey) {
+  m_Window.Beep();
+  m_Window.ShowMissCue();
+  ++lngMissCount;
+  CountMiss(m_Record, expectedKey, typedKey);
+}
+
+void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
   CountAccepted(m_Record, expectedKey);
   ++lngKeyCount;
-  ++intTypedCount;
-  m_Window.ShowKeyGuide(objWord->GetChar());
+  ShowNextKey();
   // The word list starts a new word with its cursor at 1: the word just typed is finished.
   if (objWord->Cursor() == 1) {
-    lngCharCount += orvanta::CharCount(m_Display);
-    m_Reading = objWord->ShownYomi();
-    m_Display = objWord->GetWord();
-    m_Window.SetReading(m_Reading);
-    m_Window.SetDisplayText(m_Display);
-    intTypedCount = 0;
-    PaintAll();
-    PlayOkSound();
+    ShowNewWord();
   } else if (objWord->ShownChanged()) {
     // The key chose another spelling: the rest of the reading is shown in that one now.
     m_Reading = objWord->ShownYomi();
     m_Window.SetReading(m_Reading);
     PaintAll();
   }
-  if (intTypedCount > 0) {
+  if (typedGrew && intTypedCount > 0) {
     PaintTyped();
     m_Window.KeepReadingInView(intTypedCount);
   }
+}
+
+void GameModel::ShowNextKey() {
+  if (objWord->TypedInKana()) {
+    m_Window.ShowKeyStroke(objWord->NextStroke());
+  } else {
+    m_Window.ShowKeyGuide(objWord->GetChar());
+  }
+}
+
+void GameModel::ShowNewWord() {
+  lngCharCount += orvanta::CharCount(m_Display);
+  m_Reading = objWord->ShownYomi();
+  m_Display = objWord->GetWord();
+  if (m_KanaInput) m_Window.ShowRomajiNote(!objWord->TypedInKana());
+  m_Window.SetReading(m_Reading);
+  m_Window.SetDisplayText(m_Display);
+  intTypedCount = 0;
+  PaintAll();
+  PlayOkSound();
 }
 
 void GameModel::Tick() {

@@ -45,7 +45,14 @@ class GameModel {
 
   // Events of the window.
   void Load();
-  void KeyPress(int32_t keyCode);  // a typed character's code point; other codes are ignored
+  // A typed character's code point; other codes are ignored. The key, for a word typed in kana,
+  // is the key of the JIS keyboard that types the character.
+  void KeyPress(int32_t keyCode);
+  // A key pressed: the character it typed (0 for none, a key the desktop's layout gives no
+  // character) and the key known by its place. A word typed in kana compares the key; all else
+  // goes by the character. True when the key was taken: a key that typed no character is taken
+  // only by a word typed in kana.
+  bool KeyPress(int32_t keyCode, PressedKey key);
   void StartClick();
   void EndClick();
   void SetupClick();
@@ -78,10 +85,16 @@ class GameModel {
 
  private:
   void Start();
-  void KeyHandler(int32_t k);
+  void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
   void TypedKey(int32_t k);
+  void TypedKanaKey(PressedKey key);
+  void Missed(int16_t expectedKey, int16_t typedKey);
+  // After an accepted key: the guide, a finished word, the typed part when it grew.
+  void Accepted(int16_t expectedKey, bool typedGrew);
+  void ShowNextKey();
+  void ShowNewWord();
   void EndOfGame();
   void SaveRecord();
   void SaveWaitingRecords(int lockWaitMs);
@@ -105,6 +118,7 @@ class GameModel {
 
   bool m_Running = false;   // a game is in play; cmdStart is disabled exactly then
   bool m_Ending = false;    // the end of a game is running (its dialogs may be open)
+  bool m_KanaInput = false;  // the game in play is typed in kana
   int32_t m_Remaining = 0;  // seconds left in the game
   std::string m_Reading;    // the reading on display
   std::string m_Display;    // the display text on show

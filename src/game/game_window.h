@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "keyboard/keyboard_layout.h"
+
 namespace orvanta {
 
 class GameWindow {
@@ -20,6 +22,11 @@ class GameWindow {
   // lblScore(index): caption and tool tip.
   virtual void SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) = 0;
   virtual void ShowKeyGuide(const std::string& ch) = 0;
+  // Kana input: lights the key of the next stroke and the Shift key it needs.
+  virtual void ShowKeyStroke(const KeyStroke& stroke) = 0;
+  // Kana input: tells the player that the word in play is typed in romaji, as its reading is
+  // no kana (a Latin word); false takes the note away.
+  virtual void ShowRomajiNote(bool on) = 0;
   virtual void ParkFocus() = 0;  // focus to cmdKey(0)
   virtual void Beep() = 0;
   // A brief visual cue of a typing error beside the beep, which is silent on many desktops.

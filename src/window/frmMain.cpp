@@ -96,7 +96,9 @@ void frmMain::SetRecordsStore(RecordsStore* records) {
 }
 
 void frmMain::ConnectEvents() {
-  new KeyPreview(this, [this](char32_t c) { m_Model.KeyPress(static_cast<int32_t>(c)); });
+  new KeyPreview(this, [this](char32_t c, PressedKey key) {
+    return m_Model.KeyPress(static_cast<int32_t>(c), key);
+  });
   connect(cmdStart, &QPushButton::clicked, this, [this] { m_Model.StartClick(); });
   connect(cmdEnd, &QPushButton::clicked, this, [this] { m_Model.EndClick(); });
   connect(cmdSetup, &QPushButton::clicked, this, [this] { m_Model.SetupClick(); });
@@ -144,7 +146,9 @@ void frmMain::UpdateCapsLockWarning() {
 }
 
 void frmMain::AnnounceWord() {
-  m_Announcer->Announce(txtMondai2->text() + QStringLiteral("、") + txtMondai->toPlainText());
+  QString words = txtMondai2->text() + QStringLiteral("、") + txtMondai->toPlainText();
+  if (!lblRomajiNote->isHidden()) words += QStringLiteral("、") + QString::fromUtf8(kRomajiNote);
+  m_Announcer->Announce(words);
 }
 
 // --- What the game shows ---
@@ -251,6 +255,13 @@ void frmMain::ShowKeyGuide(const std::string& ch) {
   m_Guide.ShowKeyGuide(ch);
   picKeybord->setAccessibleDescription(Q(NextKeyWords(ch)));
 }
+
+void frmMain::ShowKeyStroke(const KeyStroke& stroke) {
+  m_Guide.ShowKeyStroke(stroke);
+  picKeybord->setAccessibleDescription(Q(NextKeyWords(stroke)));
+}
+
+void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
 
 void frmMain::Close() { close(); }
 

@@ -40,6 +40,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   static constexpr int kMissCueMs = 150;
   // Shown over the reading box while a game runs with Caps Lock on.
   static constexpr const char* kCapsLockOn = "Caps Lock がオンです";
+  // Shown over the word box in kana input while a word is typed in romaji (a Latin word).
+  static constexpr const char* kRomajiNote = "ローマ字で入力";
 
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
   // The game keeps its settings and best scores in setup.
@@ -64,6 +66,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void SetRemainingTime(const std::string& caption) override;
   void SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) override;
   void ShowKeyGuide(const std::string& ch) override;
+  void ShowKeyStroke(const KeyStroke& stroke) override;
+  void ShowRomajiNote(bool on) override;
   void ParkFocus() override;
   void Beep() override;
   void ShowMissCue() override;
@@ -120,6 +124,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   Announcer* m_Announcer = nullptr;
   FocusRing* m_FocusRing = nullptr;
   QLabel* lblCapsLock = nullptr;
+  // Kana input: over the keyboard while a word is typed in romaji.
+  QLabel* lblRomajiNote = nullptr;
   CapsLockWatch* m_CapsLock = nullptr;
   bool m_Starting = false;  // a game has started and the focus is not parked yet
   QMetaObject::Connection m_FollowFocus;

@@ -116,6 +116,25 @@ void frmMain::BuildControls() {
   }
   lblCapsLock->hide();
 
+  // Over the right end of the word box, while a game in kana input has a word typed in romaji.
+  lblRomajiNote = new QLabel(QString::fromUtf8(kRomajiNote), this);
+  lblRomajiNote->setObjectName("lblRomajiNote");
+  lblRomajiNote->setFont(MakeFont(kFontPGothic, 12, true));
+  lblRomajiNote->setAlignment(Qt::AlignCenter);
+  lblRomajiNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+  {
+    QPalette p = lblRomajiNote->palette();
+    p.setColor(QPalette::Window, QColor(200, 230, 255));
+    p.setColor(QPalette::WindowText, QColor(0, 40, 120));
+    lblRomajiNote->setPalette(p);
+    lblRomajiNote->setAutoFillBackground(true);
+    constexpr int kInset = 5;
+    const QRect box = txtMondai2->geometry().adjusted(kInset, kInset, -kInset, -kInset);
+    const int width = lblRomajiNote->sizeHint().width() + 2 * kInset;
+    lblRomajiNote->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
+  }
+  lblRomajiNote->hide();
+
   cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
   cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));
   cmdEnd = Button(this, "cmdEnd", QStringLiteral("終了"), TwipsRect(9720, 1080, 1575, 375));

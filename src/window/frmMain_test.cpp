@@ -33,6 +33,7 @@
 #include "settings/clsSetup.h"
 #include "settings/profile.h"
 #include "window/dialog_key_guard.h"
+#include "window/key_preview.h"
 #include "window/picture_box.h"
 #include "window/process_sound_players.h"
 #include "window/qt_translation.h"
@@ -310,6 +311,62 @@ class FrmMainTest : public QObject {
     Type("unn");
     QCOMPARE(Reading(), QString("inu"));
     QCOMPARE(Caret(), 0);
+  }
+
+  // Kana input: the guide lights the kana's key, then the key of ゛ for a voiced kana, with the
+  // Shift key for a small kana; the reading shows in kana and colours kana by kana. A Latin
+  // word is typed in romaji, and the window says so.
+  void theGuideLightsTheKanaKeyAndThenTheVoicedMark() {
+    WriteBytes(m_Dir->File("Words1.txt"), "pen\r\npen\r\n学校\r\ngakkou\r\n");
+    m_Setup->KanaInput(true);
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    QCOMPARE(Reading(), QString("がっこう"));
+    QVERIFY(Label("lblRomajiNote")->isHidden());
+    VerifyLit({"T"});
+    QCOMPARE(Child<QWidget>("picKeybord")->accessibleDescription(), QString("次のキー: か (T)"));
+    Type("t");  // が is not typed until its mark is
+    QCOMPARE(ReadingColors(), Colors(0, 4));
+    VerifyLit({"@"});
+    QCOMPARE(Child<QWidget>("picKeybord")->accessibleDescription(), QString("次のキー: ゛ (@)"));
+    Type("@");
+    QCOMPARE(ReadingColors(), Colors(1, 3));
+    QCOMPARE(Caret(), 1);
+    VerifyLit({"Z", "SHIFT2"});  // っ: Z with the right Shift key
+    Type("z");                   // つ: a miss
+    QCOMPARE(m_Window->Model().MissCount(), 1);
+    TypeShifted("z");
+    Type("b4");
+    QCOMPARE(m_Window->Model().MissCount(), 1);
+    QCOMPARE(m_Window->Model().KeyCount(), 5);
+    QCOMPARE(Text("txtMondai2"), QString("pen"));
+    QCOMPARE(Reading(), QString("pen"));
+    QVERIFY(!Label("lblRomajiNote")->isHidden());
+    QCOMPARE(Label("lblRomajiNote")->text(), QString(frmMain::kRomajiNote));
+    QVERIFY2(Announced().endsWith(frmMain::kRomajiNote), qPrintable(Announced()));
+    VerifyLit({"p"});
+    Type("pen");
+    QVERIFY(Label("lblRomajiNote")->isHidden());
+    QCOMPARE(m_Window->Model().KeyCount(), 8);
+  }
+
+  // On X11 and Wayland a key is known by its native scan code, the Linux input event code plus
+  // 8, whatever character the desktop's layout made of it; elsewhere by its character.
+  void aKeyIsKnownByItsPlaceOnTheKeyboard() {
+    const auto key = [](quint32 scanCode, const QString& text, Qt::KeyboardModifiers mods = {}) {
+      return QKeyEvent(QEvent::KeyPress, 0, mods, scanCode, 0, 0, text);
+    };
+    const PressedKey t{StrokeOf('t').key->index, false};
+    QCOMPARE(PressedKeyOf(key(20 + 8, "t"), true), t);  // KEY_T
+    QCOMPARE(PressedKeyOf(key(20 + 8, "か"), true), t);
+    QCOMPARE(PressedKeyOf(key(44 + 8, "Z", Qt::ShiftModifier), true),
+             (PressedKey{StrokeOf('z').key->index, true}));
+    QCOMPARE(PressedKeyOf(key(89 + 8, ""), true).index, StrokeOf('_').key->index);  // KEY_RO
+    QCOMPARE(PressedKeyOf(key(42 + 8, ""), true).index, -1);   // Shift alone types nothing
+    QCOMPARE(PressedKeyOf(key(79 + 8, "1"), true).index, -1);  // the keypad is not pictured
+    QCOMPARE(PressedKeyOf(key(0, "t"), true), t);
+    QCOMPARE(PressedKeyOf(key(20 + 8, "@"), false), (PressedKey{StrokeOf('@').key->index, false}));
+    QCOMPARE(PressedKeyOf(key(0, "か"), false).index, -1);
   }
 
   // Without a mouse: while no game runs, Return and Enter press the focused button.
