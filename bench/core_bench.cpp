@@ -1,5 +1,5 @@
-// Figures of the core: one accepted key through the game, loading large words files, and
-// loading a full settings file.
+// Figures of the core: one accepted key through the game (in romaji and in kana input), loading
+// large words files, and loading a full settings file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -39,9 +39,11 @@ class ProgramFolder : public testing::TempDir {
 
 // A game started on the words file of the folder, with a game time longer than any run.
 struct StartedGame {
-  StartedGame(const ProgramFolder& dir, bool anySpelling) : setup(dir.File(kSettingsFileName)) {
+  StartedGame(const ProgramFolder& dir, bool anySpelling, bool kanaInput = false)
+      : setup(dir.File(kSettingsFileName)) {
     setup.ZanTime(30000);
     setup.AnySpelling(anySpelling);
+    setup.KanaInput(kanaInput);
     game.Load();
     game.StartClick();
   }
@@ -84,16 +86,33 @@ void WriteKanaWordsFile(const std::string& path, int n) {
   }
 }
 
+// Each pass presses the key of the next kana stroke, by its place, as the window passes it on
+// with the character a US layout makes of it.
+void PressExpectedKanaKeys(benchmark::State& state, GameModel& game) {
+  for (auto _ : state) {
+    const KeyStroke stroke = game.WordList()->NextStroke();
+    const char typed = stroke.shift == kNoShift ? stroke.key->plain.ch : stroke.key->shifted.ch;
+    game.KeyPress(static_cast<unsigned char>(typed), {stroke.key->index, stroke.shift != kNoShift});
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 // One accepted key through the game on Japanese words: Arg 0 typed as written, Arg 1 with any
-// spelling accepted (the matcher, the reading shown in the preferred spellings).
+// spelling accepted (the matcher, the reading shown in the preferred spellings), Arg 2 in kana
+// input (the reading in kana, the keys by their place).
 void BM_AcceptedKanaKey(benchmark::State& state) {
   const ProgramFolder dir;
   WriteKanaWordsFile(dir.WordsFile(), 1000);
-  StartedGame g(dir, state.range(0) != 0);
-  TypeExpectedKeys(state, g.game);
-  state.SetLabel(state.range(0) ? "any spelling" : "as written");
+  const int64_t mode = state.range(0);
+  StartedGame g(dir, mode == 1, mode == 2);
+  if (mode == 2) {
+    PressExpectedKanaKeys(state, g.game);
+  } else {
+    TypeExpectedKeys(state, g.game);
+  }
+  state.SetLabel(mode == 0 ? "as written" : mode == 1 ? "any spelling" : "kana input");
 }
-BENCHMARK(BM_AcceptedKanaKey)->Arg(0)->Arg(1);
+BENCHMARK(BM_AcceptedKanaKey)->Arg(0)->Arg(1)->Arg(2);
 
 // With any spelling: keys in other spellings than the readings', each switch re-rendering the
 // reading ("shashinn" for "syasinn", "shinbunn" for "sinnbunn").
