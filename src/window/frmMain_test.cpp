@@ -365,6 +365,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(PressedKeyOf(key(42 + 8, ""), true).index, -1);   // Shift alone types nothing
     QCOMPARE(PressedKeyOf(key(79 + 8, "1"), true).index, -1);  // the keypad is not pictured
     QCOMPARE(PressedKeyOf(key(0, "t"), true), t);
+    QCOMPARE(PressedKeyOf(key(20 + 8, "\x14", Qt::ControlModifier), true).index, -1);
     QCOMPARE(PressedKeyOf(key(20 + 8, "@"), false), (PressedKey{StrokeOf('@').key->index, false}));
     QCOMPARE(PressedKeyOf(key(0, "か"), false).index, -1);
   }

@@ -28,6 +28,8 @@ std::u32string PreviewedCharacters(const QKeyEvent& event) {
 }
 
 PressedKey PressedKeyOf(const QKeyEvent& event, bool evdevPlaces) {
+  // A Ctrl chord types no kana.
+  if (event.modifiers().testFlag(Qt::ControlModifier)) return {};
   const quint32 scanCode = event.nativeScanCode();
   if (evdevPlaces && scanCode > kXkbOffset) {
     const KeyCap* key = KeyAtPlace(static_cast<int>(scanCode - kXkbOffset));

@@ -24,7 +24,8 @@ std::u32string PreviewedCharacters(const QKeyEvent& event);
 // The key of the keyboard picture that was pressed, by its place, and whether Shift was held.
 // With evdevPlaces (X11 and Wayland, whose native scan codes are the Linux input event codes
 // plus 8) the place is read from the event, whatever the desktop's layout; elsewhere, and for
-// an event without a scan code, it is the key that types the event's character.
+// an event without a scan code, it is the key that types the event's character. A Ctrl chord is
+// no key of the picture.
 PressedKey PressedKeyOf(const QKeyEvent& event, bool evdevPlaces);
 
 class KeyPreview : public QObject {
