@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "common/utf8.h"
 
@@ -14,7 +15,6 @@ constexpr int kH = 38;
 // The Shift key of a shifted character in the table below.
 constexpr int16_t L = kLeftShift;   // a character of the right hand
 constexpr int16_t R = kRightShift;  // a character of the left hand
-constexpr int16_t N = kNoShift;     // no shifted character
 
 // A character key: place, name, the character typed without and with Shift (and the Shift key
 // that one needs), the legend and the kana.
@@ -394,6 +394,17 @@ static_assert(kKanaMap.ok, "a kana is typed in two ways, or a marked kana's keys
 }  // namespace
 
 std::span<const KeyCap> KeyboardLayout() { return kLayout; }
+
+std::span<const std::reference_wrapper<const KeyCap>> TypingKeys() {
+  static const std::vector<std::reference_wrapper<const KeyCap>> keys = [] {
+    std::vector<std::reference_wrapper<const KeyCap>> typing;
+    for (const KeyCap& key : kLayout) {
+      if (key.Types()) typing.emplace_back(key);
+    }
+    return typing;
+  }();
+  return keys;
+}
 
 const KeyCap* FindKey(int16_t index) {
   if (index < 0 || index >= static_cast<int16_t>(kKeysByIndex.size())) return nullptr;

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <ranges>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -76,9 +76,7 @@ struct KeyCap {
 std::span<const KeyCap> KeyboardLayout();
 
 // The keys that type (48 character keys and the space bar), in the order of the layout.
-inline auto TypingKeys() {
-  return KeyboardLayout() | std::views::filter([](const KeyCap& key) { return key.Types(); });
-}
+std::span<const std::reference_wrapper<const KeyCap>> TypingKeys();
 
 // The key that types with the given key index; nullptr when there is none.
 const KeyCap* FindKey(int16_t index);
