@@ -11,6 +11,7 @@
 #include "game/game_dialogs.h"
 #include "game/game_timer.h"
 #include "game/game_window.h"
+#include "game/key_clock.h"
 #include "game/sound_players.h"
 #include "settings/clsSetup.h"
 
@@ -115,9 +116,11 @@ class FakeSoundPlayers : public SoundPlayers {
   int ended = 0;
 };
 
-// A timer on a clock that moves only when the test says so.
-class ManualClock : public GameTimer {
+// A timer on a clock that moves only when the test says so; it also tells the time of keys.
+class ManualClock : public GameTimer, public KeyClock {
  public:
+  int64_t NowMs() const override { return m_Now; }
+
   void Start(int32_t intervalMs) override {
     interval = intervalMs;
     m_Elapsed = 0;
@@ -127,6 +130,7 @@ class ManualClock : public GameTimer {
 
   // Moves the clock on by ms milliseconds; the timer fires once for each full interval.
   void Advance(int32_t ms) {
+    m_Now += ms;
     m_Elapsed += ms;
     while (Running() && m_Elapsed >= interval) {
       m_Elapsed -= interval;
@@ -139,6 +143,7 @@ class ManualClock : public GameTimer {
 
  private:
   int32_t m_Elapsed = 0;
+  int64_t m_Now = 0;
 };
 
 }  // namespace orvanta::testing

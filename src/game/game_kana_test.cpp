@@ -97,7 +97,8 @@ TEST_F(KanaGameTest, AGameInKanaWithAVoicedAndASmallKana) {
   EXPECT_EQ(r.Errors, 2);
   EXPECT_EQ(r.PerKey.at(Key('t')), (KeyCount{3, 1}));  // twice to type, one miss
   EXPECT_EQ(r.PerKey.at(Key('z')), (KeyCount{2, 1}));
-  EXPECT_EQ(r.PerKey.at(Key('@')), (KeyCount{1, 0}));
+  EXPECT_EQ(r.PerKey.at(Key('@')), (KeyCount{1, 0, 1, 0}));  // timed after か, clock standing
+  EXPECT_EQ(r.PerKana.at("が").Expected, 4);  // its strokes, a miss and the second word's か
   EXPECT_EQ(r.Missed, (Confusions{{{Key('t'), Key('q')}, 1}, {{Key('z'), Key('z')}, 1}}));
 }
 

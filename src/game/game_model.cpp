@@ -1,5 +1,6 @@
 #include "game/game_model.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -122,6 +123,7 @@ void GameModel::Start() {
   m_Record = GameRecord{};
   m_Record.Level = m_Setup.Difficulty();
   m_Record.GameTime = m_Setup.ZanTime();
+  m_LastKeyMs.reset();
   objWord = std::move(words);
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
@@ -183,10 +185,11 @@ void GameModel::IdleRequest() {
 
 void GameModel::TypedKey(int32_t k) {
   const std::string typed = CodePointToUtf8(static_cast<char32_t>(k));
-  // The key that should be typed, to which a miss is charged.
+  // The key that should be typed, to which a miss is charged, and its kana.
   const int16_t expectedKey = KeyIndex(objWord->GetChar());
+  const std::string_view expectedKana = objWord->ExpectedKana();
   if (!objWord->IsOkey(typed)) {
-    Missed(expectedKey, KeyIndex(typed));
+    Missed(expectedKey, KeyIndex(typed), expectedKana);
     return;
   }
   ++intTypedCount;
@@ -197,8 +200,9 @@ void GameModel::TypedKey(int32_t k) {
 // exactly when the stroke needs it.
 void GameModel::TypedKanaKey(PressedKey key) {
   const int16_t expectedKey = objWord->NextStroke().key->index;
+  const std::string_view expectedKana = objWord->ExpectedKana();
   if (!objWord->IsOkeyKey(key)) {
-    Missed(expectedKey, key.index);
+    Missed(expectedKey, key.index, expectedKana);
     return;
   }
   // The typed part grows by whole kana: the first stroke of a voiced kana (か of が) leaves it
@@ -208,19 +212,26 @@ void GameModel::TypedKanaKey(PressedKey key) {
   Accepted(expectedKey, kanaDone);
 }
 
-void GameModel::Missed(int16_t expectedKey, int16_t typedKey) {
+void GameModel::Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana) {
   m_Window.Beep();
   m_Window.ShowMissCue();
   ++lngMissCount;
-  CountMiss(m_Record, expectedKey, typedKey);
+  CountMiss(m_Record, expectedKey, typedKey, kana);
+  m_LastKeyMs.reset();  // the key after a miss is not timed
 }
 
 void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
-  CountAccepted(m_Record, expectedKey);
+  // Timed from the accepted key before it in the same word, unless after a pause.
+  const int64_t now = m_KeyClock->NowMs();
+  const int64_t sinceLast = m_LastKeyMs ? std::max<int64_t>(now - *m_LastKeyMs, 0) : kUntimed;
+  CountAccepted(m_Record, expectedKey, objWord->LastKana(),
+                sinceLast > kPauseMs ? kUntimed : sinceLast);
+  m_LastKeyMs = now;
   ++lngKeyCount;
   ShowNextKey();
   // The word list starts a new word with its cursor at 1: the word just typed is finished.
   if (objWord->Cursor() == 1) {
+    m_LastKeyMs.reset();  // the first key of the next word is not timed
     ShowNewWord();
   } else if (objWord->ShownChanged()) {
     // The key chose another spelling: the rest of the reading is shown in that one now.

@@ -9,12 +9,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_dialogs.h"
 #include "game/game_timer.h"
 #include "game/game_window.h"
+#include "game/key_clock.h"
 #include "game/sound_players.h"
 #include "records/game_record.h"
 #include "records/records_store.h"
@@ -35,6 +37,9 @@ class GameModel {
   static constexpr int kGameEndLockWaitMs = 100;
   static constexpr int kRecordsRetryMs = 2000;
   static constexpr int kClosingLockWaitMs = 2000;
+  // A key that comes this long after the one before is taken for a pause, not a slow key: it
+  // is counted but not timed.
+  static constexpr int64_t kPauseMs = 5000;
 
   using WordListFactory = std::function<std::unique_ptr<clsWord>()>;
 
@@ -75,6 +80,10 @@ class GameModel {
   // Finished games that are not yet in the records.
   size_t WaitingRecords() const { return m_WaitingRecords.size(); }
 
+  // The clock that times the keys; by default the system's steady clock. It must outlive the
+  // model.
+  void SetKeyClock(const KeyClock* clock) { m_KeyClock = clock ? clock : &m_SteadyClock; }
+
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
   int32_t KeyCount() const { return lngKeyCount; }
@@ -90,7 +99,7 @@ class GameModel {
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
   void TypedKey(int32_t k);
   void TypedKanaKey(PressedKey key);
-  void Missed(int16_t expectedKey, int16_t typedKey);
+  void Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana);
   // After an accepted key: the guide, a finished word, the typed part when it grew.
   void Accepted(int16_t expectedKey, bool typedGrew);
   void ShowNextKey();
@@ -116,18 +125,21 @@ class GameModel {
   int32_t lngCharCount = 0;
   int16_t intTypedCount = 0;
 
-  bool m_Running = false;   // a game is in play; cmdStart is disabled exactly then
-  bool m_Ending = false;    // the end of a game is running (its dialogs may be open)
+  bool m_Running = false;    // a game is in play; cmdStart is disabled exactly then
+  bool m_Ending = false;     // the end of a game is running (its dialogs may be open)
   bool m_KanaInput = false;  // the game in play is typed in kana
-  int32_t m_Remaining = 0;  // seconds left in the game
-  std::string m_Reading;    // the reading on display
-  std::string m_Display;    // the display text on show
+  int32_t m_Remaining = 0;   // seconds left in the game
+  std::string m_Reading;     // the reading on display
+  std::string m_Display;     // the display text on show
   std::vector<std::string> m_HeldWarnings;  // warnings waiting for the end of a game
 
   RecordsStore* m_Records = nullptr;
   std::function<std::time_t()> m_RecordsClock;
   GameTimer* m_RecordsRetry = nullptr;
-  GameRecord m_Record;                      // the record of the game in play
+  GameRecord m_Record;  // the record of the game in play
+  SteadyKeyClock m_SteadyClock;
+  const KeyClock* m_KeyClock = &m_SteadyClock;
+  std::optional<int64_t> m_LastKeyMs;       // when the last accepted key of the word in play came
   std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
   bool m_RecordsWarned = false;             // a failing store is told once
 };

@@ -19,6 +19,7 @@ class GameModelFixture : public ::testing::Test {
     SetProgramDir(dir.path());
     setup.ZanTime(3);
     clock.onTick = [this] { game.Tick(); };
+    game.SetKeyClock(&clock);
   }
   void TearDown() override { SetProgramDir(""); }
 

@@ -27,17 +27,27 @@ class GameRecordsTest : public GameModelFixture {
     LoadWithTwoWords(2);
   }
 
+  // Types the keys one every ms milliseconds.
+  void TypeEvery(int32_t ms, const std::string& keys) {
+    for (const char c : keys) {
+      clock.Advance(ms);
+      game.KeyPress(static_cast<unsigned char>(c));
+    }
+  }
+
   FakeRecordsStore store;
 };
 
+// Each key is timed from the accepted key before it in its word: the first key of a word and a
+// key right after a miss are not. Keys and misses count for their kana too.
 TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
   Type(" ");
-  Type("x");  // n expected
-  Type("ni");
-  Type("jj");    // h expected, j typed twice
-  Type("honn");  // 日本 done
-  Type("I");     // i expected: the right key without Shift is still a miss
-  Type("i");
+  TypeEvery(100, "x");  // n expected
+  TypeEvery(100, "ni");
+  TypeEvery(100, "jj");    // h expected, j typed twice
+  TypeEvery(100, "honn");  // 日本 done
+  TypeEvery(100, "I");     // i expected: the right key without Shift is still a miss
+  TypeEvery(100, "i");
   EXPECT_TRUE(store.saved.empty());
   Seconds(3);
 
@@ -51,10 +61,14 @@ TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
   expected.Keys = 7;
   expected.Errors = 4;
   expected.Chars = 2;
-  expected.PerKey = {
-      {Key("n"), {4, 1}}, {Key("i"), {3, 1}}, {Key("h"), {3, 2}}, {Key("o"), {1, 0}}};
+  expected.PerKey = {{Key("n"), {4, 1, 2, 200}},
+                     {Key("i"), {3, 1, 1, 100}},
+                     {Key("h"), {3, 2, 0, 0}},
+                     {Key("o"), {1, 0, 1, 100}}};
   expected.Missed = {
       {{Key("n"), Key("x")}, 1}, {{Key("h"), Key("j")}, 2}, {{Key("i"), Key("I")}, 1}};
+  expected.PerKana = {
+      {"に", {3, 1, 1, 100}}, {"ほ", {4, 2, 1, 100}}, {"ん", {2, 0, 2, 200}}, {"い", {2, 1, 0, 0}}};
   EXPECT_EQ(r, expected);
   EXPECT_DOUBLE_EQ(KeysPerMinute(r), 140.0);
   EXPECT_TRUE(dialogs.warnings.empty());
@@ -66,8 +80,29 @@ TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
   Seconds(1);
   ASSERT_EQ(store.saved.size(), 2u);
   EXPECT_EQ(store.saved[1].Keys, 1);
-  EXPECT_EQ(store.saved[1].PerKey, (KeyCounts{{Key("n"), {1, 0}}}));
+  EXPECT_EQ(store.saved[1].PerKey, (KeyCounts{{Key("n"), {1, 0, 0, 0}}}));
   EXPECT_TRUE(store.saved[1].Missed.empty());
+}
+
+// A long pause inside a word is not taken for a slow key; in any spelling each key counts for
+// the kana it spells.
+TEST_F(GameRecordsTest, APauseIsNotTimedAndAnySpellingCountsItsKana) {
+  setup.ZanTime(60);
+  setup.AnySpelling(true);
+  Type(" ");
+  TypeEvery(150, "ni");
+  TypeEvery(GameModel::kPauseMs + 1, "h");
+  TypeEvery(150, "onn");
+  TypeEvery(150, "i");
+  game.EndClick();
+  Seconds(1);
+  ASSERT_EQ(store.saved.size(), 1u);
+  const GameRecord& r = store.saved[0];
+  EXPECT_EQ(r.PerKey.at(Key("h")), (KeyCount{1, 0, 0, 0}));
+  EXPECT_EQ(r.PerKana, (KanaCounts{{"に", {2, 0, 1, 150}},
+                                   {"ほ", {2, 0, 1, 150}},
+                                   {"ん", {2, 0, 2, 300}},
+                                   {"い", {1, 0, 0, 0}}}));
 }
 
 TEST_F(GameRecordsTest, AGameEndedEarlyCountsTheSecondsPlayed) {

@@ -48,6 +48,15 @@ class FakeRecordsStore : public RecordsStore {
     }
     return o;
   }
+  std::optional<std::vector<GameRecord>> LastGames(int count) override {
+    ++lastGamesCalls;
+    if (!failWith.empty()) {
+      error = failWith;
+      return std::nullopt;
+    }
+    const size_t n = std::min(saved.size(), static_cast<size_t>(std::max(count, 0)));
+    return std::vector<GameRecord>(saved.end() - static_cast<std::ptrdiff_t>(n), saved.end());
+  }
   bool Clear() override {
     saved.clear();
     return true;
@@ -57,6 +66,7 @@ class FakeRecordsStore : public RecordsStore {
 
   std::vector<GameRecord> saved;
   int saveCalls = 0;
+  int lastGamesCalls = 0;
   std::vector<int> lockWaits;  // of each call to Save
   bool busy = false;           // when true, every save finds the file locked
   bool readOnly = false;       // what the overview says

@@ -1,19 +1,32 @@
-// The record of one finished game: its summary and, for each key of the keyboard, how often it
-// was the key to type and how often the player missed it.
+// The record of one finished game: its summary and, for each key of the keyboard and each kana
+// of the readings, how often it was the one to type, how often the player missed it, and how
+// long its keys took.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace orvanta {
 
-// Counts of one key in one game or summed over games. Expected counts every keystroke made
-// while this key was the one to type, so it holds the accepted keystrokes and the misses.
+// Counts of one key (or one kana) in one game or summed over games. Expected counts every
+// keystroke made while this key was the one to type, so it holds the accepted keystrokes and
+// the misses. Timed counts the accepted keystrokes that were timed, and TimeMs adds up their
+// times, each from the accepted key before it in the same word: the first key of a word and a
+// key right after a miss are not timed.
 struct KeyCount {
   int64_t Expected = 0;
   int64_t Missed = 0;
+  int64_t Timed = 0;
+  int64_t TimeMs = 0;
+
+  int64_t Accepted() const { return Expected - Missed; }
+  // The mean time of the timed keystrokes; 0 when none was timed.
+  double MeanMs() const {
+    return Timed > 0 ? static_cast<double>(TimeMs) / static_cast<double>(Timed) : 0.0;
+  }
   bool operator==(const KeyCount&) const = default;
 };
 
@@ -22,6 +35,9 @@ struct KeyCount {
 inline constexpr int16_t kOffKeyboard = -1;
 
 using KeyCounts = std::map<int16_t, KeyCount>;
+// Kana (in hiragana, "し", "きゃ", "っ") → the counts of the keystrokes that typed it. Words whose
+// readings are not typed as kana (Latin words) count no kana.
+using KanaCounts = std::map<std::string, KeyCount, std::less<>>;
 // (expected key, typed key) → how often that wrong key was typed for that key.
 using Confusions = std::map<std::pair<int16_t, int16_t>, int64_t>;
 
@@ -35,6 +51,7 @@ struct GameRecord {
   int32_t Chars = 0;          // characters entered
   KeyCounts PerKey;           // by expected key index
   Confusions Missed;          // the wrong keys typed
+  KanaCounts PerKana;         // by the kana the expected key belonged to
 
   bool operator==(const GameRecord&) const = default;
 };
@@ -47,9 +64,16 @@ inline double KeysPerMinute(const GameRecord& r) { return KeysPerMinute(r.Keys, 
 // of a game show it.
 double ErrorRate(int64_t errors, int64_t keys);
 
-// Counting into a record during a game: an accepted keystroke of the expected key, and a miss,
-// which is charged to the expected key and keeps the key typed instead.
-void CountAccepted(GameRecord& record, int16_t expectedKey);
-void CountMiss(GameRecord& record, int16_t expectedKey, int16_t typedKey);
+// An accepted keystroke that was not timed.
+inline constexpr int64_t kUntimed = -1;
+
+// Counting into a record during a game: an accepted keystroke of the expected key, taking
+// intervalMs since the accepted key before it (kUntimed when it is not timed), and a miss,
+// which is charged to the expected key and keeps the key typed instead. kana is the kana the
+// expected key belongs to; empty when none.
+void CountAccepted(GameRecord& record, int16_t expectedKey, std::string_view kana = {},
+                   int64_t intervalMs = kUntimed);
+void CountMiss(GameRecord& record, int16_t expectedKey, int16_t typedKey,
+               std::string_view kana = {});
 
 }  // namespace orvanta

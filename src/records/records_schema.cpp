@@ -10,7 +10,7 @@ namespace orvanta {
 namespace {
 
 // Step i brings a file from version i to version i + 1. Steps are only ever appended.
-constexpr std::array<std::string_view, 1> kSteps{
+constexpr std::array<std::string_view, 2> kSteps{
     // 1: every game's summary; per-key counts and the wrong keys typed for the recent games;
     // the per-key counts of older games folded into totals.
     R"sql(
@@ -50,6 +50,30 @@ CREATE TABLE confusion_totals (
   count INTEGER NOT NULL,
   PRIMARY KEY (expected_key, typed_key)
 ) WITHOUT ROWID;
+)sql",
+    // 2: how long each key took and how many of its keystrokes were timed; the counts of each
+    // kana, per recent game and folded. Games kept before keep their counts and have no times.
+    R"sql(
+ALTER TABLE game_keys ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE game_keys ADD COLUMN time_ms INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE key_totals ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE key_totals ADD COLUMN time_ms INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE game_kana (
+  game_id INTEGER NOT NULL,
+  kana TEXT NOT NULL,
+  expected INTEGER NOT NULL,
+  missed INTEGER NOT NULL,
+  timed INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL,
+  PRIMARY KEY (game_id, kana)
+) WITHOUT ROWID;
+CREATE TABLE kana_totals (
+  kana TEXT PRIMARY KEY,
+  expected INTEGER NOT NULL,
+  missed INTEGER NOT NULL,
+  timed INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL
+);
 )sql",
 };
 
@@ -131,11 +155,12 @@ int LatestRecordsSchemaVersion() { return static_cast<int>(kSteps.size()); }
 
 bool RecordsFileCheck::NeedsUpgrade() const {
   return Kind == RecordsFileKind::Empty ||
-         (Kind == RecordsFileKind::Ours && (Version < LatestRecordsSchemaVersion() || !Stamped));
+         (Kind == RecordsFileKind::Ours && (Version < Known || !Stamped));
 }
 
-int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error) {
+int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error, int known) {
   check = {};
+  check.Known = std::clamp(known, 1, LatestRecordsSchemaVersion());
   int64_t id = 0, version = 0, objects = 0;
   int rc = ReadInt(db, "PRAGMA application_id", id);
   if (rc == SQLITE_OK) rc = ReadInt(db, "PRAGMA user_version", version);
@@ -159,7 +184,7 @@ int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error) 
     // Every version after the first stamps the file: an unstamped file of another version,
     // or with objects and no version, was made by someone else.
     check.Kind = RecordsFileKind::Foreign;
-  } else if (version > LatestRecordsSchemaVersion()) {
+  } else if (version > check.Known) {
     check.Kind = RecordsFileKind::Newer;
   } else {
     bool same = false;
@@ -181,11 +206,11 @@ int UpgradeRecordsFile(SqliteDb& db, const RecordsFileCheck& check, std::string&
     return SQLITE_MISUSE;
   }
   int rc = SQLITE_OK;
-  for (int step = check.Version; rc == SQLITE_OK && step < LatestRecordsSchemaVersion(); ++step) {
+  for (int step = check.Version; rc == SQLITE_OK && step < check.Known; ++step) {
     rc = db.Exec(kSteps[static_cast<size_t>(step)]);
   }
   if (rc == SQLITE_OK) {
-    rc = db.Exec("PRAGMA user_version = " + std::to_string(LatestRecordsSchemaVersion()) +
+    rc = db.Exec("PRAGMA user_version = " + std::to_string(check.Known) +
                  "; PRAGMA application_id = " + std::to_string(kRecordsApplicationId));
   }
   if (rc != SQLITE_OK) error = db.ErrorMessage();

@@ -29,18 +29,21 @@ enum class RecordsFileKind {
 struct RecordsFileCheck {
   RecordsFileKind Kind = RecordsFileKind::Empty;
   int Version = 0;
-  bool Stamped = false;  // carries our application id
+  bool Stamped = false;                      // carries our application id
+  int Known = LatestRecordsSchemaVersion();  // the latest version the program reading it knows
 
   // The file has to be written before it can be used: a new or older file, or one without our
   // application id.
   bool NeedsUpgrade() const;
 };
 
-// Tells what the open database is. Reads only; run it inside a transaction so that what it
-// reads is of one moment. SQLITE_OK, or an SQLite result code with why in error.
-int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error);
+// Tells what the open database is, for a program that knows the steps up to version `known`
+// (a file of a later version is Newer). Reads only; run it inside a transaction so that what
+// it reads is of one moment. SQLITE_OK, or an SQLite result code with why in error.
+int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error,
+                     int known = LatestRecordsSchemaVersion());
 
-// Brings a file checked as Empty or Ours up to the latest version and stamps our application
+// Brings a file checked as Empty or Ours up to the check's known version and stamps our application
 // id. Runs inside the caller's write transaction, with check made inside that same
 // transaction, so that two programs never upgrade one file twice. SQLITE_OK, or an SQLite
 // result code with why in error.

@@ -28,13 +28,19 @@ struct GameSummary {
   bool operator==(const GameSummary&) const = default;
 };
 
-// A key's counts over some games; its miss rate is the share of its keystrokes that missed.
+// A key's counts over some games; its miss rate is the share of its keystrokes that missed,
+// and its mean time that of its timed keystrokes (see KeyCount).
 struct KeyMissRate {
   int16_t Key = 0;
   int64_t Expected = 0;
   int64_t Missed = 0;
+  int64_t Timed = 0;
+  int64_t TimeMs = 0;
   double Rate() const {
     return Expected > 0 ? static_cast<double>(Missed) / static_cast<double>(Expected) : 0.0;
+  }
+  double MeanMs() const {
+    return Timed > 0 ? static_cast<double>(TimeMs) / static_cast<double>(Timed) : 0.0;
   }
   bool operator==(const KeyMissRate&) const = default;
 };
@@ -69,6 +75,12 @@ class RecordsStore {
   virtual SaveResult Save(const GameRecord& record, int lockWaitMs) = 0;
   // What the records page shows; nothing when the records cannot be read.
   virtual std::optional<RecordsOverview> Overview() = 0;
+  // The most recent games, at most count of them, oldest first, with their per-key and
+  // per-kana counts while those are kept (the last 1,000 games); nothing when the records
+  // cannot be read. A store that keeps no games one by one has none to give.
+  virtual std::optional<std::vector<GameRecord>> LastGames(int /*count*/) {
+    return std::vector<GameRecord>{};
+  }
   // Forgets every game.
   virtual bool Clear() = 0;
 

@@ -26,6 +26,20 @@ bool HasWriteAheadLogHeader(const std::string& path) {
   return in && header[18] == 2 && header[19] == 2;
 }
 
+// Binds a key's or a kana's counts to parameters 3 to 6.
+SqliteStatement& BindCounts(SqliteStatement& stmt, const KeyCount& count) {
+  stmt.Bind(3, count.Expected);
+  stmt.Bind(4, count.Missed);
+  stmt.Bind(5, count.Timed);
+  stmt.Bind(6, count.TimeMs);
+  return stmt;
+}
+
+// The counts in columns first to first + 3 of a row.
+KeyCount CountsAt(const SqliteStatement& row, int first) {
+  return {row.Int(first), row.Int(first + 1), row.Int(first + 2), row.Int(first + 3)};
+}
+
 // Steps a statement that returns no rows and makes it ready for its next use.
 int StepDone(SqliteStatement& stmt) {
   const int rc = stmt.Step();
@@ -36,8 +50,9 @@ int StepDone(SqliteStatement& stmt) {
 }  // namespace
 
 struct SqliteRecordsStore::Statements {
-  SqliteStatement insertGame, insertKey, insertConfusion;
-  SqliteStatement foldCutoff, foldKeys, foldConfusions, dropKeys, dropConfusions;
+  SqliteStatement insertGame, insertKey, insertKana, insertConfusion;
+  SqliteStatement foldCutoff, foldKeys, foldKana, foldConfusions, dropKeys, dropKana,
+      dropConfusions;
   SqliteStatement totals, recent, keyRates;
 
   int Prepare(SqliteDb& db) {
@@ -46,30 +61,45 @@ struct SqliteRecordsStore::Statements {
          "INSERT INTO games (played_at, level, game_time, seconds_played, keys, errors, chars, "
          "kpm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"},
         {&insertKey,
-         "INSERT INTO game_keys (game_id, key, expected, missed) VALUES (?1, ?2, ?3, ?4)"},
+         "INSERT INTO game_keys (game_id, key, expected, missed, timed, time_ms) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+        {&insertKana,
+         "INSERT INTO game_kana (game_id, kana, expected, missed, timed, time_ms) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
         {&insertConfusion,
          "INSERT INTO game_confusions (game_id, expected_key, typed_key, count) "
          "VALUES (?1, ?2, ?3, ?4)"},
         // The newest game whose per-key counts are folded: the one before the kept ones.
         {&foldCutoff, "SELECT id FROM games ORDER BY id DESC LIMIT 1 OFFSET ?1"},
         {&foldKeys,
-         "INSERT INTO key_totals (key, expected, missed) "
-         "SELECT key, sum(expected), sum(missed) FROM game_keys WHERE game_id <= ?1 GROUP BY key "
+         "INSERT INTO key_totals (key, expected, missed, timed, time_ms) "
+         "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_keys "
+         "WHERE game_id <= ?1 GROUP BY key "
          "ON CONFLICT (key) DO UPDATE SET expected = expected + excluded.expected, "
-         "missed = missed + excluded.missed"},
+         "missed = missed + excluded.missed, timed = timed + excluded.timed, "
+         "time_ms = time_ms + excluded.time_ms"},
+        {&foldKana,
+         "INSERT INTO kana_totals (kana, expected, missed, timed, time_ms) "
+         "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_kana "
+         "WHERE game_id <= ?1 GROUP BY kana "
+         "ON CONFLICT (kana) DO UPDATE SET expected = expected + excluded.expected, "
+         "missed = missed + excluded.missed, timed = timed + excluded.timed, "
+         "time_ms = time_ms + excluded.time_ms"},
         {&foldConfusions,
          "INSERT INTO confusion_totals (expected_key, typed_key, count) "
          "SELECT expected_key, typed_key, sum(count) FROM game_confusions WHERE game_id <= ?1 "
          "GROUP BY expected_key, typed_key "
          "ON CONFLICT (expected_key, typed_key) DO UPDATE SET count = count + excluded.count"},
         {&dropKeys, "DELETE FROM game_keys WHERE game_id <= ?1"},
+        {&dropKana, "DELETE FROM game_kana WHERE game_id <= ?1"},
         {&dropConfusions, "DELETE FROM game_confusions WHERE game_id <= ?1"},
         {&totals, "SELECT count(*), coalesce(max(kpm), 0), coalesce(avg(kpm), 0) FROM games"},
         {&recent,
          "SELECT id, played_at, level, seconds_played, keys, errors, kpm FROM games "
          "ORDER BY id DESC LIMIT ?1"},
         {&keyRates,
-         "SELECT key, sum(expected), sum(missed) FROM game_keys WHERE game_id >= "
+         "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_keys "
+         "WHERE game_id >= "
          "(SELECT coalesce(min(id), 0) FROM (SELECT id FROM games ORDER BY id DESC LIMIT ?1)) "
          "GROUP BY key ORDER BY key"},
     };
@@ -195,7 +225,7 @@ int SqliteRecordsStore::CheckFile(RecordsFileCheck& check, std::string& why) {
     if (rc == SQLITE_OK) rc = quick.Step();
     if (rc == SQLITE_ROW) rc = quick.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
   }
-  if (rc == SQLITE_OK) rc = CheckRecordsFile(m_Db, check, why);
+  if (rc == SQLITE_OK) rc = CheckRecordsFile(m_Db, check, why, KnownVersion());
   if (rc == SQLITE_OK) rc = m_Db.Exec("COMMIT");
   if (rc != SQLITE_OK) {
     if (why.empty()) why = rc == SQLITE_CORRUPT ? "the file is damaged" : m_Db.ErrorMessage();
@@ -224,8 +254,7 @@ int SqliteRecordsStore::Accept(const RecordsFileCheck& check,
     case RecordsFileKind::Ours:
       break;
   }
-  if (m_ReadOnly &&
-      (check.Kind == RecordsFileKind::Empty || check.Version < LatestRecordsSchemaVersion())) {
+  if (m_ReadOnly && (check.Kind == RecordsFileKind::Empty || check.Version < check.Known)) {
     why = check.Kind == RecordsFileKind::Empty
               ? "the file holds no records yet and cannot be written"
               : "the file is of an older version and cannot be written to bring it up to date";
@@ -254,7 +283,7 @@ int SqliteRecordsStore::UseWriteAheadLog(std::string& why) {
 int SqliteRecordsStore::Upgrade(std::optional<SetAsideReason>& setAside, std::string& why) {
   RecordsFileCheck check;
   int rc = m_Db.Exec("BEGIN IMMEDIATE");
-  if (rc == SQLITE_OK) rc = CheckRecordsFile(m_Db, check, why);
+  if (rc == SQLITE_OK) rc = CheckRecordsFile(m_Db, check, why, KnownVersion());
   if (rc == SQLITE_OK) rc = Accept(check, setAside, why);
   if (rc == SQLITE_OK && check.NeedsUpgrade()) {
     rc = UpgradeRecordsFile(m_Db, check, why);
@@ -266,6 +295,10 @@ int SqliteRecordsStore::Upgrade(std::optional<SetAsideReason>& setAside, std::st
     if (m_Db.InTransaction()) m_Db.Exec("ROLLBACK");
   }
   return rc;
+}
+
+int SqliteRecordsStore::KnownVersion() const {
+  return m_Options.KnownVersion > 0 ? m_Options.KnownVersion : LatestRecordsSchemaVersion();
 }
 
 void SqliteRecordsStore::CloseFile() {
@@ -341,9 +374,13 @@ int SqliteRecordsStore::SaveRecord(const GameRecord& r) {
   for (const auto& [index, count] : r.PerKey) {
     key.Bind(1, id);
     key.Bind(2, int64_t{index});
-    key.Bind(3, count.Expected);
-    key.Bind(4, count.Missed);
-    if ((rc = StepDone(key)) != SQLITE_OK) return Fail(rc);
+    if ((rc = StepDone(BindCounts(key, count))) != SQLITE_OK) return Fail(rc);
+  }
+  SqliteStatement& kana = m_Stmts->insertKana;
+  for (const auto& [text, count] : r.PerKana) {
+    kana.Bind(1, id);
+    kana.Bind(2, text);
+    if ((rc = StepDone(BindCounts(kana, count))) != SQLITE_OK) return Fail(rc);
   }
   SqliteStatement& confusion = m_Stmts->insertConfusion;
   for (const auto& [keys, count] : r.Missed) {
@@ -373,8 +410,8 @@ int SqliteRecordsStore::Fold() {
   }
   const int64_t last = cutoff.Int(0);
   cutoff.Reset();
-  for (SqliteStatement* stmt : {&m_Stmts->foldKeys, &m_Stmts->foldConfusions, &m_Stmts->dropKeys,
-                                &m_Stmts->dropConfusions}) {
+  for (SqliteStatement* stmt : {&m_Stmts->foldKeys, &m_Stmts->foldKana, &m_Stmts->foldConfusions,
+                                &m_Stmts->dropKeys, &m_Stmts->dropKana, &m_Stmts->dropConfusions}) {
     stmt->Bind(1, last);
     if ((rc = StepDone(*stmt)) != SQLITE_OK) return rc;
   }
@@ -440,7 +477,8 @@ int SqliteRecordsStore::ReadOverview(RecordsOverview& o) {
   SqliteStatement& rates = m_Stmts->keyRates;
   rates.Bind(1, int64_t{kKeyRateGames});
   while ((rc = rates.Step()) == SQLITE_ROW) {
-    o.KeyRates.push_back({static_cast<int16_t>(rates.Int(0)), rates.Int(1), rates.Int(2)});
+    o.KeyRates.push_back({static_cast<int16_t>(rates.Int(0)), rates.Int(1), rates.Int(2),
+                          rates.Int(3), rates.Int(4)});
   }
   rates.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
@@ -456,8 +494,8 @@ bool SqliteRecordsStore::Clear() {
            if (m_ReadOnly) return CannotWrite();
            const int rc = m_Db.Exec(
                "BEGIN IMMEDIATE; DELETE FROM games; DELETE FROM game_keys; DELETE FROM "
-               "game_confusions; "
-               "DELETE FROM key_totals; DELETE FROM confusion_totals; COMMIT");
+               "game_kana; DELETE FROM game_confusions; DELETE FROM key_totals; "
+               "DELETE FROM kana_totals; DELETE FROM confusion_totals; COMMIT");
            return rc == SQLITE_OK ? rc : Fail(rc);
          }) == SQLITE_OK;
 }
@@ -470,12 +508,17 @@ std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(int count) 
 int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games) {
   int rc = m_Db.Exec("BEGIN");
   if (rc != SQLITE_OK) return Fail(rc);
-  SqliteStatement game, keys, confusions;
+  SqliteStatement game, keys, kana, confusions;
   rc = game.Prepare(m_Db,
                     "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars "
                     "FROM games ORDER BY id DESC LIMIT ?1");
   if (rc == SQLITE_OK) {
-    rc = keys.Prepare(m_Db, "SELECT key, expected, missed FROM game_keys WHERE game_id = ?1");
+    rc = keys.Prepare(
+        m_Db, "SELECT key, expected, missed, timed, time_ms FROM game_keys WHERE game_id = ?1");
+  }
+  if (rc == SQLITE_OK) {
+    rc = kana.Prepare(
+        m_Db, "SELECT kana, expected, missed, timed, time_ms FROM game_kana WHERE game_id = ?1");
   }
   if (rc == SQLITE_OK) {
     rc = confusions.Prepare(
@@ -495,9 +538,13 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
     r.Chars = static_cast<int32_t>(game.Int(7));
     keys.Bind(1, id);
     while ((rc = keys.Step()) == SQLITE_ROW) {
-      r.PerKey[static_cast<int16_t>(keys.Int(0))] = {keys.Int(1), keys.Int(2)};
+      r.PerKey[static_cast<int16_t>(keys.Int(0))] = CountsAt(keys, 1);
     }
     keys.Reset();
+    if (rc != SQLITE_DONE) return Fail(rc);
+    kana.Bind(1, id);
+    while ((rc = kana.Step()) == SQLITE_ROW) r.PerKana[kana.Text(0)] = CountsAt(kana, 1);
+    kana.Reset();
     if (rc != SQLITE_DONE) return Fail(rc);
     confusions.Bind(1, id);
     while ((rc = confusions.Step()) == SQLITE_ROW) {
@@ -518,12 +565,22 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
 std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {
   return Read<KeyCounts>([this](KeyCounts& totals) {
     return ForEachRow(
-        "SELECT key, sum(expected), sum(missed) FROM (SELECT key, expected, missed "
-        "FROM key_totals UNION ALL SELECT key, expected, missed FROM game_keys) "
-        "GROUP BY key",
+        "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
+        "SELECT key, expected, missed, timed, time_ms FROM key_totals UNION ALL "
+        "SELECT key, expected, missed, timed, time_ms FROM game_keys) GROUP BY key",
         [&](const SqliteStatement& row) {
-          totals[static_cast<int16_t>(row.Int(0))] = {row.Int(1), row.Int(2)};
+          totals[static_cast<int16_t>(row.Int(0))] = CountsAt(row, 1);
         });
+  });
+}
+
+std::optional<KanaCounts> SqliteRecordsStore::KanaTotals() {
+  return Read<KanaCounts>([this](KanaCounts& totals) {
+    return ForEachRow(
+        "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
+        "SELECT kana, expected, missed, timed, time_ms FROM kana_totals UNION ALL "
+        "SELECT kana, expected, missed, timed, time_ms FROM game_kana) GROUP BY kana",
+        [&](const SqliteStatement& row) { totals[row.Text(0)] = CountsAt(row, 1); });
   });
 }
 

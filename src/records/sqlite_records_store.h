@@ -31,6 +31,10 @@ class SqliteRecordsStore final : public RecordsStore {
     int64_t MaxPages = 0;              // when above 0, the file may not grow beyond this many pages
     // Runs inside the write transaction that makes or upgrades the file, before it commits.
     std::function<void()> DuringUpgrade;
+    // When above 0, the store takes itself for an older program that knows the layout up to
+    // this version only, and so refuses a newer file (for tests of that refusal; such a store
+    // cannot save).
+    int KnownVersion = 0;
   };
 
   // How long reading and clearing wait for another program that is writing the file.
@@ -56,10 +60,11 @@ class SqliteRecordsStore final : public RecordsStore {
   // True while the open file can only be read.
   bool IsReadOnly() const { return m_ReadOnly; }
 
-  // The most recent games, newest last, with their per-key counts while those are kept.
-  std::optional<std::vector<GameRecord>> LastGames(int count);
-  // Per-key counts and wrong keys over every game ever saved (folded totals included).
+  std::optional<std::vector<GameRecord>> LastGames(int count) override;
+  // Per-key and per-kana counts and wrong keys over every game ever saved (folded totals
+  // included).
   std::optional<KeyCounts> KeyTotals();
+  std::optional<KanaCounts> KanaTotals();
   std::optional<Confusions> ConfusionTotals();
 
  private:
@@ -73,6 +78,7 @@ class SqliteRecordsStore final : public RecordsStore {
              std::string& why) const;
   int UseWriteAheadLog(std::string& why);
   int Upgrade(std::optional<SetAsideReason>& setAside, std::string& why);
+  int KnownVersion() const;
   void CloseFile();
   bool SetAside(SetAsideReason reason);
   // Runs op on the open database, waiting at most lockWaitMs for another program's lock; on

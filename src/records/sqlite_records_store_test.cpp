@@ -24,8 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-// A game of n accepted keys and m misses spread over a few keys, all derived from seed.
+// A game of n accepted keys and m misses spread over a few keys and kana, with their times, all
+// derived from seed.
 GameRecord MakeGame(int seed, int keys = 60, int misses = 6) {
+  static const char* const kKana[] = {"し", "つ", "きゃ", "ん", ""};
   GameRecord r;
   r.PlayedAt = "2026-12-16 10:" + std::to_string(10 + seed % 50) + ":00";
   r.Level = static_cast<int16_t>(1 + seed % 5);
@@ -34,10 +36,13 @@ GameRecord MakeGame(int seed, int keys = 60, int misses = 6) {
   r.Keys = keys;
   r.Errors = misses;
   r.Chars = keys / 3;
-  for (int i = 0; i < keys; ++i) CountAccepted(r, static_cast<int16_t>(33 + (seed + i) % 26));
+  for (int i = 0; i < keys; ++i) {
+    CountAccepted(r, static_cast<int16_t>(33 + (seed + i) % 26), kKana[(seed + i) % 5],
+                  i % 4 == 0 ? kUntimed : 90 + (seed * 13 + i * 7) % 200);
+  }
   for (int i = 0; i < misses; ++i) {
     CountMiss(r, static_cast<int16_t>(33 + (seed * 3 + i) % 5),
-              static_cast<int16_t>(i % 4 == 0 ? kOffKeyboard : 40 + i % 3));
+              static_cast<int16_t>(i % 4 == 0 ? kOffKeyboard : 40 + i % 3), kKana[i % 5]);
   }
   return r;
 }
@@ -212,17 +217,23 @@ TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
   options.DetailedGames = 4;
   SqliteRecordsStore store(path, options);
   KeyCounts keys;
+  KanaCounts kana;
   Confusions confusions;
+  const auto add = [](KeyCount& total, const KeyCount& c) {
+    total.Expected += c.Expected;
+    total.Missed += c.Missed;
+    total.Timed += c.Timed;
+    total.TimeMs += c.TimeMs;
+  };
   for (int i = 0; i < 11; ++i) {
     const GameRecord r = MakeGame(i, 20 + i, i % 4);
-    for (const auto& [k, c] : r.PerKey) {
-      keys[k].Expected += c.Expected;
-      keys[k].Missed += c.Missed;
-    }
+    for (const auto& [k, c] : r.PerKey) add(keys[k], c);
+    for (const auto& [k, c] : r.PerKana) add(kana[k], c);
     for (const auto& [k, n] : r.Missed) confusions[k] += n;
     ASSERT_TRUE(Saved(store, r)) << store.LastError();
 
     EXPECT_EQ(store.KeyTotals(), keys) << "after game " << i;
+    EXPECT_EQ(store.KanaTotals(), kana) << "after game " << i;
     EXPECT_EQ(store.ConfusionTotals(), confusions) << "after game " << i;
   }
   // Every summary is kept; per-key rows only for the last four games.
@@ -232,8 +243,10 @@ TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
   for (size_t i = 0; i < games->size(); ++i) {
     EXPECT_EQ((*games)[i].Keys, 20 + static_cast<int>(i));
     EXPECT_EQ((*games)[i].PerKey.empty(), i < 7) << "game " << i;
+    EXPECT_EQ((*games)[i].PerKana.empty(), i < 7) << "game " << i;
   }
   EXPECT_EQ(Query(path, "SELECT count(DISTINCT game_id) FROM game_keys"), "4");
+  EXPECT_EQ(Query(path, "SELECT count(DISTINCT game_id) FROM game_kana"), "4");
 }
 
 TEST(SqliteRecordsStoreTest, AFailedWriteIsReportedAndLosesNothing) {
@@ -373,6 +386,31 @@ TEST(SqliteRecordsStoreTest, RecordsThatCannotBeWrittenAreStillRead) {
   }
 }
 
+// A program that knows only the first layout meets a file of the second: it keeps nothing and
+// changes nothing, neither the file nor its log.
+TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionIsLeftAloneByAProgramOfTheFirst) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  {
+    SqliteRecordsStore current(path);
+    ASSERT_TRUE(Saved(current, MakeGame(1))) << current.LastError();
+  }
+  ASSERT_EQ(Query(path, "PRAGMA user_version"), "2");
+  const std::string bytes = testing::ReadBytes(path);
+  const std::vector<std::string> names = FileNames(dir.path());
+  SqliteRecordsStore::Options older;
+  older.KnownVersion = 1;
+  SqliteRecordsStore store(path, older);
+  EXPECT_FALSE(Saved(store, MakeGame(2)));
+  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("newer version of the program (version 2)"));
+  EXPECT_FALSE(store.Overview().has_value());
+  EXPECT_EQ(store.TakeSetAsideFile(), "");
+  EXPECT_EQ(testing::ReadBytes(path), bytes);
+  EXPECT_EQ(FileNames(dir.path()), names);
+  SqliteRecordsStore current(path);
+  EXPECT_EQ(current.LastGames(10), std::vector<GameRecord>{MakeGame(1)});
+}
+
 TEST(SqliteRecordsStoreTest, AFileOfANewerVersionIsLeftAlone) {
   TempDir dir;
   const std::string path = dir.File("Records.db");
@@ -486,19 +524,49 @@ INSERT INTO game_keys VALUES (1, 33, 124, 4);
       << db.ErrorMessage();
 }
 
-TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsKeptAndStamped) {
+// A file of the first version is brought up to date in place: its games keep their counts and
+// have no times, and its folded totals go on adding up with the new games.
+TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
   TempDir dir;
   const std::string path = dir.File("Records.db");
   MakeFirstVersionFile(path);
-  SqliteRecordsStore store(path);
+  SqliteRecordsStore::Options options;
+  options.DetailedGames = 2;
+  int upgrades = 0;
+  options.DuringUpgrade = [&] {
+    ++upgrades;
+    // Still inside the write transaction: another connection sees the file as it was.
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), "1");
+  };
+  SqliteRecordsStore store(path, options);
   ASSERT_TRUE(Saved(store, MakeGame(1))) << store.LastError();
+  EXPECT_EQ(upgrades, 1);
   EXPECT_EQ(store.TakeSetAsideFile(), "");
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), "2");
+  EXPECT_EQ(Query(path, "PRAGMA application_id"), std::to_string(kRecordsApplicationId));
   const auto games = store.LastGames(10);
   ASSERT_TRUE(games.has_value());
   ASSERT_EQ(games->size(), 2u);
   EXPECT_EQ((*games)[0].Keys, 120);
-  EXPECT_EQ((*games)[0].PerKey, (KeyCounts{{33, {124, 4}}}));
-  EXPECT_EQ(Query(path, "PRAGMA application_id"), std::to_string(kRecordsApplicationId));
+  EXPECT_EQ((*games)[0].PerKey, (KeyCounts{{33, {124, 4, 0, 0}}}));
+  EXPECT_TRUE((*games)[0].PerKana.empty());
+  EXPECT_EQ((*games)[1], MakeGame(1));
+
+  // The old game's counts fold into the totals with the new games' times.
+  ASSERT_TRUE(Saved(store, MakeGame(2))) << store.LastError();
+  const auto totals = store.KeyTotals();
+  ASSERT_TRUE(totals.has_value());
+  KeyCount expected{124, 4, 0, 0};
+  for (const GameRecord& g : {MakeGame(1), MakeGame(2)}) {
+    const auto it = g.PerKey.find(33);
+    if (it == g.PerKey.end()) continue;
+    expected.Expected += it->second.Expected;
+    expected.Missed += it->second.Missed;
+    expected.Timed += it->second.Timed;
+    expected.TimeMs += it->second.TimeMs;
+  }
+  EXPECT_EQ(totals->at(33), expected);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM game_keys WHERE game_id = 1"), "0");
 }
 
 // Another program holds the write lock: a save gives up at once and keeps nothing, also when

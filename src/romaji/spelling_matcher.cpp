@@ -181,6 +181,7 @@ void SpellingMatcher::Start(std::span<const KanaEntry* const> units,
   m_Before = {};
   m_Pending.clear();
   m_Typed = 0;
+  m_LastKeyUnit = 0;
   m_ShownChanged = false;
   m_Shown.clear();
   Complete(m_Units, 0, {}, {}, *m_Preferences, m_Shown);
@@ -194,6 +195,8 @@ bool SpellingMatcher::Type(char key) {
     return false;
   }
   FinishUnits();
+  // Keys still pending belong to the first unit not finished; none left, the key finished one.
+  m_LastKeyUnit = m_Pending.empty() ? m_Unit - 1 : m_Unit;
   m_Previous.assign(m_Shown, 0, m_Typed);
   m_Previous.push_back(key);
   ++m_Typed;

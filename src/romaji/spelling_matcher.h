@@ -55,6 +55,12 @@ class SpellingMatcher {
   // True when the last accepted key changed the text shown after it: the key chose another
   // spelling than the one shown.
   bool ShownChanged() const { return m_ShownChanged; }
+  // The place in the units of the kana the last accepted key went into: the unit it finished,
+  // or the one its keys are still spelling.
+  size_t LastKeyUnit() const { return m_LastKeyUnit; }
+  // The place of the kana the next key is taken for: the first unit not finished, which after
+  // a lone "n" or a doubled letter is still ん or っ (the last unit once all are typed).
+  size_t NextKeyUnit() const { return m_Unit < m_Units.size() ? m_Unit : m_Units.size() - 1; }
 
   // What the letters of the unit after a single-letter spelling must start with.
   struct Before {
@@ -75,6 +81,7 @@ class SpellingMatcher {
   std::string m_Shown;
   std::string m_Previous;  // the shown text before the last key, kept for its buffer
   size_t m_Typed = 0;
+  size_t m_LastKeyUnit = 0;
   bool m_ShownChanged = false;
 };
 

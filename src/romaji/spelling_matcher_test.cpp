@@ -94,6 +94,48 @@ TEST(SpellingMatcher, AcceptsWhatSomeSpellingOfTheRestBeginsWith) {
   }
 }
 
+// Each accepted key belongs to one kana: the one it finished or is still spelling. The next key
+// is taken for the first kana not finished, which after a lone "n" or a doubled letter is still
+// ん or っ.
+TEST(SpellingMatcher, TellsTheKanaEachKeyWentInto) {
+  const struct {
+    const char* reading;
+    const char* keys;
+    std::vector<std::string> kana;  // per key
+    std::vector<std::string> next;  // before each key
+  } cases[] = {
+      {"sinnbunn",
+       "shinbunn",
+       {"し", "し", "し", "ん", "ぶ", "ぶ", "ん", "ん"},
+       {"し", "し", "し", "ん", "ん", "ぶ", "ん", "ん"}},
+      {"kitte", "kitte", {"き", "き", "っ", "て", "て"}, {"き", "き", "っ", "っ", "て"}},
+      {"kitte",
+       "kixtute",
+       {"き", "き", "っ", "っ", "っ", "て", "て"},
+       {"き", "き", "っ", "っ", "っ", "て", "て"}},
+      {"kya",
+       "kixya",
+       {"きゃ", "きゃ", "きゃ", "きゃ", "きゃ"},
+       {"きゃ", "きゃ", "きゃ", "きゃ", "きゃ"}},
+      {"tya", "cha", {"ちゃ", "ちゃ", "ちゃ"}, {"ちゃ", "ちゃ", "ちゃ"}},
+  };
+  for (const auto& c : cases) {
+    const auto units = TypingUnits(c.reading);
+    ASSERT_TRUE(units.has_value()) << c.reading;
+    SpellingMatcher m;
+    const SpellingPreferences preferences;
+    m.Start(*units, preferences);
+    std::vector<std::string> kana, next;
+    for (const char* k = c.keys; *k != 0; ++k) {
+      next.emplace_back((*units)[m.NextKeyUnit()]->kana);
+      ASSERT_TRUE(m.Type(*k)) << c.reading << " " << c.keys;
+      kana.emplace_back((*units)[m.LastKeyUnit()]->kana);
+    }
+    EXPECT_EQ(kana, c.kana) << c.reading << " " << c.keys;
+    EXPECT_EQ(next, c.next) << c.reading << " " << c.keys;
+  }
+}
+
 // Rarer spellings an IME takes too: "hw" for ふ with a small vowel, "t'" and "d'" for てぃ,
 // でぃ, てゅ, でゅ, とぅ, どぅ, "kw" for くぃ, くぇ, くぉ. They are taken, never shown first.
 TEST(SpellingMatcher, AcceptsTheRarerSpellingsOfAnIme) {

@@ -126,8 +126,8 @@ bool clsWord::StartKanaWord(const WordPair& pair) {
       if (strokes.count == 0) return false;
       ++kana;
       for (int i = 0; i < strokes.count; ++i) {
-        steps.push_back(
-            {strokes.strokes[static_cast<size_t>(i)], i + 1 == strokes.count ? kana : kana - 1});
+        steps.push_back({strokes.strokes[static_cast<size_t>(i)],
+                         i + 1 == strokes.count ? kana : kana - 1, text});
       }
     }
     shown += text;
@@ -138,11 +138,15 @@ bool clsWord::StartKanaWord(const WordPair& pair) {
 void clsWord::StartWord() {
   m_Spelled = false;
   m_InKana = false;
+  m_LetterKana.clear();
   if (m_Kana) {
     m_InKana = StartKanaWord(m_Words[static_cast<size_t>(m_Index)]);
     if (m_InKana) return;
   }
-  if (!m_AnySpelling) return;
+  if (!m_AnySpelling) {
+    FindLetterKana();
+    return;
+  }
   const WordPair& pair = m_Words[static_cast<size_t>(m_Index)];
   std::vector<const KanaEntry*>& units = m_AnySpelling->units;
   units.clear();
@@ -151,6 +155,26 @@ void clsWord::StartWord() {
   }
   m_Spelled = !units.empty();
   if (m_Spelled) m_Matcher.Start(units, m_AnySpelling->preferences);
+}
+
+// The kana of each letter of a reading typed as written: the kana an IME composes from it.
+void clsWord::FindLetterKana() {
+  const WordPair& pair = m_Words[static_cast<size_t>(m_Index)];
+  if (!HoldsKanaOrKanji(pair.Word)) return;
+  const auto units = ParseReading(pair.Yomi);
+  if (!units) return;
+  m_LetterKana.reserve(pair.Yomi.size());
+  for (const KanaUnit& unit : *units)
+    m_LetterKana.insert(m_LetterKana.end(), unit.spelling.size(), unit.kana());
+}
+
+std::string_view clsWord::ExpectedKana() const {
+  if (m_InKana) return m_Kana->steps[static_cast<size_t>(m_Cursor - 1)].unit;
+  if (m_Spelled)
+    return m_Matcher.Finished() ? std::string_view()
+                                : m_AnySpelling->units[m_Matcher.NextKeyUnit()]->kana;
+  const size_t at = static_cast<size_t>(m_Cursor - 1);
+  return at < m_LetterKana.size() ? m_LetterKana[at] : std::string_view();
 }
 
 const std::string& clsWord::ShownYomi() const {
@@ -167,6 +191,7 @@ bool clsWord::IsOkeyKey(PressedKey key) {
   if (!m_InKana) return false;
   const KeyStroke expected = NextStroke();
   if (expected.key->index != key.index || (expected.shift != kNoShift) != key.shift) return false;
+  m_LastKana = ExpectedKana();
   ++m_Cursor;
   if (m_Cursor > static_cast<int32_t>(m_Kana->steps.size())) NextWord();
   return true;
@@ -181,12 +206,14 @@ bool clsWord::IsOkey(std::string_view strKey) {
   if (m_InKana) return false;  // typed by the keys' places
   if (m_Spelled) {
     if (strKey.size() != 1 || !m_Matcher.Type(strKey[0])) return false;
+    m_LastKana = m_AnySpelling->units[m_Matcher.LastKeyUnit()]->kana;
     ++m_Cursor;
     if (m_Matcher.Finished()) NextWord();
     return true;
   }
   const std::string expected = GetChar();
   if (expected.empty() || strKey != expected) return false;
+  m_LastKana = ExpectedKana();
   ++m_Cursor;
   if (m_Cursor > CharCount(m_Words[m_Index].Yomi)) NextWord();
   return true;

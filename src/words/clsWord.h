@@ -90,6 +90,13 @@ class clsWord {
   // full with its mark.
   int32_t KanaTyped() const;
 
+  // The kana (hiragana, "し", "きゃ") that the expected character (or, in kana input, the next
+  // stroke) belongs to, and the kana of the last accepted key, kept after its word was
+  // finished. Empty for a word whose display text holds no kana or kanji, or whose reading does
+  // not compose into kana.
+  std::string_view ExpectedKana() const;
+  std::string_view LastKana() const { return m_LastKana; }
+
  private:
   // Typing in any spelling: the spellings shown, and the kana units of the word in play (none
   // for a word typed as written). Kept apart, so that what the matcher refers to stays in place
@@ -102,6 +109,7 @@ class clsWord {
   static std::vector<WordPair> LoadWords(const std::string& path);
   std::string NextWord();
   void StartWord();
+  void FindLetterKana();
 
   int32_t m_Cursor = 1;
   int32_t m_Index = 0;
@@ -114,10 +122,11 @@ class clsWord {
   bool m_Spelled = false;
 
   // Typing in kana: the reading in hiragana and its key strokes, each with the number of kana
-  // typed in full once it is pressed.
+  // typed in full once it is pressed, and the kana (of the reading's units) it belongs to.
   struct KanaStep {
     KeyStroke stroke;
     int32_t kanaDone = 0;
+    std::string_view unit;
   };
   struct KanaTyping {
     std::string shown;
@@ -126,6 +135,10 @@ class clsWord {
   bool StartKanaWord(const WordPair& pair);
   std::unique_ptr<KanaTyping> m_Kana;  // set while typed in kana
   bool m_InKana = false;               // the word in play is typed in kana
+
+  // The kana of each letter of the word in play while it is typed as written (empty when none).
+  std::vector<std::string_view> m_LetterKana;
+  std::string_view m_LastKana;
 };
 
 // A generator seeded from the system clock.

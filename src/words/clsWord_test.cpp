@@ -199,6 +199,52 @@ TEST(WordList, EveryKanaOfTheReadingsHasKanaKeys) {
   }
 }
 
+// Types keys one by one, noting for each the kana expected before it and, when accepted, the
+// kana it went into ("-" when refused).
+std::string KanaOfKeys(clsWord& w, std::string_view keys) {
+  std::string out;
+  for (const char k : keys) {
+    const std::string expected(w.ExpectedKana());
+    const bool ok = w.IsOkey(std::string(1, k));
+    out += expected + (ok ? ">" + std::string(w.LastKana()) : "-") + " ";
+  }
+  return out;
+}
+
+// Each key belongs to the kana its letters compose into, typed as written or in any spelling;
+// words typed as Latin letters have none.
+TEST(WordList, TellsTheKanaOfEachKey) {
+  const std::vector<WordPair> pairs{{"切手", "kitte"}, {"pin", "pin"}, {"新聞", "sinbun"}};
+  for (const bool any : {false, true}) {
+    clsWord w(pairs, Sequence({0.0f, 0.5f, 0.9f, 0.0f, 0.5f}));
+    if (any) w.TypeAnySpelling(SpellingPreferences());
+    ASSERT_EQ(w.GetWord(), "pin");
+    EXPECT_EQ(KanaOfKeys(w, "pin"), "> > > ") << any;
+    ASSERT_EQ(w.GetWord(), "新聞");
+    EXPECT_EQ(KanaOfKeys(w, any ? "shinbunn" : "sinbun"),
+              any ? "し>し し>し し>し ん>ん ん>ぶ ぶ>ぶ ん>ん ん>ん "
+                  : "し>し し>し ん>ん ぶ>ぶ ぶ>ぶ ん>ん ")
+        << any;
+    ASSERT_EQ(w.GetWord(), "切手");
+    EXPECT_EQ(
+        KanaOfKeys(w, any ? "kixtute" : "kixtte"),
+        any ? "き>き き>き っ>っ っ>っ っ>っ て>て て>て " : "き>き き>き っ- っ>っ て>て て>て ")
+        << any;
+  }
+
+  // In kana input each stroke belongs to the kana it types, a voiced kana's mark included.
+  clsWord w({{"pin", "pin"}, {"学校", "gakkou"}}, Sequence({0.9f, 0.0f}));
+  w.TypeKana();
+  ASSERT_TRUE(w.TypedInKana());
+  std::string kana;
+  for (const PressedKey key :
+       {KeyOf('1'), KeyOf('t'), KeyOf('@'), KeyOf('z', true), KeyOf('b'), KeyOf('4')}) {
+    const std::string expected(w.ExpectedKana());
+    kana += expected + (w.IsOkeyKey(key) ? ">" + std::string(w.LastKana()) : "-") + " ";
+  }
+  EXPECT_EQ(kana, "が- が>が が>が っ>っ こ>こ う>う ");
+}
+
 TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
   clsWord w = Load("A\na\nB\nb\n");
   ASSERT_EQ(w.GetYomi(), "b");

@@ -1,0 +1,89 @@
+// Practising what the player misses: the words of a game chosen by the keys missed before.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_model_fixture.h"
+#include "keyboard/key_map.h"
+#include "records/fake_records_store.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeRecordsStore;
+using testing::GameModelFixture;
+
+// A level of 100 words, one in five holding "u".
+std::string LevelText() {
+  static const char* const kPlain[] = {"ka", "ki", "ke", "ko", "sa", "se", "so", "ta",
+                                       "te", "to", "na", "ni", "ne", "no", "ha", "hi"};
+  std::string text;
+  for (int i = 0; i < 100; ++i) {
+    std::string yomi = std::string(kPlain[i % 16]) + kPlain[(i / 16 + 5 * i) % 16];
+    if (i % 5 == 0) yomi += "ku";
+    text += "語" + std::to_string(i) + "\r\n" + yomi + "\r\n";
+  }
+  return text;
+}
+
+// A past game in which the player missed U one time in three.
+GameRecord UMissedGame() {
+  GameRecord r;
+  for (const char* key : {"a", "i", "e", "o", "k", "s", "t", "n", "h"}) {
+    r.PerKey[KeyIndex(key)] = {60, 0, 50, 50 * 180};
+  }
+  r.PerKey[KeyIndex("u")] = {60, 20, 30, 30 * 180};
+  return r;
+}
+
+class GameTrainingTest : public GameModelFixture {
+ protected:
+  void SetUp() override {
+    GameModelFixture::SetUp();
+    setup.ZanTime(600);
+    game.SetRecordsStore(&store);
+    game.SetWordChoiceSeed(11);
+    testing::WriteBytes(WordsFilePath(1), LevelText());
+    game.Load();
+  }
+
+  // Plays n words of a game, and gives the share of them that held "u".
+  double PlayWords(int n) {
+    int withU = 0;
+    for (int i = 0; i < n; ++i) {
+      const std::string yomi = game.WordList()->GetYomi();
+      withU += yomi.find('u') != std::string::npos;
+      Type(yomi);
+    }
+    return static_cast<double>(withU) / n;
+  }
+
+  FakeRecordsStore store;
+};
+
+TEST_F(GameTrainingTest, WeakKeysOnChoosesWordsHoldingTheWeakKeyMoreOften) {
+  for (int i = 0; i < 5; ++i) store.saved.push_back(UMissedGame());
+  setup.WeakKeys(true);
+  Type(" ");
+  EXPECT_EQ(store.lastGamesCalls, 1);
+  // A word holding U weighs 6, another 1: 20 × 6 ÷ (20 × 6 + 80) = 60 % of the words (60.8 %
+  // played with seed 11), where 20 % hold U at random.
+  EXPECT_GE(PlayWords(400), 0.45);
+  game.EndClick();
+  Seconds(1);
+  ASSERT_EQ(store.saved.size(), 6u);
+  // The record shows U typed far more often than the level holds it.
+  const KeyCount u = store.saved.back().PerKey.at(KeyIndex("u"));
+  EXPECT_GT(u.Expected, 150);
+}
+
+TEST_F(GameTrainingTest, WeakKeysOffDrawsAtRandomWithoutReadingTheRecords) {
+  for (int i = 0; i < 5; ++i) store.saved.push_back(UMissedGame());
+  Type(" ");
+  // At random, 20 % of the words hold U: 400 words stray by 2 points on average.
+  EXPECT_NEAR(PlayWords(400), 0.2, 0.1);
+  EXPECT_EQ(store.lastGamesCalls, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
