@@ -1,6 +1,7 @@
 #include "game/game_model.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +15,8 @@
 #include "records/local_time.h"
 #include "records/set_aside.h"
 #include "romaji/kana_table.h"
+#include "training/weak_word_chooser.h"
+#include "training/weakness.h"
 
 namespace orvanta {
 namespace {
@@ -125,6 +128,7 @@ void GameModel::Start() {
   m_Record.GameTime = m_Setup.ZanTime();
   m_LastKeyMs.reset();
   objWord = std::move(words);
+  if (m_Setup.WeakKeys()) ChooseByWeakness();
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
   }
@@ -145,6 +149,18 @@ void GameModel::Start() {
   m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
   m_Timer.Start(1000);
   m_Window.ParkFocus();
+}
+
+// Lets the player's weak keys and kana choose the words of the game, as the records show them
+// now. Records that cannot be read leave every word the same weight.
+void GameModel::ChooseByWeakness() {
+  WeaknessReport weakness;
+  if (m_Records != nullptr) {
+    if (const auto games = m_Records->LastGames(kWeaknessGames)) weakness = ScoreWeakness(*games);
+  }
+  const uint64_t seed = m_WordChoiceSeed.value_or(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  objWord->ChooseWith(std::make_unique<WeakWordChooser>(weakness, seed));
 }
 
 void GameModel::KeyHandler(int32_t k, PressedKey key) {

@@ -83,6 +83,9 @@ class GameModel {
   // The clock that times the keys; by default the system's steady clock. It must outlive the
   // model.
   void SetKeyClock(const KeyClock* clock) { m_KeyClock = clock ? clock : &m_SteadyClock; }
+  // With setup's WeakKeys on, each game's words are chosen by the weakness the records show,
+  // drawn with a generator seeded from the clock, or with `seed` once it is set (for tests).
+  void SetWordChoiceSeed(uint64_t seed) { m_WordChoiceSeed = seed; }
 
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
@@ -94,6 +97,7 @@ class GameModel {
 
  private:
   void Start();
+  void ChooseByWeakness();
   void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
@@ -139,7 +143,8 @@ class GameModel {
   GameRecord m_Record;  // the record of the game in play
   SteadyKeyClock m_SteadyClock;
   const KeyClock* m_KeyClock = &m_SteadyClock;
-  std::optional<int64_t> m_LastKeyMs;       // when the last accepted key of the word in play came
+  std::optional<int64_t> m_LastKeyMs;  // when the last accepted key of the word in play came
+  std::optional<uint64_t> m_WordChoiceSeed;
   std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
   bool m_RecordsWarned = false;             // a failing store is told once
 };

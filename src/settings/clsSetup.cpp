@@ -145,6 +145,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_BackColor = ReadInt32(doc, kMain, "BackColor", 1);
   m_AnySpelling = ProfileString(doc, kMain, "AnySpelling", "False") == "True";
   m_KanaInput = ProfileString(doc, kMain, "KanaInput", "False") == "True";
+  m_WeakKeys = ProfileString(doc, kMain, "WeakKeys", "False") == "True";
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -275,6 +276,11 @@ void clsSetup::AnySpelling(bool blnAnySpelling) {
 void clsSetup::KanaInput(bool blnKanaInput) {
   m_KanaInput = blnKanaInput;
   Write(kMain, "KanaInput", blnKanaInput ? "True" : "False");
+}
+
+void clsSetup::WeakKeys(bool blnWeakKeys) {
+  m_WeakKeys = blnWeakKeys;
+  Write(kMain, "WeakKeys", blnWeakKeys ? "True" : "False");
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -83,6 +83,9 @@ class clsSetup {
   // Kana input: the words are typed on the kana of the JIS keys, one key per kana.
   bool KanaInput() const { return m_KanaInput; }
   void KanaInput(bool blnKanaInput);
+  // Each next word of a game is chosen by the player's weak keys and kana, not at random.
+  bool WeakKeys() const { return m_WeakKeys; }
+  void WeakKeys(bool blnWeakKeys);
 
   const std::string& Path() const { return m_Path; }
   // Why the settings file could not be read at creation (its keys then took their defaults,
@@ -115,6 +118,7 @@ class clsSetup {
   int32_t m_BackColor = 1;
   bool m_AnySpelling = false;
   bool m_KanaInput = false;
+  bool m_WeakKeys = false;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

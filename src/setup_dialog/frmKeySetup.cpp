@@ -71,6 +71,7 @@ void frmKeySetup::Form_Load() {
 
   optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
   chkAnySpelling->setChecked(m_Draft.anySpelling);
+  chkWeakKeys->setChecked(m_Draft.weakKeys);
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -117,6 +118,7 @@ void frmKeySetup::ChooseColor(QLabel* swatch) {
 void frmKeySetup::ReadOptions() {
   m_Draft.soundOn = optSound[0]->isChecked();
   m_Draft.anySpelling = chkAnySpelling->isChecked();
+  m_Draft.weakKeys = chkWeakKeys->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {

@@ -99,6 +99,7 @@ class frmKeySetup : public QDialog {
   std::array<QRadioButton*, kLastLevel> optLevel{};  // the shipped levels, then the player's own
   QPushButton* cmdImport = nullptr;
   QCheckBox* chkAnySpelling = nullptr;
+  QCheckBox* chkWeakKeys = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;
   ClickLabel* lblForeColor = nullptr;

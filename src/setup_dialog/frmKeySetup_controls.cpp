@@ -179,7 +179,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   connect(txtZanTime, &QLineEdit::textEdited, this, [this] { MarkZanTime(false); });
 
   auto* sound =
-      OnPage<QGroupBox>(page, QStringLiteral("fraSound"), TwipsRect(240, 1320, 2415, 855));
+      OnPage<QGroupBox>(page, QStringLiteral("fraSound"), TwipsRect(240, 1140, 2415, 795));
   sound->setTitle(QStringLiteral("サウンド"));
   optSound[0] = Make<QRadioButton>(sound, Indexed("optSound", 0), TwipsRect(360, 360, 615, 255));
   optSound[0]->setText(QStringLiteral("ON"));
@@ -188,13 +188,18 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   optSound[0]->setAccessibleName(QStringLiteral("オン"));
   optSound[1]->setAccessibleName(QStringLiteral("オフ"));
 
+  // The switches of the game, one a row under the sound frame, with a row left free below; as
+  // wide as the longest caption, so the frames on the right stand further right.
   chkAnySpelling =
-      OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 2340, 2865, 375));
+      OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 1980, 3330, 360));
   chkAnySpelling->setText(QStringLiteral("どの綴りでも入力できる"));
+  chkWeakKeys =
+      OnPage<QCheckBox>(page, QStringLiteral("chkWeakKeys"), TwipsRect(240, 2340, 3330, 360));
+  chkWeakKeys->setText(QStringLiteral("苦手なキーを多めに練習する"));
 
   // The frame holds the player's own text below the shipped levels.
   auto* level =
-      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3120, 480, 1935, 2595));
+      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3600, 480, 1935, 2595));
   level->setTitle(QStringLiteral("難易度"));
   for (int i = 0; i < kLastLevel; ++i) {
     // The own text's caption is longer than "Level n"; the frame has room for it.
@@ -208,7 +213,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
     optLevel[static_cast<size_t>(i)] = opt;
   }
   cmdImport =
-      OnPage<QPushButton>(page, QStringLiteral("cmdImport"), TwipsRect(5280, 2610, 1815, 375));
+      OnPage<QPushButton>(page, QStringLiteral("cmdImport"), TwipsRect(5580, 2610, 1695, 375));
   cmdImport->setText(QStringLiteral("文章を取り込む..."));
   cmdImport->setAccessibleName(QStringLiteral("文章を取り込んで「自分の文章」にする"));
   cmdImport->setFont(MakeFont(kFontPGothic, 9));
@@ -216,7 +221,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
 
   auto* colors =
-      OnPage<QGroupBox>(page, QStringLiteral("fraColor"), TwipsRect(5280, 480, 1815, 1215));
+      OnPage<QGroupBox>(page, QStringLiteral("fraColor"), TwipsRect(5580, 480, 1695, 1215));
   colors->setTitle(QStringLiteral("文字色"));
   Label2 = Make<QLabel>(colors, QStringLiteral("Label2"), TwipsRect(240, 360, 855, 255));
   Label2->setText(QStringLiteral("前景色"));
@@ -273,7 +278,7 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
 void frmKeySetup::SetTabOrder() {
   std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
   order.insert(order.end(), optLevel.begin(), optLevel.end());
-  order.insert(order.end(), {cmdImport, optSound[0], optSound[1], chkAnySpelling});
+  order.insert(order.end(), {cmdImport, optSound[0], optSound[1], chkAnySpelling, chkWeakKeys});
   // The controls that work by a click follow, page by page in reading order: the key labels
   // row by row, the two colour swatches, the maker's link.
   for (const KeyCell& cell : kKeyCells) order.push_back(lblKey[static_cast<size_t>(cell.key)]);

@@ -191,7 +191,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   // Every variant set to the entry's last alternative.
   QByteArray ini =
       "[Mirelda]\r\nForeColor=16711680\r\nBackColor=-2147483633\r\nZanTime=90\r\n"
-      "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\n[KeySetup]\r\n";
+      "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\nWeakKeys=True\r\n[KeySetup]\r\n";
   std::vector<std::string> variants;
   for (const VariantEntry& e : VariantTable()) {
     variants.emplace_back(e.choices.back());
@@ -211,6 +211,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QVERIFY(Control<QRadioButton>(dialog, "optSound(1)")->isChecked());
   QVERIFY(!Control<QRadioButton>(dialog, "optSound(0)")->isChecked());
   QVERIFY(Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
+  QVERIFY(Control<QCheckBox>(dialog, "chkWeakKeys")->isChecked());
   for (int i = 0; i < kLastLevel; ++i) {
     QCOMPARE(Control<QRadioButton>(dialog, QStringLiteral("optLevel(%1)").arg(i))->isChecked(),
              i == 1);
@@ -232,6 +233,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QCOMPARE(Setup().ZanTime(), int16_t{90});
   QCOMPARE(Setup().SoundOnOff(), false);
   QCOMPARE(Setup().AnySpelling(), true);
+  QCOMPARE(Setup().WeakKeys(), true);
   QCOMPARE(Setup().Difficulty(), int16_t{2});
   QCOMPARE(Setup().ForeColor(), 16711680);
   QCOMPARE(Setup().BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
@@ -287,12 +289,14 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(Control<QLabel>(dialog, "lblKey(15)")->text(), QString("tyi"));
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(0)")->isChecked());
   QVERIFY(!Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
+  QVERIFY(!Control<QCheckBox>(dialog, "chkWeakKeys")->isChecked());
 
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);  // si -> shi
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);  // tu -> tsu
   QTest::mouseClick(Control<QRadioButton>(dialog, "optLevel(2)"), Qt::LeftButton);
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(2)")->isChecked());
   Control<QCheckBox>(dialog, "chkAnySpelling")->setChecked(true);
+  QTest::mouseClick(Control<QCheckBox>(dialog, "chkWeakKeys"), Qt::LeftButton);
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
 
@@ -305,6 +309,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(stored.Difficulty(), int16_t{3});
   QCOMPARE(stored.ZanTime(), int16_t{60});
   QVERIFY(stored.AnySpelling());
+  QVERIFY(stored.WeakKeys());
   QCOMPARE(Setup().Difficulty(), int16_t{3});
 
   auto after = Files();
@@ -497,7 +502,7 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
 
   // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
   Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
-  Control<QWidget>(dialog, "chkAnySpelling")->setFocus(Qt::TabFocusReason);
+  Control<QWidget>(dialog, "chkWeakKeys")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   auto* fore = Control<QLabel>(dialog, "lblForeColor");
   QCOMPARE(QApplication::focusWidget(), fore);
@@ -554,10 +559,10 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
       {"lblKey(18)", "SSTab1", {336, 168, 49, 25}},
       {"Label1", "SSTab1", {16, 48, 97, 17}},
       {"txtZanTime", "SSTab1", {120, 40, 57, 25}},
-      {"fraLevel", "SSTab1", {208, 32, 129, 173}},  // grown by one row for the own text
+      {"fraLevel", "SSTab1", {240, 32, 129, 173}},  // grown by one row for the own text
       {"optLevel(4)", "fraLevel", {24, 120, 89, 25}},
       {"optLevel(5)", "fraLevel", {24, 144, 102, 25}},
-      {"cmdImport", "SSTab1", {352, 174, 121, 25}},
+      {"cmdImport", "SSTab1", {372, 174, 113, 25}},
       {"optSound(1)", "fraSound", {88, 24, 57, 17}},
       {"lblBackColor", "fraColor", {72, 56, 33, 17}},
       {"lblVer", "SSTab1", {88, 56, 305, 57}},
@@ -580,21 +585,24 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   }
   QCOMPARE(Control<QRadioButton>(dialog, "optLevel(5)")->text(), QString("自分の文章"));
   QCOMPARE(Control<QPushButton>(dialog, "cmdImport")->text(), QString("文章を取り込む..."));
-  // The any-spelling box: its caption fits, and it stands clear of the other controls of its
+  // The check boxes: each caption fits, and each box stands clear of the other controls of its
   // page, inside the page.
-  auto* anySpelling = Control<QCheckBox>(dialog, "chkAnySpelling");
-  QCOMPARE(anySpelling->text(), QString("どの綴りでも入力できる"));
-  QVERIFY2(anySpelling->sizeHint().width() <= anySpelling->width() &&
-               anySpelling->sizeHint().height() <= anySpelling->height(),
-           qPrintable(QStringLiteral("needs %1 x %2")
-                          .arg(anySpelling->sizeHint().width())
-                          .arg(anySpelling->sizeHint().height())));
-  QWidget* otherPage = anySpelling->parentWidget();
-  QVERIFY(otherPage->rect().contains(anySpelling->geometry()));
-  for (QWidget* sibling : otherPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (sibling != anySpelling) {
-      QVERIFY2(!sibling->geometry().intersects(anySpelling->geometry()),
-               qPrintable(sibling->objectName()));
+  for (const auto& [name, caption] : {std::pair{"chkAnySpelling", "どの綴りでも入力できる"},
+                                      {"chkWeakKeys", "苦手なキーを多めに練習する"}}) {
+    auto* box = Control<QCheckBox>(dialog, name);
+    QCOMPARE(box->text(), QString(caption));
+    QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height(),
+             qPrintable(QStringLiteral("%1 needs %2 x %3")
+                            .arg(name)
+                            .arg(box->sizeHint().width())
+                            .arg(box->sizeHint().height())));
+    QWidget* otherPage = box->parentWidget();
+    QVERIFY(otherPage->rect().contains(box->geometry()));
+    for (QWidget* sibling : otherPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (sibling != box) {
+        QVERIFY2(!sibling->geometry().intersects(box->geometry()),
+                 qPrintable(QStringLiteral("%1 meets %2").arg(name, sibling->objectName())));
+      }
     }
   }
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(17)")->text(), QString("ちぃ"));
@@ -612,10 +620,10 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
 
   // Tab order: the buttons, the tab control, then the focusable controls of page 1.
-  const QStringList order = {"cmdOK",       "cmdCancel",     "SSTab1",      "txtZanTime",
-                             "optLevel(0)", "optLevel(1)",   "optLevel(2)", "optLevel(3)",
-                             "optLevel(4)", "optLevel(5)",   "cmdImport",   "optSound(0)",
-                             "optSound(1)", "chkAnySpelling"};
+  const QStringList order = {"cmdOK",       "cmdCancel",      "SSTab1",      "txtZanTime",
+                             "optLevel(0)", "optLevel(1)",    "optLevel(2)", "optLevel(3)",
+                             "optLevel(4)", "optLevel(5)",    "cmdImport",   "optSound(0)",
+                             "optSound(1)", "chkAnySpelling", "chkWeakKeys"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {

@@ -37,6 +37,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.foreColor = setup.ForeColor();
   draft.backColor = setup.BackColor();
   draft.anySpelling = setup.AnySpelling();
+  draft.weakKeys = setup.WeakKeys();
   return draft;
 }
 
@@ -56,6 +57,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.ForeColor(foreColor);
   setup.BackColor(backColor);
   setup.AnySpelling(anySpelling);
+  setup.WeakKeys(weakKeys);
   // The level just stored names the file; it is rewritten on every confirmation.
   try {
     rewrite(chosen);

@@ -36,9 +36,9 @@ struct SettingsDraft {
 
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
-  // the typed part, any spelling; then rewrites the words file. Each store reaches the settings
-  // file before the next one, so a failure later leaves the earlier ones stored. Returns the reason
-  // when the rewrite failed, which leaves the words file as it was.
+  // the typed part, any spelling, weak keys; then rewrites the words file. Each store reaches the
+  // settings file before the next one, so a failure later leaves the earlier ones stored. Returns
+  // the reason when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -48,6 +48,7 @@ struct SettingsDraft {
   int32_t foreColor = 0x000000;  // still to be typed
   int32_t backColor = 0x00FFFF;  // typed
   bool anySpelling = false;      // every common spelling of a kana is accepted while typing
+  bool weakKeys = false;         // the words are chosen by the player's weak keys
 };
 
 }  // namespace orvanta

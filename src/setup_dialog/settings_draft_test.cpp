@@ -31,11 +31,11 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_EQ(fresh.foreColor, 0x000000);
   EXPECT_EQ(fresh.backColor, 0x00FFFF);
 
-  WriteBytes(
-      Ini(),
-      "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
-      "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
-      "Key16=chi\r\n");
+  WriteBytes(Ini(),
+             "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
+             "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\nWeakKeys=True\r\n[KeySetup]"
+             "\r\nKey1=shi\r\nKey15=tya\r\n"
+             "Key16=chi\r\n");
   const SettingsDraft draft = SettingsDraft::Load(clsSetup(Ini()));
   EXPECT_EQ(draft.variants[0], "shi");
   EXPECT_EQ(draft.variants[14], "tya");
@@ -48,6 +48,8 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_EQ(draft.backColor, int32_t(0x8000000F));
   EXPECT_TRUE(draft.anySpelling);
   EXPECT_FALSE(fresh.anySpelling);
+  EXPECT_TRUE(draft.weakKeys);
+  EXPECT_FALSE(fresh.weakKeys);
 
   for (const char* level : {"0", "7", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
@@ -85,6 +87,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   draft.foreColor = 0x0000FF;
   draft.backColor = 0x00FF00;
   draft.anySpelling = true;
+  draft.weakKeys = true;
 
   int rewrites = 0;
   const auto failure = draft.Store(setup, [&](const std::vector<std::string>& chosen) {
@@ -98,6 +101,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
     EXPECT_EQ(onFile.ForeColor(), 0x0000FF);
     EXPECT_EQ(onFile.BackColor(), 0x00FF00);
     EXPECT_TRUE(onFile.AnySpelling());
+    EXPECT_TRUE(onFile.WeakKeys());
   });
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(rewrites, 1);

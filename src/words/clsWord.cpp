@@ -85,12 +85,16 @@ std::vector<WordPair> clsWord::LoadWords(const std::string& path) {
 
 std::string clsWord::NextWord() {
   const int32_t previous = m_Index;
-  do {
-    const double r = static_cast<double>(m_Random());
-    m_Index = static_cast<int32_t>(r * m_Count);
-    if (m_Index >= m_Count) m_Index = m_Count - 1;
-    if (m_Index < 0) m_Index = 0;
-  } while (m_Index == previous);
+  if (m_Chooser) {
+    m_Index = std::clamp(m_Chooser->Next(Pairs(), previous), 0, m_Count - 1);
+  } else {
+    do {
+      const double r = static_cast<double>(m_Random());
+      m_Index = static_cast<int32_t>(r * m_Count);
+      if (m_Index >= m_Count) m_Index = m_Count - 1;
+      if (m_Index < 0) m_Index = 0;
+    } while (m_Index == previous);
+  }
   m_Cursor = 1;
   StartWord();
   return m_Words[m_Index].Yomi;
@@ -133,6 +137,14 @@ bool clsWord::StartKanaWord(const WordPair& pair) {
     shown += text;
   }
   return !steps.empty();
+}
+
+void clsWord::ChooseWith(std::unique_ptr<WordChooser> chooser) {
+  m_Chooser = std::move(chooser);
+  if (!m_Chooser) return;
+  m_Index = std::clamp(m_Chooser->Next(Pairs(), -1), 0, m_Count - 1);
+  m_Cursor = 1;
+  StartWord();
 }
 
 void clsWord::StartWord() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,13 +13,9 @@
 
 #include "keyboard/keyboard_layout.h"
 #include "romaji/spelling_matcher.h"
+#include "words/word_chooser.h"
 
 namespace orvanta {
-
-struct WordPair {
-  std::string Word;  // display text
-  std::string Yomi;  // reading: the keys to type
-};
 
 // A words file that cannot be used. what() names the file and, where it applies, the line.
 class WordsFileError : public std::runtime_error {
@@ -97,6 +94,12 @@ class clsWord {
   std::string_view ExpectedKana() const;
   std::string_view LastKana() const { return m_LastKana; }
 
+  // From now on `chooser` picks each next word in place of the uniform draw; the word in play
+  // is chosen again by it, as the first word of the game.
+  void ChooseWith(std::unique_ptr<WordChooser> chooser);
+  // The pairs of the list, in the order of the file.
+  std::span<const WordPair> Pairs() const { return {m_Words.data(), static_cast<size_t>(m_Count)}; }
+
  private:
   // Typing in any spelling: the spellings shown, and the kana units of the word in play (none
   // for a word typed as written). Kept apart, so that what the matcher refers to stays in place
@@ -139,6 +142,7 @@ class clsWord {
   // The kana of each letter of the word in play while it is typed as written (empty when none).
   std::vector<std::string_view> m_LetterKana;
   std::string_view m_LastKana;
+  std::unique_ptr<WordChooser> m_Chooser;  // none: the uniform draw
 };
 
 // A generator seeded from the system clock.

@@ -245,6 +245,29 @@ TEST(WordList, TellsTheKanaOfEachKey) {
   EXPECT_EQ(kana, "が- が>が が>が っ>っ こ>こ う>う ");
 }
 
+// A chooser picks every word, the first one included, in place of the generator.
+TEST(WordList, AChooserPicksEveryWord) {
+  struct Scripted : WordChooser {
+    int32_t Next(std::span<const WordPair> words, int32_t previous) override {
+      calls.push_back(std::to_string(words.size()) + ":" + std::to_string(previous));
+      return picks[calls.size() - 1];
+    }
+    std::vector<int32_t> picks{0, 2, 0};
+    std::vector<std::string> calls;
+  };
+  clsWord w({{"a", "a"}, {"b", "b"}, {"c", "c"}}, Sequence({0.5f}));
+  ASSERT_EQ(w.GetWord(), "b");  // the generator's draw, replaced at once
+  auto chooser = std::make_unique<Scripted>();
+  Scripted& script = *chooser;
+  w.ChooseWith(std::move(chooser));
+  EXPECT_EQ(w.GetWord(), "a");
+  EXPECT_TRUE(w.IsOkey("a"));
+  EXPECT_EQ(w.GetWord(), "c");
+  EXPECT_TRUE(w.IsOkey("c"));
+  EXPECT_EQ(w.GetWord(), "a");
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"3:-1", "3:0", "3:2"}));
+}
+
 TEST_F(WordTest, TheLastCharacterMovesOnAtOnce) {
   clsWord w = Load("A\na\nB\nb\n");
   ASSERT_EQ(w.GetYomi(), "b");
