@@ -11,8 +11,10 @@
 namespace orvanta {
 namespace {
 
-// A 60-second game of 600 keystrokes: 570 accepted and 30 misses, over the letter keys.
+// A 60-second game of 600 keystrokes: 570 accepted and 30 misses, over the letter keys and
+// eight kana, two keystrokes in three timed.
 GameRecord Game600(int seed) {
+  static const char* const kKana[] = {"か", "し", "つ", "な", "ん", "きゃ", "て", "も"};
   GameRecord r;
   r.PlayedAt = "2026-12-16 10:00:00";
   r.Level = 3;
@@ -21,9 +23,13 @@ GameRecord Game600(int seed) {
   r.Keys = 570;
   r.Errors = 30;
   r.Chars = 180;
-  for (int i = 0; i < r.Keys; ++i) CountAccepted(r, static_cast<int16_t>(33 + (seed + i * 7) % 26));
+  for (int i = 0; i < r.Keys; ++i) {
+    CountAccepted(r, static_cast<int16_t>(33 + (seed + i * 7) % 26), kKana[(seed + i) % 8],
+                  i % 3 == 0 ? kUntimed : 120 + (seed + i * 13) % 180);
+  }
   for (int i = 0; i < r.Errors; ++i) {
-    CountMiss(r, static_cast<int16_t>(33 + (seed + i * 5) % 26), static_cast<int16_t>(33 + i % 26));
+    CountMiss(r, static_cast<int16_t>(33 + (seed + i * 5) % 26), static_cast<int16_t>(33 + i % 26),
+              kKana[i % 8]);
   }
   return r;
 }
