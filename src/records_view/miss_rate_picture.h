@@ -1,12 +1,14 @@
-// The keyboard picture tinted by each key's miss rate, and its legend.
+// The keyboard picture tinted by each key's miss rate or by its mean time, and their legends.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "records/records_store.h"
+#include "records_view/record_rates.h"
 
 namespace orvanta {
 
@@ -25,6 +27,22 @@ QImage MissRateKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal rati
 QImage MissRateLegend(int width, qreal ratio, double top);
 // The same in words, for a screen reader: "緑は0%、黄色から赤は20%まで".
 QString MissRateScaleText(double top);
+
+// The tint of a key of that mean time: from pale blue at scale.FastMs and below to purple at
+// scale.SlowMs and beyond.
+QColor MeanTimeTint(double ms, const TimeScale& scale);
+// The keyboard picture with every key of kTimedPresses timed keystrokes tinted by its mean
+// time, on the scale of MeanTimeScale(rates); the other keys keep their colour.
+QImage MeanTimeKeyboardPicture(const std::vector<KeyMissRate>& rates, qreal ratio);
+QImage MeanTimeLegend(int width, qreal ratio, const TimeScale& scale);
+// "薄い水色は0.15秒以下、紫は0.45秒以上"
+QString MeanTimeScaleText(const TimeScale& scale);
+
+// The keyboard picture with the given keys' faces in the given colours.
+QImage TintedKeyboardPicture(const std::map<int16_t, QColor>& tints, qreal ratio);
+
+// "0.25秒" of a time in milliseconds.
+QString SecondsText(double ms);
 
 // How a key is named in the records: its legend ("A", "-", "¥"), "スペース", or "その他" for a
 // key that is not on the keyboard.

@@ -44,13 +44,31 @@ double MissRateScaleTop(const std::vector<KeyMissRate>& rates) {
     if (r.Expected >= kRatedPresses) highest = std::max(highest, r.Rate());
   }
   if (highest <= 0.0) return 0.10;
-  // Steps of 1, 2 and 5 from 1%; a hair of tolerance so that exactly 20% stays 20%.
+  // Round steps close enough that the worst key is never much below the full tint; a hair of
+  // tolerance so that exactly 20% stays 20%.
   for (double power = 0.01; power < 1.0; power *= 10) {
-    for (double step : {1.0, 2.0, 5.0}) {
+    for (double step : {1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0}) {
       if (highest <= step * power * (1 + 1e-9)) return step * power;
     }
   }
   return 1.0;
+}
+
+TimeScale MeanTimeScale(const std::vector<KeyMissRate>& rates) {
+  constexpr double kStepMs = 50.0;
+  double fastest = 0.0;
+  double slowest = 0.0;
+  bool any = false;
+  for (const KeyMissRate& r : rates) {
+    if (r.Timed < kTimedPresses) continue;
+    fastest = any ? std::min(fastest, r.MeanMs()) : r.MeanMs();
+    slowest = any ? std::max(slowest, r.MeanMs()) : r.MeanMs();
+    any = true;
+  }
+  if (!any) return {};
+  TimeScale scale{std::floor(fastest / kStepMs) * kStepMs, std::ceil(slowest / kStepMs) * kStepMs};
+  if (scale.SlowMs <= scale.FastMs) scale.SlowMs = scale.FastMs + kStepMs;
+  return scale;
 }
 
 }  // namespace orvanta

@@ -23,8 +23,20 @@ double GamesMissRate(const std::vector<GameSummary>& games);
 std::vector<KeyMissRate> KeysByMissRate(std::vector<KeyMissRate> rates, int count);
 
 // The rate at which the heat map's tint is full: the highest rate among the keys with
-// kRatedPresses keystrokes, rounded up to 1, 2 or 5 times a power of ten (at least 1%, at most
-// 100%); 10% when no such key was missed.
+// kRatedPresses keystrokes, rounded up to 1, 1.5, 2, 3, 4, 5, 6 or 8 times a power of ten (at
+// least 1%, at most 100%); 10% when no such key was missed.
 double MissRateScaleTop(const std::vector<KeyMissRate>& rates);
+
+// A key's mean time is shown from this many timed keystrokes on.
+inline constexpr int64_t kTimedPresses = 10;
+
+// The range of the heat map's tint by mean time: the fastest and the slowest mean time of the
+// keys with kTimedPresses timed keystrokes, widened to whole 50 ms; both 0 when no key has them.
+struct TimeScale {
+  double FastMs = 0.0;
+  double SlowMs = 0.0;
+  bool operator==(const TimeScale&) const = default;
+};
+TimeScale MeanTimeScale(const std::vector<KeyMissRate>& rates);
 
 }  // namespace orvanta

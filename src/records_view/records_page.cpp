@@ -12,8 +12,10 @@
 
 namespace orvanta {
 
-void ShowRecordsWindow(RecordsStore& store, QWidget* parent) {
+void ShowRecordsWindow(RecordsStore& store, QWidget* parent,
+                       const frmRecords::DrillStarter& drill) {
   frmRecords window(store, parent);
+  if (drill) window.SetDrillStarter(drill);
   window.exec();
 }
 
@@ -26,7 +28,12 @@ void WarnInMessageBox(const QString& text, QWidget* parent) {
 }  // namespace
 
 RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
-    : QWidget(parent), m_Store(store), m_OpenWindow(ShowRecordsWindow), m_Warn(WarnInMessageBox) {
+    : QWidget(parent),
+      m_Store(store),
+      m_OpenWindow([this](RecordsStore& records, QWidget* over) {
+        ShowRecordsWindow(records, over, m_Drill);
+      }),
+      m_Warn(WarnInMessageBox) {
   setObjectName(QStringLiteral("RecordsPage"));
   // Places in twips inside the page, as on the other pages.
   lblGames = Make<QLabel>(this, QStringLiteral("lblGames"), TwipsRect(360, 240, 6600, 315));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "records/records_store.h"
+#include "records_view/frmRecords.h"
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,8 @@ class RecordsPage : public QWidget {
   RecordsPage(RecordsStore* store, QWidget* parent);
 
   void SetWindowOpener(WindowOpener opener) { m_OpenWindow = std::move(opener); }
+  // With a starter, the records window offers to practise a key of its keyboard.
+  void SetDrillStarter(frmRecords::DrillStarter starter) { m_Drill = std::move(starter); }
   void SetWarner(Warner warner) { m_Warn = std::move(warner); }
   // Reads the store again. A file the store put aside on the way is told in a message box as
   // soon as the event loop runs, over the window the page is in by then.
@@ -35,6 +38,7 @@ class RecordsPage : public QWidget {
   RecordsStore* m_Store;
   WindowOpener m_OpenWindow;
   Warner m_Warn;
+  frmRecords::DrillStarter m_Drill;
   QLabel* lblGames = nullptr;
   QLabel* lblBest = nullptr;
   QLabel* lblAverage = nullptr;
@@ -43,7 +47,8 @@ class RecordsPage : public QWidget {
   QPushButton* cmdShow = nullptr;
 };
 
-// The default opener: a frmRecords, modal.
-void ShowRecordsWindow(RecordsStore& store, QWidget* parent);
+// The default opener: a frmRecords, modal, offering drills through drill when it is set.
+void ShowRecordsWindow(RecordsStore& store, QWidget* parent,
+                       const frmRecords::DrillStarter& drill = {});
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include "records/set_aside.h"
 #include "records_view/miss_rate_picture.h"
 #include "records_view/record_rates.h"
+#include "training/weakness.h"
 
 namespace orvanta {
 
@@ -55,11 +56,13 @@ QString MostMissedText(const RecordsOverview& o) {
   QStringList lines;
   int rank = 1;
   for (const KeyMissRate& key : keys) {
-    lines << QStringLiteral("%1. %2　%3（%4/%5回）")
-                 .arg(rank++)
-                 .arg(KeyName(key.Key), PercentText(key.Rate()))
-                 .arg(key.Missed)
-                 .arg(key.Expected);
+    QString line = QStringLiteral("%1. %2　%3（%4/%5回）")
+                       .arg(rank++)
+                       .arg(KeyName(key.Key), PercentText(key.Rate()))
+                       .arg(key.Missed)
+                       .arg(key.Expected);
+    if (key.Timed >= kTimedPresses) line += QStringLiteral("　") + SecondsText(key.MeanMs());
+    lines << line;
   }
   return lines.join('\n');
 }
@@ -70,6 +73,54 @@ QString MostMissedLine(const RecordsOverview& o) {
   QStringList names;
   for (const KeyMissRate& key : keys) names << KeyName(key.Key) + " " + PercentText(key.Rate());
   return names.join(QStringLiteral("、"));
+}
+
+QString KeyTipText(const KeyMissRate& rate) {
+  QString text = QStringLiteral("%1: ミス率 %2（%3/%4回）")
+                     .arg(KeyName(rate.Key), PercentText(rate.Rate()))
+                     .arg(rate.Missed)
+                     .arg(rate.Expected);
+  if (rate.Timed >= kTimedPresses)
+    return text + QStringLiteral("、平均 ") + SecondsText(rate.MeanMs());
+  return text + QStringLiteral("、平均時間は記録が少ない");
+}
+
+namespace {
+
+// Why an item is weak: its misses, its slowness or both, each when it counts for at least
+// half of what makes an item weak.
+QString Why(const Weakness& w) {
+  QStringList parts;
+  if (w.MissPart >= kWeakScore / 2) parts << QStringLiteral("ミス ") + PercentText(w.MissRate());
+  if (w.TimePart >= kWeakScore / 2) parts << QStringLiteral("遅め ") + SecondsText(w.MeanMs());
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral("（") + parts.join(QStringLiteral("・")) + "）";
+}
+
+}  // namespace
+
+QString WeakKeysText(const WeaknessReport& report) {
+  constexpr int kShown = 3;
+  const bool judged = std::any_of(report.Keys.begin(), report.Keys.end(),
+                                  [](const KeyWeakness& k) { return k.Of.Judged; });
+  if (!judged) return QStringLiteral("苦手なキー: まだ分かりません（もう少し遊ぶと分かります）");
+  QStringList keys;
+  for (const KeyWeakness& k : report.WeakestKeys(kShown)) keys << KeyName(k.Key) + Why(k.Of);
+  QStringList kana;
+  for (const KanaWeakness& k : report.WeakestKana(kShown))
+    kana << QString::fromStdString(k.Kana) + Why(k.Of);
+  if (keys.isEmpty() && kana.isEmpty()) return QStringLiteral("苦手なキー: 特にありません");
+  QString text = QStringLiteral("苦手なキー: ") +
+                 (keys.isEmpty() ? QStringLiteral("特になし") : keys.join(QStringLiteral("、")));
+  if (!kana.isEmpty()) text += QStringLiteral("　苦手なかな: ") + kana.join(QStringLiteral("、"));
+  return text;
+}
+
+QString WeaknessBaseText(const WeaknessReport& report) {
+  QString text = QStringLiteral("比べる基準（あなたのキーの真ん中）: ミス ") +
+                 PercentText(report.MedianKeyMissRate);
+  if (report.MedianKeyMs > 0.0) text += QStringLiteral("、") + SecondsText(report.MedianKeyMs);
+  return text;
 }
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/records_store.h"
+#include "training/weakness.h"
 
 namespace orvanta {
 
@@ -31,10 +32,20 @@ QString CannotReadText();
 QString ReadOnlyText();
 // Told when the store has put a file aside under asideName and started a new one.
 QString SetAsideNotice(const std::string& asideName);
-// One line per key, the highest miss rate first (see KeysByMissRate): "1. A　12.5%（3/24回）";
-// a line saying none otherwise.
+// One line per key, the highest miss rate first (see KeysByMissRate), with its mean time when
+// enough keystrokes were timed: "1. A　12.5%（3/24回）　0.25秒"; a line saying none otherwise.
 QString MostMissedText(const RecordsOverview& overview);
 // The same on one line, for the settings page: "A 12.5%、K 8.0%、..."
 QString MostMissedLine(const RecordsOverview& overview);
+
+// What the heat map tells of one key when pointed at: "K: ミス率 15.9%（17/107回）、平均 0.25秒".
+QString KeyTipText(const KeyMissRate& rate);
+
+// The weakest keys and kana by the weakness model, with why in a few words:
+// "苦手なキー: U（ミス 48.0%）、J（遅め 0.42秒）　苦手なかな: う（ミス 45.0%）".
+QString WeakKeysText(const WeaknessReport& report);
+// What the player's keys are weighed against: "比べる基準（あなたのキーの真ん中）:
+// ミス 3.0%、0.25秒".
+QString WeaknessBaseText(const WeaknessReport& report);
 
 }  // namespace orvanta

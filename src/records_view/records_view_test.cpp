@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "records_view/records_page.h"
 #include "records_view/records_texts.h"
 #include "resources/app_fonts.h"
+#include "training/weakness.h"
 
 using namespace orvanta;
 
@@ -29,8 +31,9 @@ namespace {
 
 int16_t Key(const char* ch) { return KeyIndex(ch); }
 
-// Three games of 60 seconds: 60, 90 and 120 accepted keys on "a", "s" and "k"; "k" is missed
-// 3, 9 and 5 times (typed as "l"), "s" once in the last game, "a" never.
+// Three games of 60 seconds: 60, 90 and 120 accepted keys on "a" (of あ, 150 ms each), "s"
+// (200 ms) and "k" (of か, 300 ms); "k" is missed 3, 9 and 5 times (typed as "l"), "s" once in
+// the last game, "a" never.
 void FillFixture(RecordsStore& store) {
   const int keys[] = {60, 90, 120};
   const int kMisses[] = {3, 9, 5};
@@ -41,9 +44,12 @@ void FillFixture(RecordsStore& store) {
     r.GameTime = 60;
     r.SecondsPlayed = 60;
     r.Keys = keys[g];
-    for (int i = 0; i < keys[g]; ++i)
-      CountAccepted(r, Key(i % 3 == 0 ? "a" : i % 3 == 1 ? "s" : "k"));
-    for (int i = 0; i < kMisses[g]; ++i) CountMiss(r, Key("k"), Key("l"));
+    for (int i = 0; i < keys[g]; ++i) {
+      if (i % 3 == 0) CountAccepted(r, Key("a"), "あ", 150);
+      if (i % 3 == 1) CountAccepted(r, Key("s"), {}, 200);
+      if (i % 3 == 2) CountAccepted(r, Key("k"), "か", 300);
+    }
+    for (int i = 0; i < kMisses[g]; ++i) CountMiss(r, Key("k"), Key("l"), "か");
     if (g == 2) CountMiss(r, Key("s"), Key("d"));
     r.Errors = kMisses[g] + (g == 2 ? 1 : 0);
     QCOMPARE(store.Save(r, 0), SaveResult::Saved);
@@ -112,9 +118,107 @@ class RecordsViewTest : public QObject {
              QStringLiteral("緑は0%、黄色から赤は20%まで"));
 
     QCOMPARE(window.findChild<QLabel*>("lblMostMissed")->text(),
-             QStringLiteral("1. K　15.9%（17/107回）\n2. S　1.1%（1/91回）"));
+             QStringLiteral("1. K　15.9%（17/107回）　0.30秒\n2. S　1.1%（1/91回）　0.20秒"));
     QCOMPARE(window.findChild<QLabel*>("lblSummary")->text(),
              QStringLiteral("ゲーム数：3　最高：120.0 キー/分　平均：90.0 キー/分"));
+  }
+
+  // The second tint: A at 150 ms is the fastest key and K at 300 ms the slowest.
+  void theKeyboardShowsEachKeysMeanTimeOnRequest() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    auto* keyboard = window.findChild<QLabel*>("picKeyboard");
+    auto* legend = window.findChild<QLabel*>("picLegend");
+    window.findChild<QRadioButton*>("optMeanTime")->click();
+    const TimeScale scale{150, 300};
+    QCOMPARE(MeanTimeScale(m_Store->Overview()->KeyRates), scale);
+    const QImage picture = keyboard->pixmap().toImage();
+    for (const auto& [key, ms] : {std::pair{"a", 150}, {"s", 200}, {"k", 300}}) {
+      const QColor seen = picture.pixelColor(FacePoint(key));
+      QVERIFY2(Near(seen, MeanTimeTint(ms, scale)), qPrintable(Describe(seen)));
+    }
+    QVERIFY(MeanTimeTint(300, scale).lightness() < MeanTimeTint(150, scale).lightness() - 40);
+    QCOMPARE(legend->accessibleDescription(),
+             QStringLiteral("薄い水色は0.15秒以下、紫は0.30秒以上"));
+    QCOMPARE(keyboard->accessibleName(), QStringLiteral("キーごとの平均時間"));
+
+    window.findChild<QRadioButton*>("optMissRate")->click();
+    QVERIFY(Near(keyboard->pixmap().toImage().pixelColor(FacePoint("k")),
+                 MissRateTint(17.0 / 107, 0.20)));
+    QCOMPARE(KeyTipText({Key("k"), 107, 17, 90, 90 * 300}),
+             QStringLiteral("K: ミス率 15.9%（17/107回）、平均 0.30秒"));
+    QCOMPARE(KeyTipText({Key("q"), 4, 1, 2, 600}),
+             QStringLiteral("Q: ミス率 25.0%（1/4回）、平均時間は記録が少ない"));
+  }
+
+  // K, missed most and typed slowest, and its kana か are named with why; before there are
+  // enough keystrokes for a verdict the line says so.
+  void theWeakestKeysAndKanaAreNamed() {
+    frmRecords empty(*m_Store);
+    auto* line = empty.findChild<QLabel*>("lblWeak");
+    QCOMPARE(line->text(),
+             QStringLiteral("苦手なキー: まだ分かりません（もう少し遊ぶと分かります）"));
+
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    line = window.findChild<QLabel*>("lblWeak");
+    QCOMPARE(line->text(), QStringLiteral("苦手なキー: K（ミス 15.7%・遅め 0.30秒）　"
+                                          "苦手なかな: か（ミス 15.7%・遅め 0.30秒）"));
+    QCOMPARE(line->accessibleDescription(),
+             QStringLiteral("比べる基準（あなたのキーの真ん中）: ミス 1.2%、0.20秒"));
+
+    // Slow alone, and missed alone.
+    GameRecord even;
+    for (const char* key : {"a", "s", "d", "f"}) even.PerKey[Key(key)] = {50, 1, 40, 40 * 200};
+    even.PerKey[Key("j")] = {50, 1, 40, 40 * 400};
+    even.PerKey[Key("k")] = {50, 10, 40, 40 * 200};
+    QCOMPARE(WeakKeysText(ScoreWeakness(std::vector<GameRecord>{even})),
+             QStringLiteral("苦手なキー: J（遅め 0.40秒）、K（ミス 20.0%）"));
+    for (auto& [key, count] : even.PerKey) count = {50, 1, 40, 40 * 200};
+    QCOMPARE(WeakKeysText(ScoreWeakness(std::vector<GameRecord>{even})),
+             QStringLiteral("苦手なキー: 特にありません"));
+  }
+
+  // Clicking a key, or typing it while the keyboard has the focus, offers its drill; choosing
+  // it closes the window and starts the drill.
+  void aKeyOfTheKeyboardCanBePractised() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* keyboard = window.findChild<QLabel*>("picKeyboard");
+    QStringList offered;
+    bool practise = false;
+    window.SetKeyMenu([&](int16_t key, const QPoint&, QWidget*) {
+      offered << KeyName(key);
+      return practise;
+    });
+    const auto face = [](const char* key) {
+      const KeyArea a = KeyRect(key);
+      return QPoint(a.Left + a.Width / 2, a.Top + a.Height / 2);
+    };
+    // Without a way to start a drill, nothing is offered.
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, face("k"));
+    QVERIFY(offered.isEmpty());
+    QVERIFY(!window.findChild<QLabel*>("lblDrillHint")->isVisible());
+
+    std::vector<int16_t> drills;
+    window.SetDrillStarter([&](int16_t key) { drills.push_back(key); });
+    QVERIFY(window.findChild<QLabel*>("lblDrillHint")->isVisible());
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, face("k"));
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, face("SHIFT1"));  // types nothing itself
+    QCOMPARE(offered, QStringList{"K"});
+    QVERIFY(drills.empty());
+    QVERIFY(window.isVisible());
+
+    keyboard->setFocus();
+    QVERIFY(keyboard->hasFocus());
+    practise = true;
+    QTest::keyClick(keyboard, Qt::Key_U, {}, 'u');
+    QCOMPARE(offered, (QStringList{"K", "U"}));
+    QCOMPARE(drills, std::vector<int16_t>{Key("u")});
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
   }
 
   void escapeClosesTheWindow() {
@@ -299,14 +403,15 @@ class RecordsViewTest : public QObject {
     QCOMPARE(MostMissedLine(o), QStringLiteral("S 10.0%、K 10.0%、A 5.0%"));
   }
 
-  // The full tint sits at the player's worst key, rounded up to a step of 1, 2 or 5.
+  // The full tint sits at the player's worst key, rounded up to a round step.
   void theHeatMapScaleFitsThePlayersRange_data() {
     QTest::addColumn<std::vector<KeyMissRate>>("rates");
     QTest::addColumn<double>("top");
     QTest::newRow("none missed") << std::vector<KeyMissRate>{{1, 50, 0}} << 0.10;
     QTest::newRow("0.3%") << std::vector<KeyMissRate>{{1, 1000, 3}} << 0.01;
     QTest::newRow("exactly 20%") << std::vector<KeyMissRate>{{1, 50, 10}} << 0.20;
-    QTest::newRow("34%") << std::vector<KeyMissRate>{{1, 50, 17}, {2, 50, 1}} << 0.50;
+    QTest::newRow("34%") << std::vector<KeyMissRate>{{1, 50, 17}, {2, 50, 1}} << 0.40;
+    QTest::newRow("50.4%") << std::vector<KeyMissRate>{{1, 117, 59}} << 0.60;
     QTest::newRow("all missed") << std::vector<KeyMissRate>{{1, 10, 10}} << 1.0;
     QTest::newRow("a key of few keystrokes")
         << std::vector<KeyMissRate>{{1, 2, 2}, {2, 40, 2}} << 0.05;
@@ -318,6 +423,7 @@ class RecordsViewTest : public QObject {
     // Beyond the top, the full tint.
     QCOMPARE(MissRateTint(top, top), MissRateTint(1.0, top));
     QVERIFY(MissRateTint(top / 2, top) != MissRateTint(top, top));
+    QVERIFY(MissRateScaleText(top).contains(QString::number(top * 100) + "%"));
   }
 
   void keysAreNamedByTheirLegend() {
