@@ -1,6 +1,8 @@
 // The modal dialogs the game opens over its window. Line breaks in texts are CR LF.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orvanta {
@@ -18,8 +20,9 @@ class GameDialogs {
   // Input box with an empty text field; the text entered, or the empty text on Cancel.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
   // The settings dialog frmKeySetup, editing `setup`, the settings object the game reads;
-  // returns when it has been closed.
-  virtual void SetupDialog(clsSetup& setup) = 0;
+  // returns when it has been closed. With offerDrill, its records window may offer to practise
+  // a key: the key chosen (a key index), for which the dialog closed without storing anything.
+  virtual std::optional<int16_t> SetupDialog(clsSetup& setup, bool offerDrill) = 0;
 };
 
 }  // namespace orvanta

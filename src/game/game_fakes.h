@@ -83,13 +83,17 @@ class FakeGameDialogs : public GameDialogs {
     if (duringDialog) duringDialog();
     return inputAnswer;
   }
-  void SetupDialog(clsSetup& setup) override {
+  std::optional<int16_t> SetupDialog(clsSetup& setup, bool offerDrill) override {
     ++setupShown;
     setupEdited = &setup;
+    drillOffered = offerDrill;
     opened.push_back("setup");
+    return offerDrill ? drillAnswer : std::nullopt;
   }
 
   std::string inputAnswer;
+  std::optional<int16_t> drillAnswer;  // the key whose drill the settings dialog asks for
+  bool drillOffered = false;           // by the last settings dialog
   int setupShown = 0;
   const clsSetup* setupEdited = nullptr;  // the settings object the last settings dialog edited
   std::vector<std::string> messages, warnings, prompts;

@@ -15,6 +15,7 @@
 #include "records/local_time.h"
 #include "records/set_aside.h"
 #include "romaji/kana_table.h"
+#include "training/drill_words.h"
 #include "training/weak_word_chooser.h"
 #include "training/weakness.h"
 
@@ -36,6 +37,17 @@ void Guarded(Step&& step) {
   }
 }
 
+// The words file of the level; throws WordsFileError for the player's own level, which has no
+// words until a text is imported.
+std::string LevelWordsPath(int16_t level) {
+  std::string path = WordsFilePath(level);
+  std::error_code ec;
+  if (level == kOwnTextLevel && !std::filesystem::exists(path, ec)) {
+    throw WordsFileError(kOwnTextMissingText);
+  }
+  return path;
+}
+
 }  // namespace
 
 GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sound,
@@ -48,14 +60,7 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
       m_MakeWordList(std::move(makeWordList)) {
   if (!m_MakeWordList) {
     m_MakeWordList = [this] {
-      const int16_t level = m_Setup.Difficulty();
-      const std::string path = WordsFilePath(level);
-      // The player's own level has no words until a text is imported.
-      std::error_code ec;
-      if (level == kOwnTextLevel && !std::filesystem::exists(path, ec)) {
-        throw WordsFileError(kOwnTextMissingText);
-      }
-      return std::make_unique<clsWord>(path, ClockSeededRandom());
+      return std::make_unique<clsWord>(LevelWordsPath(m_Setup.Difficulty()), ClockSeededRandom());
     };
   }
 }
@@ -93,7 +98,7 @@ bool GameModel::KeyPress(int32_t keyCode, PressedKey key) {
   return true;
 }
 
-void GameModel::StartClick() { Start(); }
+void GameModel::StartClick() { Start(m_MakeWordList, m_Setup.WeakKeys()); }
 
 void GameModel::EndClick() {
   if (!m_Running) {
@@ -105,15 +110,27 @@ void GameModel::EndClick() {
 }
 
 void GameModel::SetupClick() {
-  m_Dialogs.SetupDialog(m_Setup);
+  // A drill starts a game, so it is offered only between games.
+  const std::optional<int16_t> drill = m_Dialogs.SetupDialog(m_Setup, !m_Running && !m_Ending);
   m_Window.ParkFocus();
+  if (drill) StartDrill(*drill);
 }
 
-void GameModel::Start() {
+void GameModel::StartDrill(int16_t key) {
+  if (m_Ending) return;
+  // Every word of a drill takes the key: they are drawn at random, not by weakness.
+  Start(
+      [this, key] {
+        return MakeDrillWordList(LevelWordsPath(m_Setup.Difficulty()), key, ClockSeededRandom());
+      },
+      false);
+}
+
+void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
   if (m_Running) return;
   std::unique_ptr<clsWord> words;
   try {
-    words = m_MakeWordList();
+    words = makeWordList();
   } catch (const std::exception& e) {
     // The game stays idle and usable; the player learns which file is wrong and why.
     m_Dialogs.MessageBox(e.what(), kAppTitle);
@@ -128,7 +145,7 @@ void GameModel::Start() {
   m_Record.GameTime = m_Setup.ZanTime();
   m_LastKeyMs.reset();
   objWord = std::move(words);
-  if (m_Setup.WeakKeys()) ChooseByWeakness();
+  if (byWeakness) ChooseByWeakness();
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
   }
@@ -167,7 +184,7 @@ void GameModel::KeyHandler(int32_t k, PressedKey key) {
   // Keys that arrive while the end of a game runs were typed for the game that just ended.
   if (m_Ending) return;
   if (k == kSpace && !m_Running) {
-    Start();
+    Start(m_MakeWordList, m_Setup.WeakKeys());
   } else if (m_Running) {
     if (objWord->TypedInKana()) {
       TypedKanaKey(key);

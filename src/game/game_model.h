@@ -63,6 +63,11 @@ class GameModel {
   void SetupClick();
   void Tick();
 
+  // Starts a game on the words of the level set that take the key (a key index), unless one
+  // is in play: a drill, which ends and is recorded as any game. A level none of whose words
+  // takes the key is told in a message box, as a words file that cannot be used.
+  void StartDrill(int16_t key);
+
   // Shows a warning at once; while the end of a game has its dialogs open, after they have
   // closed, so that it never covers the results or the name prompt.
   void ShowWarning(const std::string& text);
@@ -96,7 +101,9 @@ class GameModel {
   const clsWord* WordList() const { return objWord.get(); }
 
  private:
-  void Start();
+  // Starts a game on the word list makeWordList makes, its words chosen by the player's
+  // weakness when byWeakness is set.
+  void Start(const WordListFactory& makeWordList, bool byWeakness);
   void ChooseByWeakness();
   void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed

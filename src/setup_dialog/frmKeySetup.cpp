@@ -17,6 +17,7 @@
 
 #include "common/modCommon.h"
 #include "import_window/frmTextImport.h"
+#include "records_view/records_page.h"
 #include "settings/clsSetup.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/game_time_text.h"
@@ -44,9 +45,12 @@ bool RunTextImport(const std::vector<std::string>& chosenVariants, QWidget* pare
 
 }  // namespace
 
-void ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records) {
+std::optional<int16_t> ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records,
+                                          bool offerDrill) {
   frmKeySetup dialog(setup, parent, records);
+  if (offerDrill) dialog.OfferDrill();
   dialog.exec();
+  return dialog.DrillKey();
 }
 
 frmKeySetup::frmKeySetup(clsSetup& setup, QWidget* parent, RecordsStore* records)
@@ -163,6 +167,15 @@ void frmKeySetup::cmdOK_Click() {
 }
 
 void frmKeySetup::cmdCancel_Click() { reject(); }
+
+void frmKeySetup::OfferDrill() {
+  auto* page = findChild<RecordsPage*>();
+  if (page == nullptr) return;
+  page->SetDrillStarter([this](int16_t key) {
+    m_DrillKey = key;
+    reject();
+  });
+}
 
 void frmKeySetup::cmdImport_Click() {
   // The keys are spelled as the dialog shows the variants now, so that confirming rewrites

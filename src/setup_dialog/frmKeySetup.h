@@ -31,8 +31,10 @@ class ClickLabel;
 class clsSetup;
 
 // Shows the settings dialog modally over parent, editing setup; returns when it is closed.
-// With records, the dialog has a page "記録" that shows them.
-void ShowKeySetupDialog(QWidget* parent, clsSetup& setup, RecordsStore* records = nullptr);
+// With records, the dialog has a page "記録" that shows them; with offerDrill as well, its
+// records window offers to practise a key: the key chosen (a key index) is returned.
+std::optional<int16_t> ShowKeySetupDialog(QWidget* parent, clsSetup& setup,
+                                          RecordsStore* records = nullptr, bool offerDrill = false);
 
 class frmKeySetup : public QDialog {
   Q_OBJECT
@@ -60,6 +62,10 @@ class frmKeySetup : public QDialog {
   void SetUrlOpener(UrlOpener opener) { m_OpenUrl = std::move(opener); }
   void SetFailureNotice(FailureNotice notice) { m_Notice = std::move(notice); }
   void SetTextImporter(TextImporter importer) { m_ImportText = std::move(importer); }
+  // The records window offers to practise a key. Choosing it closes this dialog as キャンセル
+  // does, storing nothing, so that the drill can start; DrillKey then tells the key.
+  void OfferDrill();
+  std::optional<int16_t> DrillKey() const { return m_DrillKey; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -116,6 +122,7 @@ class frmKeySetup : public QDialog {
   FailureNotice m_Notice;
   TextImporter m_ImportText;
   bool m_Placed = false;
+  std::optional<int16_t> m_DrillKey;
 };
 
 }  // namespace orvanta

@@ -20,7 +20,10 @@
 #include <QtTest>
 
 #include "common/modCommon.h"
+#include "keyboard/key_map.h"
+#include "keyboard/key_rect.h"
 #include "records/fake_records_store.h"
+#include "records_view/frmRecords.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
 #include "setup_dialog/game_time_text.h"
@@ -60,6 +63,7 @@ class KeySetupTest : public QObject {
   void showKeySetupDialogIsModal();
   void recordsPageStandsBeforeTheVersionPage();
   void anImportedTextBecomesTheOwnLevel();
+  void aDrillChosenInTheRecordsWindowClosesTheDialog();
 
  private:
   QString File(const QString& name) const { return m_Dir->filePath(name); }
@@ -752,6 +756,33 @@ void KeySetupTest::anImportedTextBecomesTheOwnLevel() {
   QCOMPARE(Setup().Difficulty(), int16_t{kOwnTextLevel});
   // Confirming rewrites the new file with the variants it was spelled with: no change.
   QCOMPARE(Read("Words6.txt"), QByteArray("写真\r\nsyashin\r\n書道\r\nshodou\r\n"));
+}
+
+// Practising a key from the records window closes the settings dialog as キャンセル does and
+// hands the key to the game.
+void KeySetupTest::aDrillChosenInTheRecordsWindowClosesTheDialog() {
+  Write("Mirelda.ini", "[Mirelda]\r\nZanTime=90\r\n");
+  const auto before = Files();
+  testing::FakeRecordsStore store;
+  bool offered = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<frmKeySetup*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    Control<QLineEdit>(*dialog, "txtZanTime")->setText("45");
+    QTimer::singleShot(0, [&] {
+      auto* records = qobject_cast<frmRecords*>(QApplication::activeModalWidget());
+      QVERIFY(records);
+      records->SetKeyMenu([&](int16_t, const QPoint&, QWidget*) { return offered = true; });
+      const KeyArea u = KeyRect("u");
+      QTest::mouseClick(records->findChild<QLabel*>("picKeyboard"), Qt::LeftButton, {},
+                        QPoint(u.Left + u.Width / 2, u.Top + u.Height / 2));
+    });
+    Control<QPushButton>(*dialog, "cmdShowRecords")->click();
+  });
+  QCOMPARE(ShowKeySetupDialog(nullptr, Setup(), &store, true), std::optional(KeyIndex("u")));
+  QVERIFY(offered);
+  QCOMPARE(Files(), before);
+  QCOMPARE(Setup().ZanTime(), int16_t{90});
 }
 
 }  // namespace orvanta

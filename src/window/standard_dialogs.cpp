@@ -41,8 +41,8 @@ std::string StandardDialogs::InputBox(const std::string& prompt, const std::stri
   return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
-void StandardDialogs::SetupDialog(clsSetup& setup) {
-  ShowKeySetupDialog(m_Parent, setup, m_Records);
+std::optional<int16_t> StandardDialogs::SetupDialog(clsSetup& setup, bool offerDrill) {
+  return ShowKeySetupDialog(m_Parent, setup, m_Records, offerDrill);
 }
 
 }  // namespace orvanta

@@ -17,7 +17,7 @@ class StandardDialogs : public GameDialogs {
   void MessageBox(const std::string& text, const std::string& title) override;
   void Warning(const std::string& text, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
-  void SetupDialog(clsSetup& setup) override;
+  std::optional<int16_t> SetupDialog(clsSetup& setup, bool offerDrill) override;
 
   // The records the settings dialog shows; none by default.
   void SetRecordsStore(RecordsStore* records) { m_Records = records; }

@@ -1,0 +1,74 @@
+// Drilling one key from the records window: a game of the words that take the key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_model_fixture.h"
+#include "keyboard/key_map.h"
+#include "records/fake_records_store.h"
+
+namespace orvanta {
+namespace {
+
+using testing::FakeRecordsStore;
+using testing::GameModelFixture;
+
+class GameDrillTest : public GameModelFixture {
+ protected:
+  void SetUp() override {
+    GameModelFixture::SetUp();
+    setup.ZanTime(60);
+    game.SetRecordsStore(&store);
+    // Five words of eight take U.
+    testing::WriteBytes(WordsFilePath(1),
+                        "海\r\numi\r\n柿\r\nkaki\r\n空気\r\nkuuki\r\n木\r\nki\r\n"
+                        "雲\r\nkumo\r\n猫\r\nneko\r\n犬\r\ninu\r\n机\r\ntsukue\r\n");
+    testing::WriteBytes(WordsFilePath(2), "柿\r\nkaki\r\n木\r\nki\r\n");
+    game.Load();
+  }
+  FakeRecordsStore store;
+};
+
+TEST_F(GameDrillTest, TheSettingsDialogStartsADrillThatIsRecordedAsAnyGame) {
+  dialogs.drillAnswer = KeyIndex("u");
+  game.SetupClick();
+  EXPECT_TRUE(dialogs.drillOffered);
+  ASSERT_TRUE(game.Running());
+  EXPECT_EQ(game.WordList()->Count(), 5);
+  int u = 0;
+  for (int i = 0; i < 20; ++i) {
+    const std::string yomi = game.WordList()->GetYomi();
+    ASSERT_NE(yomi.find('u'), std::string::npos) << yomi;
+    for (const char c : yomi) u += c == 'u';
+    Type(yomi);
+  }
+  Seconds(60);
+  EXPECT_FALSE(game.Running());
+  ASSERT_EQ(store.saved.size(), 1u);
+  EXPECT_EQ(store.saved[0].Level, 1);
+  EXPECT_EQ(store.saved[0].PerKey.at(KeyIndex("u")).Expected, u);
+  // The next game is the level's again.
+  Type(" ");
+  EXPECT_EQ(game.WordList()->Count(), 8);
+}
+
+TEST_F(GameDrillTest, NoDrillIsOfferedDuringAGame) {
+  Type(" ");
+  dialogs.drillAnswer = KeyIndex("u");
+  game.SetupClick();
+  EXPECT_FALSE(dialogs.drillOffered);
+  EXPECT_EQ(game.WordList()->Count(), 8);
+}
+
+TEST_F(GameDrillTest, ALevelWithoutTheKeySaysSo) {
+  setup.Difficulty(2);
+  dialogs.drillAnswer = KeyIndex("u");
+  game.SetupClick();
+  EXPECT_FALSE(game.Running());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].find("U のキーを使うものがありません"), std::string::npos)
+      << dialogs.messages[0];
+}
+
+}  // namespace
+}  // namespace orvanta
