@@ -94,6 +94,7 @@ TEST_F(KanaGameTest, AGameInKanaWithAVoicedAndASmallKana) {
   ASSERT_EQ(store.saved.size(), 1u);
   const GameRecord& r = store.saved[0];
   EXPECT_EQ(r.Keys, 9);
+  EXPECT_TRUE(r.KanaInput);
   EXPECT_EQ(r.Errors, 2);
   EXPECT_EQ(r.PerKey.at(Key('t')), (KeyCount{3, 1}));  // twice to type, one miss
   EXPECT_EQ(r.PerKey.at(Key('z')), (KeyCount{2, 1}));
@@ -114,6 +115,9 @@ TEST_F(KanaGameTest, KanaInputOffTypesTheReadingAsWritten) {
   Type("gakkou");
   EXPECT_EQ(game.KeyCount(), 6);
   EXPECT_FALSE(view.romajiNote);
+  Seconds(3);
+  ASSERT_EQ(store.saved.size(), 1u);
+  EXPECT_FALSE(store.saved[0].KanaInput);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
   m_Record.Level = m_Setup.Difficulty();
   m_Record.GameTime = m_Setup.ZanTime();
   m_LastKeyMs.reset();
+  m_Record.KanaInput = m_Setup.KanaInput();
   objWord = std::move(words);
   if (byWeakness) ChooseByWeakness();
   if (m_Setup.AnySpelling()) {

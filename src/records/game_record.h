@@ -49,6 +49,7 @@ struct GameRecord {
   int32_t Keys = 0;           // accepted keys
   int32_t Errors = 0;         // typing errors
   int32_t Chars = 0;          // characters entered
+  bool KanaInput = false;     // typed in kana input, one key per kana; otherwise in romaji
   KeyCounts PerKey;           // by expected key index
   Confusions Missed;          // the wrong keys typed
   KanaCounts PerKana;         // by the kana the expected key belonged to

@@ -10,7 +10,7 @@ namespace orvanta {
 namespace {
 
 // Step i brings a file from version i to version i + 1. Steps are only ever appended.
-constexpr std::array<std::string_view, 2> kSteps{
+constexpr std::array<std::string_view, 3> kSteps{
     // 1: every game's summary; per-key counts and the wrong keys typed for the recent games;
     // the per-key counts of older games folded into totals.
     R"sql(
@@ -74,6 +74,10 @@ CREATE TABLE kana_totals (
   timed INTEGER NOT NULL,
   time_ms INTEGER NOT NULL
 );
+)sql",
+    // 3: whether a game was typed in kana input; the games kept before were typed in romaji.
+    R"sql(
+ALTER TABLE games ADD COLUMN kana_input INTEGER NOT NULL DEFAULT 0;
 )sql",
 };
 

@@ -59,7 +59,7 @@ struct SqliteRecordsStore::Statements {
     const std::pair<SqliteStatement*, const char*> all[] = {
         {&insertGame,
          "INSERT INTO games (played_at, level, game_time, seconds_played, keys, errors, chars, "
-         "kpm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"},
+         "kpm, kana_input) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"},
         {&insertKey,
          "INSERT INTO game_keys (game_id, key, expected, missed, timed, time_ms) "
          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
@@ -367,6 +367,7 @@ int SqliteRecordsStore::SaveRecord(const GameRecord& r) {
   game.Bind(6, int64_t{r.Errors});
   game.Bind(7, int64_t{r.Chars});
   game.Bind(8, KeysPerMinute(r));
+  game.Bind(9, int64_t{r.KanaInput ? 1 : 0});
   if ((rc = StepDone(game)) != SQLITE_OK) return Fail(rc);
   const int64_t id = m_Db.LastInsertId();
 
@@ -510,8 +511,8 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
   if (rc != SQLITE_OK) return Fail(rc);
   SqliteStatement game, keys, kana, confusions;
   rc = game.Prepare(m_Db,
-                    "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars "
-                    "FROM games ORDER BY id DESC LIMIT ?1");
+                    "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars, "
+                    "kana_input FROM games ORDER BY id DESC LIMIT ?1");
   if (rc == SQLITE_OK) {
     rc = keys.Prepare(
         m_Db, "SELECT key, expected, missed, timed, time_ms FROM game_keys WHERE game_id = ?1");
@@ -536,6 +537,7 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
     r.Keys = static_cast<int32_t>(game.Int(5));
     r.Errors = static_cast<int32_t>(game.Int(6));
     r.Chars = static_cast<int32_t>(game.Int(7));
+    r.KanaInput = game.Int(8) != 0;
     keys.Bind(1, id);
     while ((rc = keys.Step()) == SQLITE_ROW) {
       r.PerKey[static_cast<int16_t>(keys.Int(0))] = CountsAt(keys, 1);

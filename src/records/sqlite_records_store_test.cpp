@@ -36,6 +36,7 @@ GameRecord MakeGame(int seed, int keys = 60, int misses = 6) {
   r.Keys = keys;
   r.Errors = misses;
   r.Chars = keys / 3;
+  r.KanaInput = seed % 2 == 1;
   for (int i = 0; i < keys; ++i) {
     CountAccepted(r, static_cast<int16_t>(33 + (seed + i) % 26), kKana[(seed + i) % 5],
                   i % 4 == 0 ? kUntimed : 90 + (seed * 13 + i * 7) % 200);
@@ -395,14 +396,16 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionIsLeftAloneByAProgramOfTheFi
     SqliteRecordsStore current(path);
     ASSERT_TRUE(Saved(current, MakeGame(1))) << current.LastError();
   }
-  ASSERT_EQ(Query(path, "PRAGMA user_version"), "2");
+  ASSERT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
   const std::string bytes = testing::ReadBytes(path);
   const std::vector<std::string> names = FileNames(dir.path());
   SqliteRecordsStore::Options older;
   older.KnownVersion = 1;
   SqliteRecordsStore store(path, older);
   EXPECT_FALSE(Saved(store, MakeGame(2)));
-  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("newer version of the program (version 2)"));
+  EXPECT_THAT(store.LastError(),
+              ::testing::HasSubstr("newer version of the program (version " +
+                                   std::to_string(LatestRecordsSchemaVersion()) + ")"));
   EXPECT_FALSE(store.Overview().has_value());
   EXPECT_EQ(store.TakeSetAsideFile(), "");
   EXPECT_EQ(testing::ReadBytes(path), bytes);
@@ -542,7 +545,7 @@ TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
   ASSERT_TRUE(Saved(store, MakeGame(1))) << store.LastError();
   EXPECT_EQ(upgrades, 1);
   EXPECT_EQ(store.TakeSetAsideFile(), "");
-  EXPECT_EQ(Query(path, "PRAGMA user_version"), "2");
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
   EXPECT_EQ(Query(path, "PRAGMA application_id"), std::to_string(kRecordsApplicationId));
   const auto games = store.LastGames(10);
   ASSERT_TRUE(games.has_value());
@@ -550,6 +553,7 @@ TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
   EXPECT_EQ((*games)[0].Keys, 120);
   EXPECT_EQ((*games)[0].PerKey, (KeyCounts{{33, {124, 4, 0, 0}}}));
   EXPECT_TRUE((*games)[0].PerKana.empty());
+  EXPECT_FALSE((*games)[0].KanaInput);  // the games kept before were typed in romaji
   EXPECT_EQ((*games)[1], MakeGame(1));
 
   // The old game's counts fold into the totals with the new games' times.
@@ -567,6 +571,32 @@ TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
   }
   EXPECT_EQ(totals->at(33), expected);
   EXPECT_EQ(Query(path, "SELECT count(*) FROM game_keys WHERE game_id = 1"), "0");
+}
+
+// A file of the second version, made before games kept their input mode, is brought up to date:
+// its games read as typed in romaji, and the next game in kana is kept as such.
+TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  const GameRecord romaji = MakeGame(2), kana = MakeGame(3);
+  ASSERT_TRUE(!romaji.KanaInput && kana.KanaInput);
+  {
+    SqliteRecordsStore store(path);
+    ASSERT_TRUE(Saved(store, romaji)) << store.LastError();
+  }
+  {
+    // The file as the second version left it.
+    SqliteDb db;
+    ASSERT_EQ(db.Open(path), SQLITE_OK);
+    ASSERT_EQ(db.Exec("ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
+              SQLITE_OK)
+        << db.ErrorMessage();
+  }
+  SqliteRecordsStore store(path);
+  ASSERT_TRUE(Saved(store, kana)) << store.LastError();
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), "3");
+  EXPECT_EQ(store.LastGames(10), (std::vector<GameRecord>{romaji, kana}));
+  EXPECT_EQ(Query(path, "SELECT group_concat(kana_input) FROM games"), "0,1");
 }
 
 // Another program holds the write lock: a save gives up at once and keeps nothing, also when
