@@ -76,6 +76,7 @@ void frmKeySetup::Form_Load() {
   optSound[m_Draft.soundOn ? 0 : 1]->setChecked(true);
   chkAnySpelling->setChecked(m_Draft.anySpelling);
   chkWeakKeys->setChecked(m_Draft.weakKeys);
+  chkKanaInput->setChecked(m_Draft.kanaInput);
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -123,6 +124,7 @@ void frmKeySetup::ReadOptions() {
   m_Draft.soundOn = optSound[0]->isChecked();
   m_Draft.anySpelling = chkAnySpelling->isChecked();
   m_Draft.weakKeys = chkWeakKeys->isChecked();
+  m_Draft.kanaInput = chkKanaInput->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {

@@ -106,6 +106,7 @@ class frmKeySetup : public QDialog {
   QPushButton* cmdImport = nullptr;
   QCheckBox* chkAnySpelling = nullptr;
   QCheckBox* chkWeakKeys = nullptr;
+  QCheckBox* chkKanaInput = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;
   ClickLabel* lblForeColor = nullptr;

@@ -188,14 +188,20 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   optSound[0]->setAccessibleName(QStringLiteral("オン"));
   optSound[1]->setAccessibleName(QStringLiteral("オフ"));
 
-  // The switches of the game, one a row under the sound frame, with a row left free below; as
-  // wide as the longest caption, so the frames on the right stand further right.
+  // The switches of the game, one a row under the sound frame; as wide as the longest caption,
+  // so the frames on the right stand further right.
   chkAnySpelling =
       OnPage<QCheckBox>(page, QStringLiteral("chkAnySpelling"), TwipsRect(240, 1980, 3330, 360));
   chkAnySpelling->setText(QStringLiteral("どの綴りでも入力できる"));
   chkWeakKeys =
       OnPage<QCheckBox>(page, QStringLiteral("chkWeakKeys"), TwipsRect(240, 2340, 3330, 360));
   chkWeakKeys->setText(QStringLiteral("苦手なキーを多めに練習する"));
+  chkKanaInput =
+      OnPage<QCheckBox>(page, QStringLiteral("chkKanaInput"), TwipsRect(240, 2700, 3330, 360));
+  chkKanaInput->setText(QStringLiteral("かな入力で練習する"));
+  chkKanaInput->setAccessibleName(chkKanaInput->text());
+  chkKanaInput->setAccessibleDescription(
+      QStringLiteral("キーに書かれたかなを、一つのキーで一文字ずつ入力します"));
 
   // The frame holds the player's own text below the shipped levels.
   auto* level =
@@ -278,7 +284,8 @@ void frmKeySetup::BuildVersionPage(QWidget* page) {
 void frmKeySetup::SetTabOrder() {
   std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
   order.insert(order.end(), optLevel.begin(), optLevel.end());
-  order.insert(order.end(), {cmdImport, optSound[0], optSound[1], chkAnySpelling, chkWeakKeys});
+  order.insert(order.end(),
+               {cmdImport, optSound[0], optSound[1], chkAnySpelling, chkWeakKeys, chkKanaInput});
   // The controls that work by a click follow, page by page in reading order: the key labels
   // row by row, the two colour swatches, the maker's link.
   for (const KeyCell& cell : kKeyCells) order.push_back(lblKey[static_cast<size_t>(cell.key)]);

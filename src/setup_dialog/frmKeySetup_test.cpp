@@ -506,7 +506,7 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
 
   // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
   Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
-  Control<QWidget>(dialog, "chkWeakKeys")->setFocus(Qt::TabFocusReason);
+  Control<QWidget>(dialog, "chkKanaInput")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   auto* fore = Control<QLabel>(dialog, "lblForeColor");
   QCOMPARE(QApplication::focusWidget(), fore);
@@ -592,7 +592,8 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   // The check boxes: each caption fits, and each box stands clear of the other controls of its
   // page, inside the page.
   for (const auto& [name, caption] : {std::pair{"chkAnySpelling", "どの綴りでも入力できる"},
-                                      {"chkWeakKeys", "苦手なキーを多めに練習する"}}) {
+                                      {"chkWeakKeys", "苦手なキーを多めに練習する"},
+                                      {"chkKanaInput", "かな入力で練習する"}}) {
     auto* box = Control<QCheckBox>(dialog, name);
     QCOMPARE(box->text(), QString(caption));
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height(),
@@ -601,7 +602,12 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
                             .arg(box->sizeHint().width())
                             .arg(box->sizeHint().height())));
     QWidget* otherPage = box->parentWidget();
-    QVERIFY(otherPage->rect().contains(box->geometry()));
+    QVERIFY2(otherPage->rect().contains(box->geometry()),
+             qPrintable(QStringLiteral("%1 at %2 to %3, the page %4 high")
+                            .arg(name)
+                            .arg(box->geometry().top())
+                            .arg(box->geometry().bottom())
+                            .arg(otherPage->height())));
     for (QWidget* sibling : otherPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (sibling != box) {
         QVERIFY2(!sibling->geometry().intersects(box->geometry()),
@@ -627,7 +633,7 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   const QStringList order = {"cmdOK",       "cmdCancel",      "SSTab1",      "txtZanTime",
                              "optLevel(0)", "optLevel(1)",    "optLevel(2)", "optLevel(3)",
                              "optLevel(4)", "optLevel(5)",    "cmdImport",   "optSound(0)",
-                             "optSound(1)", "chkAnySpelling", "chkWeakKeys"};
+                             "optSound(1)", "chkAnySpelling", "chkWeakKeys", "chkKanaInput"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {

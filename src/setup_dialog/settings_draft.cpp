@@ -38,6 +38,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.backColor = setup.BackColor();
   draft.anySpelling = setup.AnySpelling();
   draft.weakKeys = setup.WeakKeys();
+  draft.kanaInput = setup.KanaInput();
   return draft;
 }
 
@@ -58,6 +59,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.BackColor(backColor);
   setup.AnySpelling(anySpelling);
   setup.WeakKeys(weakKeys);
+  setup.KanaInput(kanaInput);
   // The level just stored names the file; it is rewritten on every confirmation.
   try {
     rewrite(chosen);

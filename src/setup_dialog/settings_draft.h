@@ -1,7 +1,7 @@
 // What the settings dialog edits, without the dialog: the chosen romaji variants, the game
-// time, sound, the level, the two reading colours and whether any spelling is accepted. Loaded from
-// the settings object when the dialog opens; stored back, with the words file rewritten, when it is
-// confirmed.
+// time, sound, the level, the two reading colours, whether any spelling is accepted and whether
+// the words are typed in kana. Loaded from the settings object when the dialog opens; stored
+// back, with the words file rewritten, when it is confirmed.
 #pragma once
 
 #include <array>
@@ -36,9 +36,9 @@ struct SettingsDraft {
 
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
-  // the typed part, any spelling, weak keys; then rewrites the words file. Each store reaches the
-  // settings file before the next one, so a failure later leaves the earlier ones stored. Returns
-  // the reason when the rewrite failed, which leaves the words file as it was.
+  // the typed part, any spelling, weak keys, kana input; then rewrites the words file. Each store
+  // reaches the settings file before the next one, so a failure later leaves the earlier ones
+  // stored. Returns the reason when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -49,6 +49,7 @@ struct SettingsDraft {
   int32_t backColor = 0x00FFFF;  // typed
   bool anySpelling = false;      // every common spelling of a kana is accepted while typing
   bool weakKeys = false;         // the words are chosen by the player's weak keys
+  bool kanaInput = false;        // the words are typed on the kana keys
 };
 
 }  // namespace orvanta

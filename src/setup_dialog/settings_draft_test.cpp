@@ -33,8 +33,8 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
 
   WriteBytes(Ini(),
              "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
-             "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\nWeakKeys=True\r\n[KeySetup]"
-             "\r\nKey1=shi\r\nKey15=tya\r\n"
+             "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\nWeakKeys=True\r\n"
+             "KanaInput=True\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
              "Key16=chi\r\n");
   const SettingsDraft draft = SettingsDraft::Load(clsSetup(Ini()));
   EXPECT_EQ(draft.variants[0], "shi");
@@ -50,6 +50,8 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_FALSE(fresh.anySpelling);
   EXPECT_TRUE(draft.weakKeys);
   EXPECT_FALSE(fresh.weakKeys);
+  EXPECT_TRUE(draft.kanaInput);
+  EXPECT_FALSE(fresh.kanaInput);
 
   for (const char* level : {"0", "7", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
@@ -88,6 +90,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   draft.backColor = 0x00FF00;
   draft.anySpelling = true;
   draft.weakKeys = true;
+  draft.kanaInput = true;
 
   int rewrites = 0;
   const auto failure = draft.Store(setup, [&](const std::vector<std::string>& chosen) {
@@ -102,6 +105,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
     EXPECT_EQ(onFile.BackColor(), 0x00FF00);
     EXPECT_TRUE(onFile.AnySpelling());
     EXPECT_TRUE(onFile.WeakKeys());
+    EXPECT_TRUE(onFile.KanaInput());
   });
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(rewrites, 1);
