@@ -157,10 +157,13 @@ def start_desktop(processes, work):
     for number in range(20, 100):
         if display_in_use(number):
             continue
+        # -noreset: by default the server resets when its last client leaves (the check below,
+        # or the accessibility bus setting its address on the root window), and a client that
+        # connects during the reset is dropped at once ("could not connect to display").
         read_end, write_end = os.pipe()
         with open(os.path.join(work, "xvfb.log"), "wb") as log:
             processes.start(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
+                             "1280x1024x24", "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
                             stdout=log, stderr=subprocess.STDOUT)
         os.close(write_end)
         try:
