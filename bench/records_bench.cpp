@@ -7,32 +7,10 @@
 
 #include "common/testing/temp_dir.h"
 #include "records/sqlite_records_store.h"
+#include "sample_games.h"
 
 namespace orvanta {
 namespace {
-
-// A 60-second game of 600 keystrokes: 570 accepted and 30 misses, over the letter keys and
-// eight kana, two keystrokes in three timed.
-GameRecord Game600(int seed) {
-  static const char* const kKana[] = {"か", "し", "つ", "な", "ん", "きゃ", "て", "も"};
-  GameRecord r;
-  r.PlayedAt = "2026-12-16 10:00:00";
-  r.Level = 3;
-  r.GameTime = 60;
-  r.SecondsPlayed = 60;
-  r.Keys = 570;
-  r.Errors = 30;
-  r.Chars = 180;
-  for (int i = 0; i < r.Keys; ++i) {
-    CountAccepted(r, static_cast<int16_t>(33 + (seed + i * 7) % 26), kKana[(seed + i) % 8],
-                  i % 3 == 0 ? kUntimed : 120 + (seed + i * 13) % 180);
-  }
-  for (int i = 0; i < r.Errors; ++i) {
-    CountMiss(r, static_cast<int16_t>(33 + (seed + i * 5) % 26), static_cast<int16_t>(33 + i % 26),
-              kKana[i % 8]);
-  }
-  return r;
-}
 
 // A store holding games games, built once per size and shared by the benchmarks.
 SqliteRecordsStore& StoreWith(int games) {
@@ -42,7 +20,7 @@ SqliteRecordsStore& StoreWith(int games) {
   if (!store) {
     store =
         std::make_unique<SqliteRecordsStore>(dir.File("Records" + std::to_string(games) + ".db"));
-    for (int i = 0; i < games; ++i) store->Save(Game600(i), 0);
+    for (int i = 0; i < games; ++i) store->Save(bench::Game600(i, 26), 0);
   }
   return *store;
 }
@@ -53,7 +31,7 @@ void BM_SaveGame600(benchmark::State& state) {
   SqliteRecordsStore& store = StoreWith(1100);
   int i = 0;
   for (auto _ : state) {
-    if (store.Save(Game600(++i), 0) != SaveResult::Saved) {
+    if (store.Save(bench::Game600(++i, 26), 0) != SaveResult::Saved) {
       state.SkipWithError(store.LastError().c_str());
     }
   }
@@ -71,7 +49,8 @@ void BM_SaveMeetsALock(benchmark::State& state) {
   }
   const int lockWaitMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (store.Save(Game600(1), lockWaitMs) != SaveResult::Busy) state.SkipWithError("not busy");
+    if (store.Save(bench::Game600(1, 26), lockWaitMs) != SaveResult::Busy)
+      state.SkipWithError("not busy");
   }
   other.Exec("ROLLBACK");
 }

@@ -9,6 +9,7 @@
 
 #include "common/testing/temp_dir.h"
 #include "records/sqlite_records_store.h"
+#include "sample_games.h"
 #include "training/weak_word_chooser.h"
 #include "training/weakness.h"
 
@@ -18,35 +19,12 @@ namespace {
 constexpr int kGames = 10000;
 constexpr int kWords = 100000;
 
-// A 60-second game of 600 keystrokes over the letter keys and some kana, timed; misses lean on
-// a few keys so that some come out weak.
-GameRecord Game600(int seed) {
-  static const char* const kKana[] = {"か", "し", "つ", "な", "ん", "きゃ", "て", "も"};
-  GameRecord r;
-  r.PlayedAt = "2026-12-16 10:00:00";
-  r.Level = 3;
-  r.GameTime = 60;
-  r.SecondsPlayed = 60;
-  r.Keys = 570;
-  r.Errors = 30;
-  r.Chars = 180;
-  for (int i = 0; i < r.Keys; ++i) {
-    CountAccepted(r, static_cast<int16_t>(33 + (seed + i * 7) % 26), kKana[(seed + i) % 8],
-                  i % 3 == 0 ? kUntimed : 120 + (seed + i * 13) % 180);
-  }
-  for (int i = 0; i < r.Errors; ++i) {
-    CountMiss(r, static_cast<int16_t>(33 + (seed + i) % 4), static_cast<int16_t>(33 + i % 26),
-              kKana[i % 8]);
-  }
-  return r;
-}
-
 SqliteRecordsStore& Store() {
   static testing::TempDir dir;
   static std::unique_ptr<SqliteRecordsStore> store;
   if (!store) {
     store = std::make_unique<SqliteRecordsStore>(dir.File("Records.db"));
-    for (int i = 0; i < kGames; ++i) store->Save(Game600(i), 0);
+    for (int i = 0; i < kGames; ++i) store->Save(bench::Game600(i, 4), 0);
   }
   return *store;
 }
