@@ -133,20 +133,6 @@ def xdotool(*args):
         raise Failed(f"xdotool {' '.join(args)}: {e}") from e
 
 
-def display_in_use(number):
-    """Whether an X server may already answer on this display: its lock file or its socket, or
-    its abstract socket, which a container shares with the machine it runs on while /tmp is its
-    own (a client tries the abstract socket first and would reach the machine's server)."""
-    socket = f"/tmp/.X11-unix/X{number}"
-    if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(socket):
-        return True
-    try:
-        with open("/proc/net/unix") as table:
-            return any(line.split()[-1] == "@" + socket for line in table if line.strip())
-    except OSError:
-        return False
-
-
 def x_server_log(work):
     with open(os.path.join(work, "xvfb.log"), encoding="utf-8", errors="replace") as log:
         return log.read()
@@ -154,35 +140,22 @@ def x_server_log(work):
 
 def start_desktop(processes, work):
     """An X server and a session bus of the test's own; sets this process's environment to them."""
-    for number in range(20, 100):
-        if display_in_use(number):
-            continue
-        # -noreset: by default the server resets when its last client leaves (the check below,
-        # or the accessibility bus setting its address on the root window), and a client that
-        # connects during the reset is dropped at once ("could not connect to display").
-        read_end, write_end = os.pipe()
-        with open(os.path.join(work, "xvfb.log"), "wb") as log:
-            processes.start(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
-                            stdout=log, stderr=subprocess.STDOUT)
-        os.close(write_end)
-        try:
-            os.environ["DISPLAY"] = ":" + read_line(read_end, "display from Xvfb")
-        except Failed:  # another server took the display first: try the next one
-            continue
-        finally:
-            os.close(read_end)
-        break
-    else:
-        raise Failed("no free X display from :20 to :99")
-    # The display answers a client before anything is started on it.
+    # The server picks a free display and writes its number once it takes clients. -noreset:
+    # by default it resets when its last client leaves (the accessibility bus setting its
+    # address on the root window), and a client that connects during the reset is dropped at
+    # once ("could not connect to display").
+    read_end, write_end = os.pipe()
+    with open(os.path.join(work, "xvfb.log"), "wb") as log:
+        processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                        stdout=log, stderr=subprocess.STDOUT)
+    os.close(write_end)
     try:
-        wait_for(f"a client on the X display {os.environ['DISPLAY']}",
-                 lambda: True if subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL,
-                                                stderr=subprocess.DEVNULL).returncode == 0
-                 else None)
+        os.environ["DISPLAY"] = ":" + read_line(read_end, "display from Xvfb")
     except Failed as e:
         raise Failed(f"{e}\nThe X server's log:\n{x_server_log(work)}") from e
+    finally:
+        os.close(read_end)
 
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
