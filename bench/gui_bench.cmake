@@ -2,6 +2,7 @@
 #   orvanta_gui_bench        key event to finished repaint, offscreen (median, p99)
 #   bench/gui_startup.sh     start-up time and memory of Orvanta against a bare Qt window, on Xvfb
 #   bench/gui_keys.sh        key to screen during a game against a bare Qt window, on Xvfb
+#   picture_bench            reading the keyboard picture from PNG files written two ways
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(orvanta_gui_bench gui_bench.cpp)
@@ -23,3 +24,9 @@ add_executable(window_probe window_probe.cpp)
 target_link_libraries(window_probe PRIVATE PkgConfig::XCB)
 orvanta_warnings(window_probe)
 add_dependencies(window_probe Orvanta orvanta_bare_window)
+
+# Reading the keyboard picture from PNG files written by the toolkit and by the drawing tool.
+add_executable(picture_bench picture_bench.cpp)
+target_link_libraries(picture_bench PRIVATE orvanta_picture_drawing orvanta_png_writer
+                                            benchmark::benchmark)
+orvanta_warnings(picture_bench)

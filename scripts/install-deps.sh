@@ -13,6 +13,7 @@ game_packages=(
   qt6-wayland  # a native window on a Wayland desktop
   libsdl2-dev
   libsqlite3-dev
+  libpng-dev  # the build writes the pictures of the windows as PNG files
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libxcb-xtest0-dev
   fonts-ipafont-gothic fonts-ipafont-mincho

@@ -1,6 +1,6 @@
 // Build tool: draws the pictures of the windows from the key table and writes them as PNG
-// files at 1x and 2x device pixels (picture_files.h), which the build compiles into the
-// program as a resource:
+// files at 1x and 2x device pixels (picture_files.h, png_writer.h), which the build compiles into
+// the program as a resource:
 //   orvanta_draw_pictures OUTPUT_DIR NAME...
 // The NAMEs are the pictures the build expects; the tool refuses to run when they are not
 // exactly the ones it draws and the program reads, so that the lists cannot drift apart.
@@ -21,6 +21,7 @@
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
 #include "resources/picture_files.h"
+#include "resources/png_writer.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::map<std::string, Drawing> Drawings() {
 bool Save(const QImage& image, const QString& path) {
   const QString temp = path + ".tmp";
   QFile::remove(path);
-  return image.save(temp, "PNG") && QFile::rename(temp, path);
+  return orvanta::WritePng(image, temp) && QFile::rename(temp, path);
 }
 
 }  // namespace
