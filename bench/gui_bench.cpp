@@ -1,11 +1,14 @@
 // Key-to-repaint latency of the main window: the time from a key event delivered to the
 // window until the window has finished repainting, over 1000 accepted keys of a real words
-// file (word changes included). Offscreen unless QT_QPA_PLATFORM says otherwise. With --kana
-// the game is played in kana input, each key sent with its place as X11 reports it (the key's
-// character on a US layout as its text); that needs QT_QPA_PLATFORM=xcb, on Xvfb say, and the
-// romaji figures to set beside it are taken there as well.
+// file (word changes included); the keys in a word (with Shift and without) and the keys
+// finishing one also apart.
+// Offscreen unless QT_QPA_PLATFORM says otherwise. Each key is sent with its place as X11
+// reports it (the key's character on a US layout as its text). With --kana the game is played
+// in kana input, where keys are known by their place; that needs QT_QPA_PLATFORM=xcb, on Xvfb
+// say, and the romaji figures to set beside it are taken there as well.
 //   build-gui/bench/orvanta_gui_bench [--kana] [KEYS]
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +20,7 @@
 #include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
+#include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
 #include "window/frmMain.h"
@@ -76,53 +80,68 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
 
   using Clock = std::chrono::steady_clock;
-  std::vector<double> ms;
-  int wordsDone = 0;
+  // Keys in the middle of a word, with and without Shift, and keys that finish a word, apart:
+  // a word end shows the next word, a Shift key lights two keys, and kana input reaches a word
+  // end in fewer keys and needs Shift for its small kana.
+  std::vector<double> midWord, midWordShift, wordEnd;
   const int warmUp = 20;
   for (int i = 0; i < warmUp + keys; ++i) {
     const orvanta::clsWord& words = *window.Model().WordList();
-    const bool byPlace = words.TypedInKana();
-    const orvanta::KeyStroke stroke = byPlace ? words.NextStroke() : orvanta::KeyStroke{};
-    char c = words.GetChar()[0];
-    Qt::KeyboardModifiers shift = Qt::NoModifier;
-    if (byPlace) {
-      c = stroke.shift == orvanta::kNoShift ? stroke.key->plain.ch : stroke.key->shifted.ch;
-      if (stroke.shift != orvanta::kNoShift) shift = Qt::ShiftModifier;
-    } else if (c >= 'A' && c <= 'Z') {
-      shift = Qt::ShiftModifier;  // a capital is typed with Shift, as with Caps Lock off
+    // Both modes send the key alike, as X11 delivers it: the key's evdev code plus 8 and the
+    // character the US layout types. In romaji the key is the one that types the character.
+    const orvanta::KeyStroke stroke =
+        words.TypedInKana() ? words.NextStroke() : orvanta::StrokeOf(words.GetChar()[0]);
+    if (stroke.key == nullptr) {
+      std::fprintf(stderr, "key %d: no key types %s\n", i, words.GetChar().c_str());
+      return 1;
     }
+    const bool shifted = stroke.shift != orvanta::kNoShift;
+    const char c = shifted ? stroke.key->shifted.ch : stroke.key->plain.ch;
+    const Qt::KeyboardModifiers shift = shifted ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString text = c == '\0' ? QString() : QString(QChar::fromLatin1(c));
+    const int qtKey = c == '\0' ? 0 : QChar::fromLatin1(c).toUpper().unicode();
+    const auto place = static_cast<quint32>(stroke.key->place + 8);
     const int before = counter.paints;
     const int32_t charsBefore = window.Model().CharCount();
     const auto t0 = Clock::now();
-    if (byPlace) {
-      // As X11 delivers it: the key's evdev code plus 8, and what the US layout types.
-      QKeyEvent press(QEvent::KeyPress, 0, shift, static_cast<quint32>(stroke.key->place + 8), 0, 0,
-                      c == '\0' ? QString() : QString(QChar::fromLatin1(c)));
-      QApplication::sendEvent(QApplication::focusWidget(), &press);
-    } else {
-      QTest::keyPress(QApplication::focusWidget(), c, shift);
-    }
+    QKeyEvent press(QEvent::KeyPress, qtKey, shift, place, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
     // The guide asks for a repaint of the keys it changed; the key is done when the window
     // has painted and flushed them.
     for (int spin = 0; spin < 1000 && counter.paints == before; ++spin) {
       QCoreApplication::processEvents();
     }
     const auto t1 = Clock::now();
-    if (!byPlace) QTest::keyRelease(QApplication::focusWidget(), c, shift);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, shift, place, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
     if (counter.paints == before) {
       std::fprintf(stderr, "key %d: no repaint\n", i);
       return 1;
     }
     if (i < warmUp) continue;
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    wordsDone += window.Model().CharCount() != charsBefore;
+    const double took = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    (window.Model().CharCount() != charsBefore ? wordEnd
+     : shifted                                 ? midWordShift
+                                               : midWord)
+        .push_back(took);
   }
 
-  std::printf(
-      "key event to finished repaint (%s, %s), %d accepted keys, %d of them finishing a word:\n",
-      qPrintable(QGuiApplication::platformName()), kana ? "kana input" : "romaji", keys, wordsDone);
+  std::vector<double> all = midWord;
+  all.insert(all.end(), midWordShift.begin(), midWordShift.end());
+  all.insert(all.end(), wordEnd.begin(), wordEnd.end());
+  std::printf("key event to finished repaint (%s, %s), %d accepted keys:\n",
+              qPrintable(QGuiApplication::platformName()), kana ? "kana input" : "romaji", keys);
   std::printf("  median %.3f ms, p99 %.3f ms, max %.3f ms (goals: median < 2 ms, p99 < 8 ms)\n",
-              Percentile(ms, 0.5), Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
+              Percentile(all, 0.5), Percentile(all, 0.99),
+              *std::max_element(all.begin(), all.end()));
+  const auto part = [](const char* name, const std::vector<double>& v) {
+    if (v.empty()) return;
+    std::printf("  %-17s %4zu keys, median %.3f ms, p99 %.3f ms\n", name, v.size(),
+                Percentile(v, 0.5), Percentile(v, 0.99));
+  };
+  part("in a word:", midWord);
+  part("  with Shift:", midWordShift);
+  part("finishing a word:", wordEnd);
   orvanta::SetProgramDir("");
   return 0;
 }
