@@ -136,7 +136,7 @@ void frmMain::FollowFocus(QWidget* focus) {
 void frmMain::UpdateCapsLockWarning() {
   const bool warn = m_Model.Running() && m_CapsLock->On().value_or(false);
   if (warn == !lblCapsLock->isHidden()) return;
-  lblCapsLock->setVisible(warn);
+  ShowNote(lblCapsLock, txtMondai, warn);
   if (m_Starting) return;  // told when the focus is parked, after the word
   if (warn) {
     m_Announcer->Announce(QString::fromUtf8(kCapsLockOn));
@@ -261,7 +261,7 @@ void frmMain::ShowKeyStroke(const KeyStroke& stroke) {
   picKeybord->setAccessibleDescription(Q(NextKeyWords(stroke)));
 }
 
-void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
+void frmMain::ShowRomajiNote(bool on) { ShowNote(lblRomajiNote, txtMondai2, on); }
 
 void frmMain::Close() { close(); }
 

@@ -40,6 +40,22 @@ QLabel* BorderLabel(QWidget* parent, const QString& name, const QString& caption
   return l;
 }
 
+// A note in a box of its colours, hidden until ShowNote places it over a box.
+QLabel* NoteLabel(QWidget* parent, const char* name, const char* text, QColor back, QColor fore) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(name);
+  l->setFont(MakeFont(kFontPGothic, 12, true));
+  l->setAlignment(Qt::AlignCenter);
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, fore);
+  l->setPalette(p);
+  l->setAutoFillBackground(true);
+  l->hide();
+  return l;
+}
+
 // Where the key buttons under the keyboard picture go, by row of the keyboard: the Top of the
 // row and the Left of its first button; the buttons of a row are 600 apart.
 struct ButtonRow {
@@ -98,42 +114,11 @@ void frmMain::BuildControls() {
   txtMondai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   // Over the right end of the reading box, while a game runs with Caps Lock on.
-  lblCapsLock = new QLabel(QString::fromUtf8(kCapsLockOn), this);
-  lblCapsLock->setObjectName("lblCapsLock");
-  lblCapsLock->setFont(MakeFont(kFontPGothic, 12, true));
-  lblCapsLock->setAlignment(Qt::AlignCenter);
-  lblCapsLock->setFrameStyle(QFrame::Box | QFrame::Plain);
-  {
-    QPalette p = lblCapsLock->palette();
-    p.setColor(QPalette::Window, QColor(255, 230, 90));
-    p.setColor(QPalette::WindowText, QColor(140, 0, 0));
-    lblCapsLock->setPalette(p);
-    lblCapsLock->setAutoFillBackground(true);
-    constexpr int kInset = 5;
-    const QRect box = txtMondai->geometry().adjusted(kInset, kInset, -kInset, -kInset);
-    const int width = lblCapsLock->sizeHint().width() + 2 * kInset;
-    lblCapsLock->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
-  }
-  lblCapsLock->hide();
-
+  lblCapsLock =
+      NoteLabel(this, "lblCapsLock", kCapsLockOn, QColor(255, 230, 90), QColor(140, 0, 0));
   // Over the right end of the word box, while a game in kana input has a word typed in romaji.
-  lblRomajiNote = new QLabel(QString::fromUtf8(kRomajiNote), this);
-  lblRomajiNote->setObjectName("lblRomajiNote");
-  lblRomajiNote->setFont(MakeFont(kFontPGothic, 12, true));
-  lblRomajiNote->setAlignment(Qt::AlignCenter);
-  lblRomajiNote->setFrameStyle(QFrame::Box | QFrame::Plain);
-  {
-    QPalette p = lblRomajiNote->palette();
-    p.setColor(QPalette::Window, QColor(200, 230, 255));
-    p.setColor(QPalette::WindowText, QColor(0, 40, 120));
-    lblRomajiNote->setPalette(p);
-    lblRomajiNote->setAutoFillBackground(true);
-    constexpr int kInset = 5;
-    const QRect box = txtMondai2->geometry().adjusted(kInset, kInset, -kInset, -kInset);
-    const int width = lblRomajiNote->sizeHint().width() + 2 * kInset;
-    lblRomajiNote->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
-  }
-  lblRomajiNote->hide();
+  lblRomajiNote =
+      NoteLabel(this, "lblRomajiNote", kRomajiNote, QColor(200, 230, 255), QColor(0, 40, 120));
 
   cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
   cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));
@@ -194,6 +179,17 @@ void frmMain::BuildControls() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setTimerType(Qt::PreciseTimer);
+}
+
+// Placed as it is shown: inside the box, at its right end, as wide as its text.
+void frmMain::ShowNote(QLabel* note, const QWidget* box, bool on) {
+  if (on && note->isHidden()) {
+    constexpr int kInset = 5;
+    const QRect inside = box->geometry().adjusted(kInset, kInset, -kInset, -kInset);
+    const int width = note->sizeHint().width() + 2 * kInset;
+    note->setGeometry(inside.right() + 1 - width, inside.top(), width, inside.height());
+  }
+  note->setVisible(on);
 }
 
 void frmMain::BuildCoveredControls() {

@@ -343,6 +343,8 @@ class FrmMainTest : public QObject {
     QCOMPARE(Reading(), QString("pen"));
     QVERIFY(!Label("lblRomajiNote")->isHidden());
     QCOMPARE(Label("lblRomajiNote")->text(), QString(frmMain::kRomajiNote));
+    QVERIFY(
+        Child<QLineEdit>("txtMondai2")->geometry().contains(Label("lblRomajiNote")->geometry()));
     QVERIFY2(Announced().endsWith(frmMain::kRomajiNote), qPrintable(Announced()));
     VerifyLit({"p"});
     Type("pen");
