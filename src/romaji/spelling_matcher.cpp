@@ -51,14 +51,14 @@ bool SingleLetterWay(const KanaEntry& entry, char c) {
 }
 
 Before AfterSingleLetter(const KanaEntry& entry, char c) {
-  return entry.kind == KanaKind::kSyllabicN ? Before{Before::kSingleN, 0}
-                                            : Before{Before::kSmallTsu, c};
+  return entry.kind == KanaKind::kSyllabicN ? Before{Before::Kind::kSingleN, 0}
+                                            : Before{Before::Kind::kSmallTsu, c};
 }
 
 // True when `s` begins a valid spelling of units[i..] whose first letters `before` allows; with
 // `whole`, when `s` is such a spelling from end to end.
 bool Spells(Units u, size_t i, std::string_view s, Before before, bool whole) {
-  if (i == u.size()) return s.empty() && before.kind == Before::kAny;
+  if (i == u.size()) return s.empty() && before.kind == Before::Kind::kAny;
   const KanaEntry& e = *u[i];
   for (const std::string& w : WaysOf(e)) {
     if (!before.Allows(w)) continue;
@@ -87,10 +87,10 @@ bool Spells(Units u, size_t i, std::string_view s, Before before, bool whole) {
 // begins no spelling; `out` is then as it was.
 bool Complete(Units u, size_t i, std::string_view s, Before before,
               const SpellingPreferences& preferences, std::string& out) {
-  if (i == u.size()) return s.empty() && before.kind == Before::kAny;
+  if (i == u.size()) return s.empty() && before.kind == Before::Kind::kAny;
   const KanaEntry& e = *u[i];
   const size_t mark = out.size();
-  if (s.empty() && before.kind == Before::kAny && e.kind == KanaKind::kSmallTsu &&
+  if (s.empty() && before.kind == Before::Kind::kAny && e.kind == KanaKind::kSmallTsu &&
       i + 1 < u.size() && Complete(u, i + 1, {}, {}, preferences, out)) {
     const char next = out[mark];
     if (IsDoublingLetter(next)) {
@@ -134,11 +134,11 @@ bool Complete(Units u, size_t i, std::string_view s, Before before,
 
 bool SpellingMatcher::Before::Allows(std::string_view next) const {
   switch (kind) {
-    case kSingleN:
+    case Kind::kSingleN:
       return SingleNBefore(next);
-    case kSmallTsu:
+    case Kind::kSmallTsu:
       return SmallTsuLetterBefore(letter, next);
-    case kAny:
+    case Kind::kAny:
       break;
   }
   return true;

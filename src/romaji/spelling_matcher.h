@@ -64,7 +64,7 @@ class SpellingMatcher {
 
   // What the letters of the unit after a single-letter spelling must start with.
   struct Before {
-    enum Kind : char { kAny, kSingleN, kSmallTsu } kind = kAny;
+    enum class Kind : char { kAny, kSingleN, kSmallTsu } kind = Kind::kAny;
     char letter = 0;  // the letter typed for っ
     bool Allows(std::string_view next) const;
   };

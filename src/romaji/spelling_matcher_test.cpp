@@ -198,7 +198,7 @@ bool SomeSpellingStartsWith(std::string_view prefix) {
 // be the start of another kana; a letter typed twice stands for っ where the letter is no
 // kana of its own and no spelling begins with it twice; and "t" stands for っ before "ch".
 bool SingleNStandsBefore(std::string_view next) {
-  return !next.empty() && !SomeSpellingStartsWith("n" + std::string(1, next[0]));
+  return !next.empty() && !SomeSpellingStartsWith(std::string{'n', next[0]});
 }
 bool LetterDoublesBefore(std::string_view next) {
   if (next.empty()) return false;
