@@ -112,33 +112,6 @@ void clsWord::TypeKana() {
   StartWord();
 }
 
-// The steps of the word's kana, when its display text holds kana or kanji (a Latin word's
-// letters may happen to spell kana) and every kana of its reading has keys.
-bool clsWord::StartKanaWord(const WordPair& pair) {
-  std::string& shown = m_Kana->shown;
-  std::vector<KanaStep>& steps = m_Kana->steps;
-  shown.clear();
-  steps.clear();
-  if (!HoldsKanaOrKanji(pair.Word)) return false;
-  const auto units = ParseReading(pair.Yomi);
-  if (!units) return false;
-  int32_t kana = 0;
-  for (const KanaUnit& unit : *units) {
-    const std::string_view text = unit.kana();
-    for (size_t at = 0; at < text.size();) {
-      const KanaStrokes strokes = StrokesOfKana(NextCodePoint(text, at));
-      if (strokes.count == 0) return false;
-      ++kana;
-      for (int i = 0; i < strokes.count; ++i) {
-        steps.push_back({strokes.strokes[static_cast<size_t>(i)],
-                         i + 1 == strokes.count ? kana : kana - 1, text});
-      }
-    }
-    shown += text;
-  }
-  return !steps.empty();
-}
-
 void clsWord::ChooseWith(std::unique_ptr<WordChooser> chooser) {
   m_Chooser = std::move(chooser);
   if (!m_Chooser) return;
@@ -152,7 +125,7 @@ void clsWord::StartWord() {
   m_InKana = false;
   m_LetterKana.clear();
   if (m_Kana) {
-    m_InKana = StartKanaWord(m_Words[static_cast<size_t>(m_Index)]);
+    m_InKana = KanaTypingOf(m_Words[static_cast<size_t>(m_Index)], *m_Kana);
     if (m_InKana) return;
   }
   if (!m_AnySpelling) {

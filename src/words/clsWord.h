@@ -13,6 +13,7 @@
 
 #include "keyboard/keyboard_layout.h"
 #include "romaji/spelling_matcher.h"
+#include "words/kana_typing.h"
 #include "words/word_chooser.h"
 
 namespace orvanta {
@@ -124,18 +125,6 @@ class clsWord {
   SpellingMatcher m_Matcher;                   // on the current word when m_Spelled
   bool m_Spelled = false;
 
-  // Typing in kana: the reading in hiragana and its key strokes, each with the number of kana
-  // typed in full once it is pressed, and the kana (of the reading's units) it belongs to.
-  struct KanaStep {
-    KeyStroke stroke;
-    int32_t kanaDone = 0;
-    std::string_view unit;
-  };
-  struct KanaTyping {
-    std::string shown;
-    std::vector<KanaStep> steps;
-  };
-  bool StartKanaWord(const WordPair& pair);
   std::unique_ptr<KanaTyping> m_Kana;  // set while typed in kana
   bool m_InKana = false;               // the word in play is typed in kana
 
