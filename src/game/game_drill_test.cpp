@@ -52,6 +52,16 @@ TEST_F(GameDrillTest, TheSettingsDialogStartsADrillThatIsRecordedAsAnyGame) {
   EXPECT_EQ(game.WordList()->Count(), 8);
 }
 
+// In kana input a drill is of the words whose kana take the key: on 4, the words holding う.
+TEST_F(GameDrillTest, ADrillInKanaInputTakesTheKeyOfTheKana) {
+  setup.KanaInput(true);
+  dialogs.drillAnswer = KeyIndex("4");
+  game.SetupClick();
+  ASSERT_TRUE(game.Running());
+  EXPECT_EQ(game.WordList()->Count(), 2);  // umi and kuuki
+  EXPECT_TRUE(game.WordList()->TypedInKana());
+}
+
 TEST_F(GameDrillTest, NoDrillIsOfferedDuringAGame) {
   Type(" ");
   dialogs.drillAnswer = KeyIndex("u");

@@ -121,7 +121,8 @@ void GameModel::StartDrill(int16_t key) {
   // Every word of a drill takes the key: they are drawn at random, not by weakness.
   Start(
       [this, key] {
-        return MakeDrillWordList(LevelWordsPath(m_Setup.Difficulty()), key, ClockSeededRandom());
+        return MakeDrillWordList(LevelWordsPath(m_Setup.Difficulty()), key, ClockSeededRandom(),
+                                 m_Setup.KanaInput());
       },
       false);
 }
@@ -169,16 +170,21 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
   m_Window.ParkFocus();
 }
 
-// Lets the player's weak keys and kana choose the words of the game, as the records show them
-// now. Records that cannot be read leave every word the same weight.
+// Lets the player's weak keys and kana choose the words of the game, as the records of the
+// games in the same input show them now: a key missed in romaji says nothing of the same key in
+// kana input, which types another character. Records that cannot be read leave every word the
+// same weight.
 void GameModel::ChooseByWeakness() {
+  const bool kanaInput = m_Setup.KanaInput();
   WeaknessReport weakness;
   if (m_Records != nullptr) {
-    if (const auto games = m_Records->LastGames(kWeaknessGames)) weakness = ScoreWeakness(*games);
+    if (const auto games = m_Records->LastGamesOfMode(kWeaknessGames, kanaInput)) {
+      weakness = ScoreWeakness(*games);
+    }
   }
   const uint64_t seed = m_WordChoiceSeed.value_or(
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  objWord->ChooseWith(std::make_unique<WeakWordChooser>(weakness, seed));
+  objWord->ChooseWith(std::make_unique<WeakWordChooser>(weakness, seed, kanaInput));
 }
 
 void GameModel::KeyHandler(int32_t k, PressedKey key) {

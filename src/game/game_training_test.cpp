@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/game_model_fixture.h"
 #include "keyboard/key_map.h"
+#include "keyboard/keyboard_layout.h"
 #include "records/fake_records_store.h"
 
 namespace orvanta {
@@ -26,15 +28,18 @@ std::string LevelText() {
   return text;
 }
 
-// A past game in which the player missed U one time in three.
-GameRecord UMissedGame() {
+// A past game in which the player missed the key of weak one time in three, typed in kana
+// input or in romaji.
+GameRecord MissedGame(char weak, bool kanaInput) {
   GameRecord r;
-  for (const char* key : {"a", "i", "e", "o", "k", "s", "t", "n", "h"}) {
-    r.PerKey[KeyIndex(key)] = {60, 0, 50, 50 * 180};
+  r.KanaInput = kanaInput;
+  for (const char key : std::string("aieokstnhu")) {
+    r.PerKey[KeyIndex(std::string(1, key))] = {60, 0, 50, 50 * 180};
   }
-  r.PerKey[KeyIndex("u")] = {60, 20, 30, 30 * 180};
+  r.PerKey[KeyIndex(std::string(1, weak))] = {60, 20, 30, 30 * 180};
   return r;
 }
+GameRecord UMissedGame() { return MissedGame('u', false); }
 
 class GameTrainingTest : public GameModelFixture {
  protected:
@@ -58,6 +63,25 @@ class GameTrainingTest : public GameModelFixture {
     return static_cast<double>(withU) / n;
   }
 
+  // Plays n words of a game in kana input, and gives the share of them whose readings held
+  // each of parts.
+  std::vector<double> PlayWordsInKana(int n, const std::vector<std::string>& parts) {
+    std::vector<int> held(parts.size());
+    for (int i = 0; i < n; ++i) {
+      const clsWord& list = *game.WordList();
+      for (size_t p = 0; p < parts.size(); ++p) {
+        held[p] += list.GetYomi().find(parts[p]) != std::string::npos;
+      }
+      do {
+        const KeyStroke stroke = list.NextStroke();
+        game.KeyPress(U'?', {stroke.key->index, stroke.shift != kNoShift});
+      } while (list.Cursor() != 1);
+    }
+    std::vector<double> shares;
+    for (const int h : held) shares.push_back(static_cast<double>(h) / n);
+    return shares;
+  }
+
   FakeRecordsStore store;
 };
 
@@ -75,6 +99,22 @@ TEST_F(GameTrainingTest, WeakKeysOnChoosesWordsHoldingTheWeakKeyMoreOften) {
   // The record shows U typed far more often than the level holds it.
   const KeyCount u = store.saved.back().PerKey.at(KeyIndex("u"));
   EXPECT_GT(u.Expected, 150);
+}
+
+// In kana input the words are chosen by the games played in kana only: there the H key types
+// く, while the U key missed in the newer games in romaji types な.
+TEST_F(GameTrainingTest, WeakKeysInKanaInputReadOnlyTheGamesInKana) {
+  for (int i = 0; i < 5; ++i) store.saved.push_back(MissedGame('h', true));
+  for (int i = 0; i < 5; ++i) store.saved.push_back(MissedGame('u', false));
+  setup.WeakKeys(true);
+  setup.KanaInput(true);
+  Type(" ");
+  ASSERT_TRUE(game.WordList()->TypedInKana());
+  // 20 % of the words hold く and 12 % な: く weighing 6 makes 60 % of the words hold it, and
+  // な below 10 %, where な weighing 6 too would make it near 30 %.
+  const std::vector<double> shares = PlayWordsInKana(400, {"ku", "na"});
+  EXPECT_GE(shares[0], 0.45);
+  EXPECT_LE(shares[1], 0.15);
 }
 
 TEST_F(GameTrainingTest, WeakKeysOffDrawsAtRandomWithoutReadingTheRecords) {

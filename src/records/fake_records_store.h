@@ -49,13 +49,10 @@ class FakeRecordsStore : public RecordsStore {
     return o;
   }
   std::optional<std::vector<GameRecord>> LastGames(int count) override {
-    ++lastGamesCalls;
-    if (!failWith.empty()) {
-      error = failWith;
-      return std::nullopt;
-    }
-    const size_t n = std::min(saved.size(), static_cast<size_t>(std::max(count, 0)));
-    return std::vector<GameRecord>(saved.end() - static_cast<std::ptrdiff_t>(n), saved.end());
+    return Last(count, [](const GameRecord&) { return true; });
+  }
+  std::optional<std::vector<GameRecord>> LastGamesOfMode(int count, bool kanaInput) override {
+    return Last(count, [kanaInput](const GameRecord& r) { return r.KanaInput == kanaInput; });
   }
   bool Clear() override {
     saved.clear();
@@ -73,6 +70,23 @@ class FakeRecordsStore : public RecordsStore {
   std::string failWith;        // when not empty, every operation fails with this reason
   std::string setAside;        // handed out once by TakeSetAsideFile
   std::string error;
+
+ private:
+  // The last count games that pass keep, oldest first; counts as one read of the games.
+  template <typename Keep>
+  std::optional<std::vector<GameRecord>> Last(int count, Keep keep) {
+    ++lastGamesCalls;
+    if (!failWith.empty()) {
+      error = failWith;
+      return std::nullopt;
+    }
+    std::vector<GameRecord> games;
+    for (auto it = saved.rbegin(); it != saved.rend() && std::ssize(games) < count; ++it) {
+      if (keep(*it)) games.push_back(*it);
+    }
+    std::reverse(games.begin(), games.end());
+    return games;
+  }
 };
 
 }  // namespace orvanta::testing

@@ -81,6 +81,12 @@ class RecordsStore {
   virtual std::optional<std::vector<GameRecord>> LastGames(int /*count*/) {
     return std::vector<GameRecord>{};
   }
+  // The same, of the games played in kana input (kanaInput) or of those played in romaji only:
+  // at most count of that kind.
+  virtual std::optional<std::vector<GameRecord>> LastGamesOfMode(int /*count*/,
+                                                                 bool /*kanaInput*/) {
+    return std::vector<GameRecord>{};
+  }
   // Forgets every game.
   virtual bool Clear() = 0;
 

@@ -502,17 +502,28 @@ bool SqliteRecordsStore::Clear() {
 }
 
 std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(int count) {
-  return Read<std::vector<GameRecord>>(
-      [this, count](std::vector<GameRecord>& games) { return ReadLastGames(count, games); });
+  return Read<std::vector<GameRecord>>([this, count](std::vector<GameRecord>& games) {
+    return ReadLastGames(count, std::nullopt, games);
+  });
 }
 
-int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games) {
+std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGamesOfMode(int count,
+                                                                           bool kanaInput) {
+  return Read<std::vector<GameRecord>>([this, count, kanaInput](std::vector<GameRecord>& games) {
+    return ReadLastGames(count, kanaInput, games);
+  });
+}
+
+int SqliteRecordsStore::ReadLastGames(int count, std::optional<bool> kanaInput,
+                                      std::vector<GameRecord>& games) {
   int rc = m_Db.Exec("BEGIN");
   if (rc != SQLITE_OK) return Fail(rc);
   SqliteStatement game, keys, kana, confusions;
+  // ?2 is -1 for games of either mode, else the kana_input wanted.
   rc = game.Prepare(m_Db,
                     "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars, "
-                    "kana_input FROM games ORDER BY id DESC LIMIT ?1");
+                    "kana_input FROM games WHERE ?2 < 0 OR kana_input = ?2 "
+                    "ORDER BY id DESC LIMIT ?1");
   if (rc == SQLITE_OK) {
     rc = keys.Prepare(
         m_Db, "SELECT key, expected, missed, timed, time_ms FROM game_keys WHERE game_id = ?1");
@@ -527,6 +538,7 @@ int SqliteRecordsStore::ReadLastGames(int count, std::vector<GameRecord>& games)
   }
   if (rc != SQLITE_OK) return Fail(rc);
   game.Bind(1, int64_t{count});
+  game.Bind(2, int64_t{kanaInput ? (*kanaInput ? 1 : 0) : -1});
   while ((rc = game.Step()) == SQLITE_ROW) {
     GameRecord r;
     const int64_t id = game.Int(0);

@@ -61,6 +61,7 @@ class SqliteRecordsStore final : public RecordsStore {
   bool IsReadOnly() const { return m_ReadOnly; }
 
   std::optional<std::vector<GameRecord>> LastGames(int count) override;
+  std::optional<std::vector<GameRecord>> LastGamesOfMode(int count, bool kanaInput) override;
   // Per-key and per-kana counts and wrong keys over every game ever saved (folded totals
   // included).
   std::optional<KeyCounts> KeyTotals();
@@ -90,7 +91,8 @@ class SqliteRecordsStore final : public RecordsStore {
   int SaveRecord(const GameRecord& record);
   int Fold();
   int ReadOverview(RecordsOverview& overview);
-  int ReadLastGames(int count, std::vector<GameRecord>& games);
+  // The last count games, of one mode only when kanaInput is given.
+  int ReadLastGames(int count, std::optional<bool> kanaInput, std::vector<GameRecord>& games);
   // Reads into a fresh T through read(T&); nothing when the records cannot be read.
   template <typename T, typename ReadInto>
   std::optional<T> Read(ReadInto read);

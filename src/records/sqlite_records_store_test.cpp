@@ -599,6 +599,18 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
   EXPECT_EQ(Query(path, "SELECT group_concat(kana_input) FROM games"), "0,1");
 }
 
+// The last games of one input mode are the last of that mode, however many of the other came
+// after them.
+TEST(SqliteRecordsStoreTest, TheLastGamesOfOneInputMode) {
+  TempDir dir;
+  SqliteRecordsStore store(dir.File("Records.db"));
+  for (int seed = 1; seed <= 6; ++seed) ASSERT_TRUE(Saved(store, MakeGame(seed)));
+  EXPECT_EQ(store.LastGamesOfMode(2, true), (std::vector<GameRecord>{MakeGame(3), MakeGame(5)}));
+  EXPECT_EQ(store.LastGamesOfMode(10, false),
+            (std::vector<GameRecord>{MakeGame(2), MakeGame(4), MakeGame(6)}));
+  EXPECT_EQ(store.LastGames(2), (std::vector<GameRecord>{MakeGame(5), MakeGame(6)}));
+}
+
 // Another program holds the write lock: a save gives up at once and keeps nothing, also when
 // the lock meets the file being made; the same game is kept once the lock is gone. The
 // records page reads meanwhile.

@@ -3,25 +3,34 @@
 #include <algorithm>
 
 #include "keyboard/keyboard_layout.h"
+#include "words/kana_typing.h"
 
 namespace orvanta {
 
-std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key) {
+std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key, bool kanaInput) {
   std::vector<WordPair> drill;
+  const auto isKey = [key](const KeyStroke& stroke) {
+    return stroke.key != nullptr && stroke.key->index == key;
+  };
+  KanaTyping typing;
   for (const WordPair& pair : words) {
-    const auto takesKey = [key](char c) {
-      const KeyStroke stroke = StrokeOf(c);
-      return stroke.key != nullptr && stroke.key->index == key;
-    };
-    if (std::any_of(pair.Yomi.begin(), pair.Yomi.end(), takesKey)) drill.push_back(pair);
+    bool takesKey = false;
+    if (kanaInput && KanaTypingOf(pair, typing)) {
+      takesKey = std::any_of(typing.steps.begin(), typing.steps.end(),
+                             [&](const KanaStep& step) { return isKey(step.stroke); });
+    } else {
+      takesKey = std::any_of(pair.Yomi.begin(), pair.Yomi.end(),
+                             [&](char c) { return isKey(StrokeOf(c)); });
+    }
+    if (takesKey) drill.push_back(pair);
   }
   return drill;
 }
 
 std::unique_ptr<clsWord> MakeDrillWordList(const std::string& path, int16_t key,
-                                           clsWord::Random random) {
+                                           clsWord::Random random, bool kanaInput) {
   const clsWord level(path, random);
-  std::vector<WordPair> drill = DrillWords(level.Pairs(), key);
+  std::vector<WordPair> drill = DrillWords(level.Pairs(), key, kanaInput);
   if (drill.empty()) {
     const KeyCap* cap = FindKey(key);
     const std::string name = cap != nullptr ? std::string(cap->name) : std::string("?");

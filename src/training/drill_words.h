@@ -11,15 +11,17 @@
 
 namespace orvanta {
 
-// The words whose readings take the key (a key index), in the order of the list: all there
-// are, however few.
-std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key);
+// The words that take the key (a key index) to type, in the order of the list: all there are,
+// however few. A word is taken by the characters of its reading, or in kana input (kanaInput)
+// when it is typed on the kana keys, by the key strokes of its kana.
+std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key,
+                                 bool kanaInput = false);
 
 // The word list of a drill of the key on the words file at path: those of its words that take
-// the key, drawn as in any game. A single such word makes a list of that word twice, so that
-// it comes again and again. Throws WordsFileError when the file cannot be used or none of its
-// words takes the key.
+// the key (in kana input, on the kana keys where they are typed so), drawn as in any game. A single
+// such word makes a list of that word twice, so that it comes again and again. Throws
+// WordsFileError when the file cannot be used or none of its words takes the key.
 std::unique_ptr<clsWord> MakeDrillWordList(const std::string& path, int16_t key,
-                                           clsWord::Random random);
+                                           clsWord::Random random, bool kanaInput = false);
 
 }  // namespace orvanta

@@ -13,7 +13,8 @@ constexpr int kMaxTries = 1000;
 
 }  // namespace
 
-WeakWordChooser::WeakWordChooser(const WeaknessReport& weakness, uint64_t seed) : m_Engine(seed) {
+WeakWordChooser::WeakWordChooser(const WeaknessReport& weakness, uint64_t seed, bool kanaInput)
+    : m_KanaInput(kanaInput), m_Engine(seed) {
   const auto keys = weakness.WeakestKeys(kWeakItems);
   const auto kana = weakness.WeakestKana(kWeakItems);
   double top = 0.0;
@@ -29,7 +30,7 @@ double WeakWordChooser::Uniform() { return static_cast<double>(m_Engine() >> 11)
 
 double WeakWordChooser::Weight(const WordPair& pair) const {
   if (m_Keys.empty() && m_Kana.empty()) return 1.0;
-  const WordUnits units = UnitsOfWord(pair, !m_Kana.empty());
+  const WordUnits units = UnitsOfWord(pair, m_KanaInput, !m_Kana.empty());
   double strength = 0.0;
   for (const auto& [key, share] : m_Keys) {
     if (std::find(units.Keys.begin(), units.Keys.end(), key) != units.Keys.end()) strength += share;

@@ -35,7 +35,9 @@ class WeakWordChooser final : public WordChooser {
   static constexpr size_t kWeighAll = 512;
 
   // Draws with a generator seeded with seed: the same seed and weakness give the same words.
-  WeakWordChooser(const WeaknessReport& weakness, uint64_t seed);
+  // In kana input (kanaInput) a word typed on the kana keys holds the keys of its kana, not of
+  // its reading's letters (see UnitsOfWord); weakness should then come from games in kana input.
+  WeakWordChooser(const WeaknessReport& weakness, uint64_t seed, bool kanaInput = false);
 
   int32_t Next(std::span<const WordPair> words, int32_t previous) override;
 
@@ -52,6 +54,7 @@ class WeakWordChooser final : public WordChooser {
   std::vector<std::pair<int16_t, double>> m_Keys;      // weak key → share of the top score
   std::vector<std::pair<std::string, double>> m_Kana;  // weak kana → share of the top score
   double m_MaxWeight = 1.0;
+  bool m_KanaInput = false;
   std::mt19937_64 m_Engine;
   std::vector<float> m_Weights;  // by word index; 0 until worked out
   std::deque<int32_t> m_Recent;  // the last words drawn, the newest last

@@ -10,13 +10,16 @@
 namespace orvanta {
 
 struct WordUnits {
-  std::vector<int16_t> Keys;           // the keys of the reading's characters, each once
-  std::vector<std::string_view> Kana;  // the kana its letters compose into, each once
+  std::vector<int16_t> Keys;           // the keys pressed, each once
+  std::vector<std::string_view> Kana;  // the kana typed, each once
 };
 
-// What typing the word takes. A word whose display text holds no kana or kanji, or whose
-// reading does not compose into kana, has no kana, as the game counts none for it. withKana
-// false leaves the kana out, which saves parsing the reading.
-WordUnits UnitsOfWord(const WordPair& pair, bool withKana = true);
+// What typing the word takes. In romaji the keys are those of the reading's letters, and a
+// word whose display text holds no kana or kanji, or whose reading does not compose into kana,
+// has no kana, as the game counts none for it. In kana input (kanaInput) a word typed on the
+// kana keys takes the keys of its kana's strokes, ゛ and ゜ included but never Shift (a miss is
+// charged to the key, not to Shift); any other word is typed in romaji. withKana false leaves
+// the kana out, which saves parsing the reading of a romaji word.
+WordUnits UnitsOfWord(const WordPair& pair, bool kanaInput, bool withKana = true);
 
 }  // namespace orvanta
