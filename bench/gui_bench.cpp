@@ -1,7 +1,7 @@
 // Key-to-repaint latency of the main window: the time from a key event delivered to the
 // window until the window has finished repainting, over 1000 accepted keys of a real words
 // file (word changes included); the keys in a word (with Shift and without) and the keys
-// finishing one also apart.
+// finishing one also apart, each also as the main thread's CPU time.
 // Offscreen unless QT_QPA_PLATFORM says otherwise. Each key is sent with its place as X11
 // reports it (the key's character on a US layout as its text). With --kana the game is played
 // in kana input, where keys are known by their place; that needs QT_QPA_PLATFORM=xcb, on Xvfb
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,14 @@ class PaintCounter : public QObject {
     return false;
   }
 };
+
+// The main thread's CPU time, in ms: what the key costs the program, without the time it
+// waits for the X server.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -83,7 +92,10 @@ int main(int argc, char** argv) {
   // Keys in the middle of a word, with and without Shift, and keys that finish a word, apart:
   // a word end shows the next word, a Shift key lights two keys, and kana input reaches a word
   // end in fewer keys and needs Shift for its small kana.
-  std::vector<double> midWord, midWordShift, wordEnd;
+  struct Timing {
+    std::vector<double> wall, cpu;
+  };
+  Timing midWord, midWordShift, wordEnd;
   const int warmUp = 20;
   for (int i = 0; i < warmUp + keys; ++i) {
     const orvanta::clsWord& words = *window.Model().WordList();
@@ -103,6 +115,7 @@ int main(int argc, char** argv) {
     const auto place = static_cast<quint32>(stroke.key->place + 8);
     const int before = counter.paints;
     const int32_t charsBefore = window.Model().CharCount();
+    const double cpu0 = ThreadCpuMs();
     const auto t0 = Clock::now();
     QKeyEvent press(QEvent::KeyPress, qtKey, shift, place, 0, 0, text);
     QApplication::sendEvent(QApplication::focusWidget(), &press);
@@ -112,6 +125,7 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
     }
     const auto t1 = Clock::now();
+    const double cpu1 = ThreadCpuMs();
     QKeyEvent release(QEvent::KeyRelease, qtKey, shift, place, 0, 0, text);
     QApplication::sendEvent(QApplication::focusWidget(), &release);
     if (counter.paints == before) {
@@ -119,25 +133,26 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (i < warmUp) continue;
-    const double took = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    (window.Model().CharCount() != charsBefore ? wordEnd
-     : shifted                                 ? midWordShift
-                                               : midWord)
-        .push_back(took);
+    Timing& kind = window.Model().CharCount() != charsBefore ? wordEnd
+                   : shifted                                 ? midWordShift
+                                                             : midWord;
+    kind.wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    kind.cpu.push_back(cpu1 - cpu0);
   }
 
-  std::vector<double> all = midWord;
-  all.insert(all.end(), midWordShift.begin(), midWordShift.end());
-  all.insert(all.end(), wordEnd.begin(), wordEnd.end());
+  std::vector<double> all = midWord.wall;
+  all.insert(all.end(), midWordShift.wall.begin(), midWordShift.wall.end());
+  all.insert(all.end(), wordEnd.wall.begin(), wordEnd.wall.end());
   std::printf("key event to finished repaint (%s, %s), %d accepted keys:\n",
               qPrintable(QGuiApplication::platformName()), kana ? "kana input" : "romaji", keys);
   std::printf("  median %.3f ms, p99 %.3f ms, max %.3f ms (goals: median < 2 ms, p99 < 8 ms)\n",
               Percentile(all, 0.5), Percentile(all, 0.99),
               *std::max_element(all.begin(), all.end()));
-  const auto part = [](const char* name, const std::vector<double>& v) {
-    if (v.empty()) return;
-    std::printf("  %-17s %4zu keys, median %.3f ms, p99 %.3f ms\n", name, v.size(),
-                Percentile(v, 0.5), Percentile(v, 0.99));
+  const auto part = [](const char* name, const Timing& t) {
+    if (t.wall.empty()) return;
+    std::printf("  %-17s %4zu keys, median %.3f ms, p99 %.3f ms; CPU median %.3f ms\n", name,
+                t.wall.size(), Percentile(t.wall, 0.5), Percentile(t.wall, 0.99),
+                Percentile(t.cpu, 0.5));
   };
   part("in a word:", midWord);
   part("  with Shift:", midWordShift);
