@@ -178,7 +178,7 @@ void GameModel::ChooseByWeakness() {
   const bool kanaInput = m_Setup.KanaInput();
   WeaknessReport weakness;
   if (m_Records != nullptr) {
-    if (const auto games = m_Records->LastGamesOfMode(kWeaknessGames, kanaInput)) {
+    if (const auto games = m_Records->LastGames(kWeaknessGames, kanaInput)) {
       weakness = ScoreWeakness(*games);
     }
   }

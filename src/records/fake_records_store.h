@@ -48,11 +48,11 @@ class FakeRecordsStore : public RecordsStore {
     }
     return o;
   }
-  std::optional<std::vector<GameRecord>> LastGames(int count) override {
-    return Last(count, [](const GameRecord&) { return true; });
-  }
-  std::optional<std::vector<GameRecord>> LastGamesOfMode(int count, bool kanaInput) override {
-    return Last(count, [kanaInput](const GameRecord& r) { return r.KanaInput == kanaInput; });
+  std::optional<std::vector<GameRecord>> LastGames(
+      int count, std::optional<bool> kanaInput = std::nullopt) override {
+    return Last(count, [kanaInput](const GameRecord& r) {
+      return !kanaInput || r.KanaInput == *kanaInput;
+    });
   }
   bool Clear() override {
     saved.clear();

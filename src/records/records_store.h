@@ -77,14 +77,11 @@ class RecordsStore {
   virtual std::optional<RecordsOverview> Overview() = 0;
   // The most recent games, at most count of them, oldest first, with their per-key and
   // per-kana counts while those are kept (the last 1,000 games); nothing when the records
-  // cannot be read. A store that keeps no games one by one has none to give.
-  virtual std::optional<std::vector<GameRecord>> LastGames(int /*count*/) {
-    return std::vector<GameRecord>{};
-  }
-  // The same, of the games played in kana input (kanaInput) or of those played in romaji only:
-  // at most count of that kind.
-  virtual std::optional<std::vector<GameRecord>> LastGamesOfMode(int /*count*/,
-                                                                 bool /*kanaInput*/) {
+  // cannot be read. Given kanaInput, only the games played in kana input (true) or in romaji
+  // (false): at most count of that kind. A store that keeps no games one by one has none to
+  // give.
+  virtual std::optional<std::vector<GameRecord>> LastGames(
+      int /*count*/, std::optional<bool> /*kanaInput*/ = std::nullopt) {
     return std::vector<GameRecord>{};
   }
   // Forgets every game.

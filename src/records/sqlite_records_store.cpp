@@ -501,14 +501,8 @@ bool SqliteRecordsStore::Clear() {
          }) == SQLITE_OK;
 }
 
-std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(int count) {
-  return Read<std::vector<GameRecord>>([this, count](std::vector<GameRecord>& games) {
-    return ReadLastGames(count, std::nullopt, games);
-  });
-}
-
-std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGamesOfMode(int count,
-                                                                           bool kanaInput) {
+std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(
+    int count, std::optional<bool> kanaInput) {
   return Read<std::vector<GameRecord>>([this, count, kanaInput](std::vector<GameRecord>& games) {
     return ReadLastGames(count, kanaInput, games);
   });

@@ -60,8 +60,8 @@ class SqliteRecordsStore final : public RecordsStore {
   // True while the open file can only be read.
   bool IsReadOnly() const { return m_ReadOnly; }
 
-  std::optional<std::vector<GameRecord>> LastGames(int count) override;
-  std::optional<std::vector<GameRecord>> LastGamesOfMode(int count, bool kanaInput) override;
+  std::optional<std::vector<GameRecord>> LastGames(
+      int count, std::optional<bool> kanaInput = std::nullopt) override;
   // Per-key and per-kana counts and wrong keys over every game ever saved (folded totals
   // included).
   std::optional<KeyCounts> KeyTotals();

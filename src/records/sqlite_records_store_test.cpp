@@ -605,8 +605,8 @@ TEST(SqliteRecordsStoreTest, TheLastGamesOfOneInputMode) {
   TempDir dir;
   SqliteRecordsStore store(dir.File("Records.db"));
   for (int seed = 1; seed <= 6; ++seed) ASSERT_TRUE(Saved(store, MakeGame(seed)));
-  EXPECT_EQ(store.LastGamesOfMode(2, true), (std::vector<GameRecord>{MakeGame(3), MakeGame(5)}));
-  EXPECT_EQ(store.LastGamesOfMode(10, false),
+  EXPECT_EQ(store.LastGames(2, true), (std::vector<GameRecord>{MakeGame(3), MakeGame(5)}));
+  EXPECT_EQ(store.LastGames(10, false),
             (std::vector<GameRecord>{MakeGame(2), MakeGame(4), MakeGame(6)}));
   EXPECT_EQ(store.LastGames(2), (std::vector<GameRecord>{MakeGame(5), MakeGame(6)}));
 }
