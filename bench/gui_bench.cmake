@@ -19,7 +19,7 @@ orvanta_warnings(orvanta_bare_window)
 
 # Watches windows from outside through the X server: mapping, first frame, key to screen.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest xcb-damage)
 add_executable(window_probe window_probe.cpp)
 target_link_libraries(window_probe PRIVATE PkgConfig::XCB)
 orvanta_warnings(window_probe)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Key to screen during a game: sends keys through XTest to Orvanta in a game and to a bare Qt
 # window whose label changes on each key (bench/bare_window.cpp), and times each key from the
-# moment it is sent until the window's pixels change (polled every 0.2 ms). The programs take
+# moment it is sent until the window's pixels change: the X server reports each drawing as it
+# lands (DAMAGE), and the probe checks that the watched pixels changed. The programs take
 # turns, ROUNDS starts of each with KEYS keys per start; median and p95 are printed for each,
 # with Orvanta's figures as multiples of the bare window's.
 #   bench/gui_keys.sh [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]...

@@ -12,8 +12,10 @@
 //
 //   window_probe keys [--rounds R] [--keys K] PROGRAM...
 //     Starts each program in turn, R times each; in every start it sends K keys (after a few
-//     untimed ones) through the XTest extension, and after each key polls the window every
-//     0.2 ms until the pixels of the watched area change. Gives median and p95 over all keys.
+//     untimed ones) through the XTest extension, and times each key until the pixels of the
+//     watched area change: the X server reports each drawing into the window (the DAMAGE
+//     extension) as it lands, and the probe then reads the area to see whether it changed.
+//     Gives median and p95 over all keys.
 //
 // A PROGRAM is "--program NAME PATH" followed by its options:
 //   --painted "X,Y=RRGGBB;..."  pixels (window coordinates) that hold these colours once the
@@ -25,10 +27,12 @@
 // The first program is the reference: the others are also given as its multiples. Needs
 // DISPLAY; bench/gui_startup.sh and bench/gui_keys.sh run it on a private Xvfb.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -184,6 +188,10 @@ class Display {
     xcb_change_window_attributes(m_C, m_Root, XCB_CW_EVENT_MASK, &mask);
     m_PidAtom = InternAtom("_NET_WM_PID");
     LoadKeyboardMap();
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_C, &xcb_damage_id);
+    if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
+    m_DamageNotify = static_cast<uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
+    free(xcb_damage_query_version_reply(m_C, xcb_damage_query_version(m_C, 1, 1), nullptr));
     xcb_flush(m_C);
   }
   ~Display() { xcb_disconnect(m_C); }
@@ -208,6 +216,42 @@ class Display {
       if (window != XCB_WINDOW_NONE) return window;
     }
     return XCB_WINDOW_NONE;
+  }
+
+  // From now on the server reports every rectangle drawn into the window.
+  void WatchDrawing(xcb_window_t w) {
+    xcb_damage_create(m_C, xcb_generate_id(m_C), w, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(m_C);
+  }
+
+  // Waits until a drawing into the area of the watched window has landed; false when the
+  // deadline passes first. Sleeps meanwhile, so that it takes no CPU from the window's program
+  // or the server.
+  bool WaitForDrawing(const Area& a, Clock::time_point deadline) {
+    for (;;) {
+      while (xcb_generic_event_t* e = xcb_poll_for_event(m_C)) {
+        const bool hit = Hits(e, a);
+        free(e);
+        if (hit) return true;
+      }
+      if (xcb_connection_has_error(m_C)) Fail("lost the X display");
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      pollfd fd{xcb_get_file_descriptor(m_C), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(left));
+    }
+  }
+
+  // Whether a drawing into the area came in with the last reply: the server answers a request
+  // only after the drawings it took before it have been reported.
+  bool DrewMeanwhile(const Area& a) {
+    bool hit = false;
+    while (xcb_generic_event_t* e = xcb_poll_for_queued_event(m_C)) {
+      hit = Hits(e, a) || hit;
+      free(e);
+    }
+    return hit;
   }
 
   void DropEvents() {
@@ -281,6 +325,12 @@ class Display {
   }
 
  private:
+  bool Hits(const xcb_generic_event_t* e, const Area& a) const {
+    if ((e->response_type & 0x7F) != m_DamageNotify) return false;
+    const xcb_rectangle_t& r = reinterpret_cast<const xcb_damage_notify_event_t*>(e)->area;
+    return r.x < a.x + a.w && a.x < r.x + r.width && r.y < a.y + a.h && a.y < r.y + r.height;
+  }
+
   xcb_atom_t InternAtom(const char* name) {
     auto reply = Own(xcb_intern_atom_reply(
         m_C, xcb_intern_atom(m_C, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
@@ -325,6 +375,7 @@ class Display {
   xcb_keycode_t m_MinCode = 0, m_ShiftCode = 0;
   size_t m_PerCode = 1;
   std::vector<xcb_keysym_t> m_Syms;
+  uint8_t m_DamageNotify = 0;
 };
 
 // One started program; ended when it goes out of scope.
@@ -487,17 +538,23 @@ void KeysOnce(Display& display, const Program& program, int keys, std::vector<do
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const Area area = *program.watch;
   int missed = 0;
+  display.WatchDrawing(shown.window);
   for (int i = 0; i < kWarmUp + keys; ++i) {
     const Display::Key key =
         display.KeyFor(program.type[static_cast<size_t>(i) % program.type.size()]);
     const std::vector<uint8_t> before = display.Image(shown.window, area);
+    display.DropEvents();
     const Clock::time_point pressed = Clock::now();
     display.Press(key);
+    // A drawing may leave the area as it was (a repaint of the same pixels): the key has shown
+    // once a drawing has changed them.
     std::optional<double> took;
-    while (Clock::now() - pressed < std::chrono::seconds(1)) {
-      std::this_thread::sleep_for(kPollInterval);
-      if (display.Image(shown.window, area) != before) {
-        took = Ms(pressed, Clock::now());
+    while (display.WaitForDrawing(area, pressed + std::chrono::seconds(1))) {
+      double drawn = Ms(pressed, Clock::now());
+      const bool changed = display.Image(shown.window, area) != before;
+      if (display.DrewMeanwhile(area)) drawn = Ms(pressed, Clock::now());
+      if (changed) {
+        took = drawn;
         break;
       }
     }

@@ -15,7 +15,7 @@ game_packages=(
   libsqlite3-dev
   libpng-dev  # the build writes the pictures of the windows as PNG files
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev libxcb-xtest0-dev
+  libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev  # the window benchmarks' probe
   fonts-ipafont-gothic fonts-ipafont-mincho
   libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
 )
