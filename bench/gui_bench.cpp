@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
   orvanta::clsSetup setup(orvanta::SettingsFilePath());
   setup.ZanTime(30000);
   setup.KanaInput(kana);
+  // The typed part in another colour than the rest, as in bench/keys_exact.ini: with the
+  // default colours, equal, colouring a key changes nothing and costs the reading box less.
+  setup.ForeColor(0);
+  setup.BackColor(255);
 
   orvanta::frmMain window(setup);
   window.show();

@@ -289,7 +289,10 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
 }
 
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
-  if (!button) return;
+  // The buttons under the keyboard picture are hidden: the picture shows the lit key. Giving
+  // them their colour anyway cost a tenth of a millisecond of every key's way to the screen
+  // (bench/gui_keys.sh), most of it the toolkit resolving each new palette.
+  if (!button || button->isHidden()) return;
   QPalette p = button->palette();
   p.setColor(QPalette::Button, ColorOfValue(color, QApplication::palette()));
   button->setPalette(p);
