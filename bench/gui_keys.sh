@@ -15,7 +15,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
-rounds=5
+rounds=25
 keys=40
 settings=()
 while [[ $# -gt 0 ]]; do
