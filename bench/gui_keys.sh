@@ -6,25 +6,32 @@
 # turns, ROUNDS starts of each with KEYS keys per start; median and p95 are printed for each,
 # with Orvanta's figures as multiples of the bare window's.
 #   bench/gui_keys.sh [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]...
+#                     [--word WRITTEN,READING,KANA_KEYS]
 # Each --settings runs Orvanta once more with FILE as its settings file, under NAME; without
 # any, Orvanta runs with bench/keys_exact.ini and bench/keys_any_spelling.ini ("AnySpelling"
-# off and on). A settings file must give ForeColor and BackColor different values, or a typed
-# key changes nothing in the reading box. The game's words files all hold one word whose
-# reading the probe types over and over. BENCH_DISPLAY=:N uses a running X server instead of
-# starting one.
+# off and on); bench/keys_kana.ini plays in kana input. A settings file must give ForeColor and
+# BackColor different values, or a typed key changes nothing in the reading box. The game's
+# words files all hold one word whose reading the probe types over and over: 写真を撮った unless
+# --word gives another, with its reading and the keys that type its kana in kana input (named
+# as a US layout names their places). In kana input a voiced kana takes two keys and the first
+# changes nothing in the reading box, so a word for it has none. BENCH_DISPLAY=:N uses a
+# running X server instead of starting one.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
 rounds=25
 keys=40
 settings=()
+word='写真を撮った,syasinnwototta,d&dy)sZq'
 while [[ $# -gt 0 ]]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --keys) keys=$2; shift 2 ;;
     --settings) settings+=("$2"); shift 2 ;;
-    *) echo "usage: $0 [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]..." >&2; exit 2 ;;
+    --word) word=$2; shift 2 ;;
+    *) echo "usage: $0 [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]..." \
+      "[--word WRITTEN,READING,KANA_KEYS]" >&2; exit 2 ;;
   esac
 done
 [[ ${#settings[@]} -gt 0 ]] ||
@@ -37,9 +44,12 @@ source "$here/xvfb.sh"
 start_display
 
 # One word (twice over, as a words file needs two), typed as it is spelt; with any spelling
-# on, its reading is parsed into kana units.
-written=写真を撮った
-reading=syasinnwototta
+# on, its reading is parsed into kana units. In kana input (a settings file with
+# KanaInput=True) the probe types the word's kana keys instead; those of 写真を撮った,
+# し ゃ し ん を と っ た, take Shift for the small kana and を.
+IFS=, read -r written reading kana_keys <<<"$word"
+[[ -n $written && -n $reading && -n $kana_keys ]] ||
+  { echo "--word wants WRITTEN,READING,KANA_KEYS" >&2; exit 2; }
 
 # The reading box of each window changes with every accepted key.
 args=(--program "bare window" "$build/bench/orvanta_bare_window" --painted "2,2=efefef"
@@ -55,8 +65,10 @@ for entry in "${settings[@]}"; do
     printf '%s\r\n%s\r\n' "$written" "$reading" "$written" "$reading" \
       >"$dir/$ORVANTA_WORDS_FILE_PREFIX$level$ORVANTA_WORDS_FILE_SUFFIX"
   done
+  keys_of_word=$reading
+  grep -q '^KanaInput=True' "$file" && keys_of_word=$kana_keys
   args+=(--program "Orvanta $name" "$dir/Orvanta" --painted "2,2=efefef;11,99=343438"
-    --watch 7,48,635,41 --start " " --type "$reading")
+    --watch 7,48,635,41 --start " " --type "$keys_of_word")
   i=$((i + 1))
 done
 
