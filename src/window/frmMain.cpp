@@ -136,7 +136,7 @@ void frmMain::FollowFocus(QWidget* focus) {
 void frmMain::UpdateCapsLockWarning() {
   const bool warn = m_Model.Running() && m_CapsLock->On().value_or(false);
   if (warn == !lblCapsLock->isHidden()) return;
-  ShowNote(lblCapsLock, txtMondai, warn);
+  lblCapsLock->setVisible(warn);
   if (m_Starting) return;  // told when the focus is parked, after the word
   if (warn) {
     m_Announcer->Announce(QString::fromUtf8(kCapsLockOn));
@@ -261,7 +261,7 @@ void frmMain::ShowKeyStroke(const KeyStroke& stroke) {
   picKeybord->setAccessibleDescription(Q(NextKeyWords(stroke)));
 }
 
-void frmMain::ShowRomajiNote(bool on) { ShowNote(lblRomajiNote, txtMondai2, on); }
+void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
 
 void frmMain::Close() { close(); }
 
@@ -290,7 +290,7 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
 
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
   // The buttons under the keyboard picture are hidden: the picture shows the lit key. Giving
-  // them their colour anyway cost a tenth of a millisecond of every key's way to the screen
+  // them their colour anyway cost about 0.03 ms of every key's way to the screen
   // (bench/gui_keys.sh), most of it the toolkit resolving each new palette.
   if (!button || button->isHidden()) return;
   QPalette p = button->palette();

@@ -92,8 +92,6 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
  private:
   void BuildControls();
   void BuildCoveredControls();
-  // Shows a note over the right end of a box, or hides it.
-  void ShowNote(QLabel* note, const QWidget* box, bool on);
   void SetTabOrder();
   void SwitchOffInputMethods();
   void ConnectEvents();

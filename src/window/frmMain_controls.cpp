@@ -40,8 +40,10 @@ QLabel* BorderLabel(QWidget* parent, const QString& name, const QString& caption
   return l;
 }
 
-// A note in a box of its colours, hidden until ShowNote places it over a box.
-QLabel* NoteLabel(QWidget* parent, const char* name, const char* text, QColor back, QColor fore) {
+// A note in a box of its colours over the right end of box, inside it and as wide as its text;
+// hidden until it is shown.
+QLabel* NoteLabel(QWidget* parent, const char* name, const char* text, QColor back, QColor fore,
+                  const QWidget* box) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(name);
   l->setFont(MakeFont(kFontPGothic, 12, true));
@@ -52,6 +54,10 @@ QLabel* NoteLabel(QWidget* parent, const char* name, const char* text, QColor ba
   p.setColor(QPalette::WindowText, fore);
   l->setPalette(p);
   l->setAutoFillBackground(true);
+  constexpr int kInset = 5;
+  const QRect inside = box->geometry().adjusted(kInset, kInset, -kInset, -kInset);
+  const int width = l->sizeHint().width() + 2 * kInset;
+  l->setGeometry(inside.right() + 1 - width, inside.top(), width, inside.height());
   l->hide();
   return l;
 }
@@ -114,11 +120,11 @@ void frmMain::BuildControls() {
   txtMondai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   // Over the right end of the reading box, while a game runs with Caps Lock on.
-  lblCapsLock =
-      NoteLabel(this, "lblCapsLock", kCapsLockOn, QColor(255, 230, 90), QColor(140, 0, 0));
+  lblCapsLock = NoteLabel(this, "lblCapsLock", kCapsLockOn, QColor(255, 230, 90), QColor(140, 0, 0),
+                          txtMondai);
   // Over the right end of the word box, while a game in kana input has a word typed in romaji.
-  lblRomajiNote =
-      NoteLabel(this, "lblRomajiNote", kRomajiNote, QColor(200, 230, 255), QColor(0, 40, 120));
+  lblRomajiNote = NoteLabel(this, "lblRomajiNote", kRomajiNote, QColor(200, 230, 255),
+                            QColor(0, 40, 120), txtMondai2);
 
   cmdStart = Button(this, "cmdStart", QStringLiteral("開始"), TwipsRect(9720, 120, 1575, 375));
   cmdSetup = Button(this, "cmdSetup", QStringLiteral("設定..."), TwipsRect(9720, 600, 1575, 375));
@@ -179,17 +185,6 @@ void frmMain::BuildControls() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setTimerType(Qt::PreciseTimer);
-}
-
-// Placed as it is shown: inside the box, at its right end, as wide as its text.
-void frmMain::ShowNote(QLabel* note, const QWidget* box, bool on) {
-  if (on && note->isHidden()) {
-    constexpr int kInset = 5;
-    const QRect inside = box->geometry().adjusted(kInset, kInset, -kInset, -kInset);
-    const int width = note->sizeHint().width() + 2 * kInset;
-    note->setGeometry(inside.right() + 1 - width, inside.top(), width, inside.height());
-  }
-  note->setVisible(on);
 }
 
 void frmMain::BuildCoveredControls() {
