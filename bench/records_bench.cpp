@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/testing/temp_dir.h"
@@ -56,16 +57,19 @@ void BM_SaveMeetsALock(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMeetsALock)->Arg(100)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Everything the records page shows, with 10,000 games stored.
+// Everything the records page shows, with 10,000 games stored (all typed in romaji): for games
+// of either input mode (-1), of romaji (0), and of kana input (1), which finds none.
 void BM_PageQueries(benchmark::State& state) {
   SqliteRecordsStore& store = StoreWith(10000);
+  const std::optional<bool> kanaInput =
+      state.range(0) < 0 ? std::nullopt : std::optional<bool>(state.range(0) == 1);
   for (auto _ : state) {
-    auto overview = store.Overview();
+    auto overview = store.Overview(kanaInput);
     if (!overview) state.SkipWithError(store.LastError().c_str());
     benchmark::DoNotOptimize(overview);
   }
 }
-BENCHMARK(BM_PageQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageQueries)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Opening the file at the first save, with its check for damage, with 10,000 games stored.
 void BM_OpenStore(benchmark::State& state) {

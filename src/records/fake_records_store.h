@@ -28,7 +28,8 @@ class FakeRecordsStore : public RecordsStore {
     saved.push_back(record);
     return SaveResult::Saved;
   }
-  std::optional<RecordsOverview> Overview() override {
+  std::optional<RecordsOverview> Overview(std::optional<bool> kanaInput = std::nullopt) override {
+    overviewModes.push_back(kanaInput);
     if (!failWith.empty()) {
       error = failWith;
       return std::nullopt;
@@ -64,11 +65,12 @@ class FakeRecordsStore : public RecordsStore {
   std::vector<GameRecord> saved;
   int saveCalls = 0;
   int lastGamesCalls = 0;
-  std::vector<int> lockWaits;  // of each call to Save
-  bool busy = false;           // when true, every save finds the file locked
-  bool readOnly = false;       // what the overview says
-  std::string failWith;        // when not empty, every operation fails with this reason
-  std::string setAside;        // handed out once by TakeSetAsideFile
+  std::vector<std::optional<bool>> overviewModes;  // asked of each call to Overview
+  std::vector<int> lockWaits;                      // of each call to Save
+  bool busy = false;                               // when true, every save finds the file locked
+  bool readOnly = false;                           // what the overview says
+  std::string failWith;  // when not empty, every operation fails with this reason
+  std::string setAside;  // handed out once by TakeSetAsideFile
   std::string error;
 
  private:

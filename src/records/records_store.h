@@ -51,7 +51,7 @@ struct RecordsOverview {
   double BestKeysPerMinute = 0.0;        // over every game kept
   double AverageKeysPerMinute = 0.0;     // over every game kept
   std::vector<GameSummary> RecentGames;  // the last kRecentGames games, oldest first
-  std::vector<KeyMissRate> KeyRates;     // keys expected in the last kKeyRateGames games
+  std::vector<KeyMissRate> KeyRates;     // keys expected in the last kKeyRateGames games asked for
   std::vector<KeyMissRate> MostMissed;   // at most kMostMissedKeys of them, most misses first
   bool ReadOnly = false;                 // the file can be read, but no new game can be kept
 };
@@ -73,8 +73,10 @@ class RecordsStore {
   // Keeps one finished game, waiting at most lockWaitMs for another program that is writing
   // the file.
   virtual SaveResult Save(const GameRecord& record, int lockWaitMs) = 0;
-  // What the records page shows; nothing when the records cannot be read.
-  virtual std::optional<RecordsOverview> Overview() = 0;
+  // What the records page shows; nothing when the records cannot be read. Given kanaInput, the
+  // key rates are those of the last games played in kana input (true) or in romaji (false);
+  // the other parts count every game.
+  virtual std::optional<RecordsOverview> Overview(std::optional<bool> kanaInput = std::nullopt) = 0;
   // The most recent games, at most count of them, oldest first, with their per-key and
   // per-kana counts while those are kept (the last 1,000 games); nothing when the records
   // cannot be read. Given kanaInput, only the games played in kana input (true) or in romaji

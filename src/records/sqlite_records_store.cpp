@@ -13,6 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The games of one input mode in a query, as its parameter: -1 for either mode, else the
+// kana_input wanted.
+int64_t ModeParameter(std::optional<bool> kanaInput) {
+  return kanaInput ? (*kanaInput ? 1 : 0) : -1;
+}
+
 std::string FolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   return folder.empty() ? "." : folder.string();
@@ -97,10 +103,13 @@ struct SqliteRecordsStore::Statements {
         {&recent,
          "SELECT id, played_at, level, seconds_played, keys, errors, kpm FROM games "
          "ORDER BY id DESC LIMIT ?1"},
+        // The keys of the last ?1 games of the input mode ?2: the rows of that mode's games
+        // from the oldest of them on; none when it has no games.
         {&keyRates,
          "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_keys "
-         "WHERE game_id >= "
-         "(SELECT coalesce(min(id), 0) FROM (SELECT id FROM games ORDER BY id DESC LIMIT ?1)) "
+         "JOIN games ON games.id = game_id WHERE (?2 < 0 OR kana_input = ?2) AND game_id >= "
+         "(SELECT coalesce(min(id), 9223372036854775807) FROM "
+         "(SELECT id FROM games WHERE ?2 < 0 OR kana_input = ?2 ORDER BY id DESC LIMIT ?1)) "
          "GROUP BY key ORDER BY key"},
     };
     for (const auto& [stmt, sql] : all) {
@@ -439,11 +448,12 @@ int SqliteRecordsStore::ForEachRow(std::string_view sql,
   return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
 }
 
-std::optional<RecordsOverview> SqliteRecordsStore::Overview() {
-  return Read<RecordsOverview>([this](RecordsOverview& o) { return ReadOverview(o); });
+std::optional<RecordsOverview> SqliteRecordsStore::Overview(std::optional<bool> kanaInput) {
+  return Read<RecordsOverview>(
+      [this, kanaInput](RecordsOverview& o) { return ReadOverview(o, kanaInput); });
 }
 
-int SqliteRecordsStore::ReadOverview(RecordsOverview& o) {
+int SqliteRecordsStore::ReadOverview(RecordsOverview& o, std::optional<bool> kanaInput) {
   // One read transaction, so that the parts agree with each other.
   int rc = m_Db.Exec("BEGIN");
   if (rc != SQLITE_OK) return Fail(rc);
@@ -477,6 +487,7 @@ int SqliteRecordsStore::ReadOverview(RecordsOverview& o) {
 
   SqliteStatement& rates = m_Stmts->keyRates;
   rates.Bind(1, int64_t{kKeyRateGames});
+  rates.Bind(2, ModeParameter(kanaInput));
   while ((rc = rates.Step()) == SQLITE_ROW) {
     o.KeyRates.push_back({static_cast<int16_t>(rates.Int(0)), rates.Int(1), rates.Int(2),
                           rates.Int(3), rates.Int(4)});
@@ -513,7 +524,6 @@ int SqliteRecordsStore::ReadLastGames(int count, std::optional<bool> kanaInput,
   int rc = m_Db.Exec("BEGIN");
   if (rc != SQLITE_OK) return Fail(rc);
   SqliteStatement game, keys, kana, confusions;
-  // ?2 is -1 for games of either mode, else the kana_input wanted.
   rc = game.Prepare(m_Db,
                     "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars, "
                     "kana_input FROM games WHERE ?2 < 0 OR kana_input = ?2 "
@@ -532,7 +542,7 @@ int SqliteRecordsStore::ReadLastGames(int count, std::optional<bool> kanaInput,
   }
   if (rc != SQLITE_OK) return Fail(rc);
   game.Bind(1, int64_t{count});
-  game.Bind(2, int64_t{kanaInput ? (*kanaInput ? 1 : 0) : -1});
+  game.Bind(2, ModeParameter(kanaInput));
   while ((rc = game.Step()) == SQLITE_ROW) {
     GameRecord r;
     const int64_t id = game.Int(0);

@@ -48,7 +48,7 @@ class SqliteRecordsStore final : public RecordsStore {
   ~SqliteRecordsStore() override;
 
   SaveResult Save(const GameRecord& record, int lockWaitMs) override;
-  std::optional<RecordsOverview> Overview() override;
+  std::optional<RecordsOverview> Overview(std::optional<bool> kanaInput = std::nullopt) override;
   bool Clear() override;
   std::string LastError() const override { return m_Error; }
   std::string TakeSetAsideFile() override;
@@ -90,7 +90,7 @@ class SqliteRecordsStore final : public RecordsStore {
 
   int SaveRecord(const GameRecord& record);
   int Fold();
-  int ReadOverview(RecordsOverview& overview);
+  int ReadOverview(RecordsOverview& overview, std::optional<bool> kanaInput);
   // The last count games, of one mode only when kanaInput is given.
   int ReadLastGames(int count, std::optional<bool> kanaInput, std::vector<GameRecord>& games);
   // Reads into a fresh T through read(T&); nothing when the records cannot be read.

@@ -211,6 +211,37 @@ TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
   EXPECT_EQ(store.KeyTotals(), KeyCounts{});
 }
 
+TEST(SqliteRecordsStoreTest, KeyRatesOfOneInputModeComeFromItsOwnLastGames) {
+  TempDir dir;
+  SqliteRecordsStore store(dir.File("Records.db"));
+  // 25 games in kana input, each missing key 40 once in 10 keys, then 20 in romaji, each
+  // missing key 41 twice in 5: the kana games are none of the last 20 games.
+  for (int i = 0; i < 45; ++i) {
+    GameRecord r;
+    r.SecondsPlayed = 60;
+    r.KanaInput = i < 25;
+    const int16_t key = r.KanaInput ? 40 : 41;
+    for (int k = 0; k < (r.KanaInput ? 9 : 3); ++k) CountAccepted(r, key);
+    for (int k = 0; k < (r.KanaInput ? 1 : 2); ++k) CountMiss(r, key, 42);
+    ASSERT_TRUE(Saved(store, r)) << store.LastError();
+  }
+  const struct {
+    std::optional<bool> kanaInput;
+    std::vector<KeyMissRate> rates;
+  } cases[] = {
+      {std::nullopt, {{41, 100, 40}}},
+      {false, {{41, 100, 40}}},
+      {true, {{40, 200, 20}}},  // the last 20 of the 25 kana games
+  };
+  for (const auto& c : cases) {
+    const auto o = store.Overview(c.kanaInput);
+    ASSERT_TRUE(o.has_value()) << store.LastError();
+    EXPECT_EQ(o->KeyRates, c.rates) << c.kanaInput.value_or(-1);
+    EXPECT_EQ(o->MostMissed, c.rates);
+    EXPECT_EQ(o->GameCount, 45);  // the rest counts every game
+  }
+}
+
 TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
   TempDir dir;
   const std::string path = dir.File("Records.db");

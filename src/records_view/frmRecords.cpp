@@ -57,8 +57,12 @@ const KeyCap* CharacterKeyAt(const QPoint& point) {
 
 }  // namespace
 
-frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
-    : QDialog(parent), m_Store(store), m_Confirm(AskYesNo), m_KeyMenu(ShowKeyMenu) {
+frmRecords::frmRecords(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput)
+    : QDialog(parent),
+      m_Store(store),
+      m_KanaInput(kanaInput),
+      m_Confirm(AskYesNo),
+      m_KeyMenu(ShowKeyMenu) {
   setObjectName(QStringLiteral("frmRecords"));
   setWindowTitle(QStringLiteral("記録"));
   setFont(MakeFont(kFontPGothic, 10));
@@ -80,10 +84,12 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
   optMeanTime =
       Make<QRadioButton>(this, QStringLiteral("optMeanTime"), QRect(kMargin + 90, y, 110, 22));
   optMeanTime->setText(QStringLiteral("平均時間"));
+  lblMode = Make<QLabel>(this, QStringLiteral("lblMode"), QRect(kMargin + 210, y, 150, 22));
+  if (kanaInput) lblMode->setText(InputModeText(kanaInput) + QStringLiteral("のゲーム"));
   lblDrillHint = Make<QLabel>(this, QStringLiteral("lblDrillHint"),
-                              QRect(kMargin + 210, y, kKeyboardWidth - 210, 22));
+                              QRect(kMargin + 360, y, kKeyboardWidth - 360, 22));
   lblDrillHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblDrillHint->setText(QStringLiteral("キーをクリックすると、そのキーを練習できます"));
+  lblDrillHint->setText(QStringLiteral("キーをクリックすると練習できます"));
   lblDrillHint->hide();
   y += 24;
 
@@ -104,7 +110,7 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
 
   auto* title =
       Make<QLabel>(this, QStringLiteral("lblMostMissedTitle"), QRect(kMargin, y, 300, 20));
-  title->setText(QStringLiteral("ミス率の高いキー (直近%1ゲーム)").arg(kKeyRateGames));
+  title->setText(MostMissedTitle(kanaInput));
   lblMostMissed =
       Make<QLabel>(this, QStringLiteral("lblMostMissed"), QRect(kMargin + 12, y + 22, 300, 100));
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,7 +135,7 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent)
 }
 
 void frmRecords::Reload() {
-  const std::optional<RecordsOverview> overview = m_Store.Overview();
+  const std::optional<RecordsOverview> overview = m_Store.Overview(m_KanaInput);
   const RecordsOverview shown = overview.value_or(RecordsOverview{});
   QStringList notes;
   if (!overview) notes << CannotReadText() + "\n" + QString::fromStdString(m_Store.LastError());
@@ -145,7 +151,7 @@ void frmRecords::Reload() {
   ShowHeatMap();
 
   const std::optional<std::vector<GameRecord>> games =
-      overview ? m_Store.LastGames(kWeaknessGames) : std::nullopt;
+      overview ? m_Store.LastGames(kWeaknessGames, m_KanaInput) : std::nullopt;
   const WeaknessReport weakness = ScoreWeakness(games.value_or(std::vector<GameRecord>{}));
   lblWeak->setText(WeakKeysText(weakness));
   lblWeak->setToolTip(WeaknessBaseText(weakness));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 #include "records/records_store.h"
 
@@ -28,7 +29,11 @@ class frmRecords : public QDialog {
   // chose to practise it.
   using KeyMenu = std::function<bool(int16_t key, const QPoint& globalPos, QWidget* parent)>;
 
-  explicit frmRecords(RecordsStore& store, QWidget* parent = nullptr);
+  // Given kanaInput, the keyboard, the weakest keys and the keys of the highest miss rate are
+  // those of the games played in kana input (true) or in romaji (false), and the window says
+  // which; otherwise they count the games of both.
+  explicit frmRecords(RecordsStore& store, QWidget* parent = nullptr,
+                      std::optional<bool> kanaInput = std::nullopt);
 
   void SetConfirm(Confirm confirm) { m_Confirm = std::move(confirm); }
   // With a starter, clicking a key of the keyboard (or typing it while the keyboard has the
@@ -51,6 +56,7 @@ class frmRecords : public QDialog {
   void picKeyboard_Click(int16_t key, const QPoint& globalPos);
 
   RecordsStore& m_Store;
+  std::optional<bool> m_KanaInput;
   Confirm m_Confirm;
   DrillStarter m_Drill;
   KeyMenu m_KeyMenu;
@@ -59,6 +65,7 @@ class frmRecords : public QDialog {
   RecordsChart* picChart = nullptr;
   QRadioButton* optMissRate = nullptr;
   QRadioButton* optMeanTime = nullptr;
+  QLabel* lblMode = nullptr;
   QLabel* lblDrillHint = nullptr;
   QLabel* picKeyboard = nullptr;
   QLabel* picLegend = nullptr;

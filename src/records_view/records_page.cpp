@@ -12,9 +12,9 @@
 
 namespace orvanta {
 
-void ShowRecordsWindow(RecordsStore& store, QWidget* parent,
+void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput,
                        const frmRecords::DrillStarter& drill) {
-  frmRecords window(store, parent);
+  frmRecords window(store, parent, kanaInput);
   if (drill) window.SetDrillStarter(drill);
   window.exec();
 }
@@ -27,11 +27,12 @@ void WarnInMessageBox(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
+RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent, std::optional<bool> kanaInput)
     : QWidget(parent),
       m_Store(store),
+      m_KanaInput(kanaInput),
       m_OpenWindow([this](RecordsStore& records, QWidget* over) {
-        ShowRecordsWindow(records, over, m_Drill);
+        ShowRecordsWindow(records, over, m_KanaInput, m_Drill);
       }),
       m_Warn(WarnInMessageBox) {
   setObjectName(QStringLiteral("RecordsPage"));
@@ -55,7 +56,7 @@ RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent)
 
 void RecordsPage::Reload() {
   std::optional<RecordsOverview> overview;
-  if (m_Store != nullptr) overview = m_Store->Overview();
+  if (m_Store != nullptr) overview = m_Store->Overview(m_KanaInput);
   cmdShow->setEnabled(m_Store != nullptr);
   const std::string aside = m_Store != nullptr ? m_Store->TakeSetAsideFile() : std::string();
   if (!aside.empty()) {
@@ -75,7 +76,10 @@ void RecordsPage::Reload() {
   lblGames->setText(summary.games);
   lblBest->setText(summary.best);
   lblAverage->setText(summary.average);
-  lblMostMissed->setText(QStringLiteral("よく間違えるキー：") + MostMissedLine(*overview));
+  const QString mode =
+      m_KanaInput ? QStringLiteral("（%1）").arg(InputModeText(m_KanaInput)) : QString();
+  lblMostMissed->setText(QStringLiteral("よく間違えるキー%1：").arg(mode) +
+                         MostMissedLine(*overview));
 }
 
 void RecordsPage::cmdShow_Click() {

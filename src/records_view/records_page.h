@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "records/records_store.h"
 #include "records_view/frmRecords.h"
@@ -21,8 +22,10 @@ class RecordsPage : public QWidget {
   // Tells the player something at once, in a message box over parent.
   using Warner = std::function<void(const QString& text, QWidget* parent)>;
 
-  // store may be null when the program has no records; the page then says so.
-  RecordsPage(RecordsStore* store, QWidget* parent);
+  // store may be null when the program has no records; the page then says so. Given
+  // kanaInput, the keys the page and the records window show are those of the games played in
+  // kana input (true) or in romaji (false).
+  RecordsPage(RecordsStore* store, QWidget* parent, std::optional<bool> kanaInput = {});
 
   void SetWindowOpener(WindowOpener opener) { m_OpenWindow = std::move(opener); }
   // With a starter, the records window offers to practise a key of its keyboard.
@@ -36,6 +39,7 @@ class RecordsPage : public QWidget {
   void cmdShow_Click();
 
   RecordsStore* m_Store;
+  std::optional<bool> m_KanaInput;
   WindowOpener m_OpenWindow;
   Warner m_Warn;
   frmRecords::DrillStarter m_Drill;
@@ -47,8 +51,9 @@ class RecordsPage : public QWidget {
   QPushButton* cmdShow = nullptr;
 };
 
-// The default opener: a frmRecords, modal, offering drills through drill when it is set.
-void ShowRecordsWindow(RecordsStore& store, QWidget* parent,
+// The default opener: a frmRecords, modal, for the games of the input mode given (both when
+// none), offering drills through drill when it is set.
+void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput = {},
                        const frmRecords::DrillStarter& drill = {});
 
 }  // namespace orvanta

@@ -67,6 +67,16 @@ QString MostMissedText(const RecordsOverview& o) {
   return lines.join('\n');
 }
 
+QString InputModeText(std::optional<bool> kanaInput) {
+  if (!kanaInput) return {};
+  return *kanaInput ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力");
+}
+
+QString MostMissedTitle(std::optional<bool> kanaInput) {
+  const QString mode = kanaInput ? InputModeText(kanaInput) + QStringLiteral("の") : QString();
+  return QStringLiteral("ミス率の高いキー (%1直近%2ゲーム)").arg(mode).arg(kKeyRateGames);
+}
+
 QString MostMissedLine(const RecordsOverview& o) {
   const std::vector<KeyMissRate> keys = KeysByMissRate(o.KeyRates, kMostMissedKeys);
   if (keys.empty()) return QStringLiteral("なし");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "records/records_store.h"
@@ -32,6 +33,12 @@ QString CannotReadText();
 QString ReadOnlyText();
 // Told when the store has put a file aside under asideName and started a new one.
 QString SetAsideNotice(const std::string& asideName);
+// The input mode whose games the keys are counted over: "ローマ字入力" or "かな入力"; nothing for
+// the games of both.
+QString InputModeText(std::optional<bool> kanaInput);
+// The title of the keys of the highest miss rate: "ミス率の高いキー (直近20ゲーム)", or with the
+// input mode, "ミス率の高いキー (かな入力の直近20ゲーム)".
+QString MostMissedTitle(std::optional<bool> kanaInput);
 // One line per key, the highest miss rate first (see KeysByMissRate), with its mean time when
 // enough keystrokes were timed: "1. A　12.5%（3/24回）　0.25秒"; a line saying none otherwise.
 QString MostMissedText(const RecordsOverview& overview);

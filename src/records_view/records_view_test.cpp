@@ -179,6 +179,45 @@ class RecordsViewTest : public QObject {
              QStringLiteral("苦手なキー: 特にありません"));
   }
 
+  // Romaji games miss K (the fixture), kana-input games miss J: the window and the page show
+  // the keys of the input mode they are given, and say which.
+  void theKeysShownAreThoseOfOneInputMode() {
+    FillFixture(*m_Store);
+    for (int g = 0; g < 2; ++g) {
+      GameRecord r;
+      r.KanaInput = true;
+      r.SecondsPlayed = 60;
+      r.Keys = 40;
+      for (int i = 0; i < 40; ++i)
+        CountAccepted(r, Key(i % 2 ? "j" : "f"), i % 2 ? "ま" : "は", 200);
+      for (int i = 0; i < 8; ++i) CountMiss(r, Key("j"), Key("h"), "ま");
+      r.Errors = 8;
+      QCOMPARE(m_Store->Save(r, 0), SaveResult::Saved);
+    }
+    const struct {
+      std::optional<bool> kanaInput;
+      QString mode, title, firstMissed, weak, pageLine;
+    } cases[] = {
+        {false, "ローマ字入力のゲーム", "ミス率の高いキー (ローマ字入力の直近20ゲーム)", "1. K",
+         "苦手なキー: K", "よく間違えるキー（ローマ字入力）：K 15.9%、S 1.1%"},
+        {true, "かな入力のゲーム", "ミス率の高いキー (かな入力の直近20ゲーム)", "1. J",
+         "苦手なキー: J", "よく間違えるキー（かな入力）：J 28.6%"},
+        {std::nullopt, "", "ミス率の高いキー (直近20ゲーム)", "1. J", "苦手なキー: J",
+         "よく間違えるキー：J 28.6%、K 15.9%、S 1.1%"},
+    };
+    for (const auto& c : cases) {
+      frmRecords window(*m_Store, nullptr, c.kanaInput);
+      QCOMPARE(window.findChild<QLabel*>("lblMode")->text(), c.mode);
+      QCOMPARE(window.findChild<QLabel*>("lblMostMissedTitle")->text(), c.title);
+      QVERIFY2(window.findChild<QLabel*>("lblMostMissed")->text().startsWith(c.firstMissed),
+               qPrintable(window.findChild<QLabel*>("lblMostMissed")->text()));
+      QVERIFY2(window.findChild<QLabel*>("lblWeak")->text().startsWith(c.weak),
+               qPrintable(window.findChild<QLabel*>("lblWeak")->text()));
+      RecordsPage page(m_Store.get(), nullptr, c.kanaInput);
+      QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(), c.pageLine);
+    }
+  }
+
   // Clicking a key, or typing it while the keyboard has the focus, offers its drill; choosing
   // it closes the window and starts the drill.
   void aKeyOfTheKeyboardCanBePractised() {

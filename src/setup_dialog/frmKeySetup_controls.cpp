@@ -124,7 +124,9 @@ void frmKeySetup::BuildControls() {
   BuildOtherPage(pages[1]);
   BuildVersionPage(pages[2]);
   if (m_Records != nullptr) {
-    auto* records = new RecordsPage(m_Records, nullptr);
+    // The keys it shows are those of the games of the input mode the game is played in: a key
+    // practised from the records window is played in that mode, the dialog being cancelled.
+    auto* records = new RecordsPage(m_Records, nullptr, m_Setup.KanaInput());
     records->setObjectName(QStringLiteral("SSTab1PageRecords"));
     SetBackground(records, palette().color(QPalette::Button));
     SSTab1->insertTab(2, records, QStringLiteral("記録"));

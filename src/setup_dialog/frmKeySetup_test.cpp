@@ -716,6 +716,11 @@ void KeySetupTest::recordsPageStandsBeforeTheVersionPage() {
   // The tab row still holds every tab: none is cut off or scrolled away.
   auto* tabs = Control<QTabWidget>(dialog, "SSTab1");
   QVERIFY(tabs->tabBar()->tabRect(3).right() < tabs->width());
+  // The keys on the page are those of the input mode the game is played in.
+  QCOMPARE(store.overviewModes, std::vector<std::optional<bool>>{false});
+  Setup().KanaInput(true);
+  frmKeySetup kana(Setup(), nullptr, &store);
+  QCOMPARE(store.overviewModes.back(), std::optional(true));
 }
 
 void KeySetupTest::anImportedTextBecomesTheOwnLevel() {

@@ -175,7 +175,7 @@ void VerifyCrispRows(const QImage& image, qreal x, qreal top, qreal bottom, qrea
 class ShownRecords : public RecordsStore {
  public:
   SaveResult Save(const GameRecord&, int) override { return SaveResult::Saved; }
-  std::optional<RecordsOverview> Overview() override {
+  std::optional<RecordsOverview> Overview(std::optional<bool> = std::nullopt) override {
     RecordsOverview o;
     o.GameCount = 2;
     o.BestKeysPerMinute = 240;
