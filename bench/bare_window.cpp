@@ -7,19 +7,16 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
+#include "bare_window_size.h"
 
-// The game's client area: 11415 x 4995 twips at 15 twips to a pixel.
-constexpr int kWidth = 761;
-constexpr int kHeight = 333;
+namespace {
 
 class BareWindow : public QWidget {
  public:
   BareWindow() : m_Label(this) {
     setWindowTitle(QStringLiteral("Orvanta bare window"));
-    setFixedSize(kWidth, kHeight);
-    // Where the game shows its reading; the key probe watches this area.
-    m_Label.setGeometry(7, 48, 635, 41);
+    setFixedSize(bench::kWindowWidth, bench::kWindowHeight);
+    m_Label.setGeometry(bench::kReadingBox);
     m_Label.setText(QStringLiteral("スタートボタン、又はスペースキーを押して下さい"));
   }
 

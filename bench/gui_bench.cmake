@@ -16,6 +16,10 @@ orvanta_warnings(orvanta_gui_bench)
 add_executable(orvanta_bare_window bare_window.cpp)
 target_link_libraries(orvanta_bare_window PRIVATE Qt6::Widgets)
 orvanta_warnings(orvanta_bare_window)
+# The game's reading box alone, coloured key by key: what the box itself costs a key.
+add_executable(orvanta_bare_text_edit bare_text_edit.cpp)
+target_link_libraries(orvanta_bare_text_edit PRIVATE Qt6::Widgets)
+orvanta_warnings(orvanta_bare_text_edit)
 
 # Watches windows from outside through the X server: mapping, first frame, key to screen.
 find_package(PkgConfig REQUIRED)
@@ -23,7 +27,7 @@ pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest xcb-damage)
 add_executable(window_probe window_probe.cpp)
 target_link_libraries(window_probe PRIVATE PkgConfig::XCB)
 orvanta_warnings(window_probe)
-add_dependencies(window_probe Orvanta orvanta_bare_window)
+add_dependencies(window_probe Orvanta orvanta_bare_window orvanta_bare_text_edit)
 
 # Reading the keyboard picture from PNG files written by the toolkit and by the drawing tool.
 add_executable(picture_bench picture_bench.cpp)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Key to screen during a game: sends keys through XTest to Orvanta in a game and to a bare Qt
-# window whose label changes on each key (bench/bare_window.cpp), and times each key from the
-# moment it is sent until the window's pixels change: the X server reports each drawing as it
-# lands (DAMAGE), and the probe checks that the watched pixels changed. The programs take
-# turns, ROUNDS starts of each with KEYS keys per start; median and p95 are printed for each,
-# with Orvanta's figures as multiples of the bare window's.
+# Key to screen during a game: sends keys through XTest to Orvanta in a game, to a bare Qt
+# window whose label changes on each key (bench/bare_window.cpp) and to the game's reading box
+# alone, coloured key by key as the game colours it (bench/bare_text_edit.cpp), and times each
+# key from the moment it is sent until the window's pixels change: the X server reports each
+# drawing as it lands (DAMAGE), and the probe checks that the watched pixels changed. The
+# programs take turns, ROUNDS starts of each with KEYS keys per start; median and p95 are
+# printed for each, with the figures of the others as multiples of the bare window's.
 #   bench/gui_keys.sh [--build DIR] [--rounds R] [--keys K] [--settings NAME=FILE]...
 #                     [--word WRITTEN,READING,KANA_KEYS]
 # Each --settings runs Orvanta once more with FILE as its settings file, under NAME; without
@@ -37,7 +38,8 @@ done
 [[ ${#settings[@]} -gt 0 ]] ||
   settings=("exact=$here/keys_exact.ini" "any spelling=$here/keys_any_spelling.ini")
 probe=$build/bench/window_probe
-[[ -x $probe && -x $build/bin/Orvanta && -x $build/bench/orvanta_bare_window ]] ||
+[[ -x $probe && -x $build/bin/Orvanta && -x $build/bench/orvanta_bare_window &&
+  -x $build/bench/orvanta_bare_text_edit ]] ||
   { echo "build $build first (targets Orvanta, window_probe)" >&2; exit 1; }
 
 source "$here/xvfb.sh"
@@ -53,6 +55,8 @@ IFS=, read -r written reading kana_keys <<<"$word"
 
 # The reading box of each window changes with every accepted key.
 args=(--program "bare window" "$build/bench/orvanta_bare_window" --painted "2,2=efefef"
+  --watch 7,48,635,41 --type "$reading"
+  --program "reading box alone" "$build/bench/orvanta_bare_text_edit" --painted "2,2=efefef"
   --watch 7,48,635,41 --type "$reading")
 i=0
 for entry in "${settings[@]}"; do
