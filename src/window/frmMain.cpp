@@ -289,10 +289,7 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
 }
 
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
-  // The buttons under the keyboard picture are hidden: the picture shows the lit key. Giving
-  // them their colour anyway cost about 0.03 ms of every key's way to the screen
-  // (bench/gui_keys.sh), most of it the toolkit resolving each new palette.
-  if (!button || button->isHidden()) return;
+  if (!button) return;
   QPalette p = button->palette();
   p.setColor(QPalette::Button, ColorOfValue(color, QApplication::palette()));
   button->setPalette(p);

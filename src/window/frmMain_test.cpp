@@ -664,8 +664,8 @@ class FrmMainTest : public QObject {
     for (const char* name : {"picKey1", "picKey2"}) {
       QVERIFY(!Child<QWidget>(name)->isVisible());
     }
-    // The window shows the picture with the guide's lit key, and the focus ring round the
-    // space bar, where the focus is parked.
+    // Whatever colour the guide gives the covered buttons, the window shows the picture, with
+    // the focus ring round the space bar, where the focus is parked.
     Type(" ");
     const QImage window = m_Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = picture->geometry().topLeft() + QPoint(2, 2);
@@ -680,6 +680,8 @@ class FrmMainTest : public QObject {
     }
     QCOMPARE(window.pixelColor(ring.topLeft() + QPoint(0, ring.height() / 2)),
              m_Window->palette().color(QPalette::Highlight));
+    QCOMPARE(Child<QPushButton>("cmdKey(46)")->palette().color(QPalette::Button),
+             QColor(255, 0, 0));
   }
 
   // Whichever control has the focus shows it: the buttons in the style's way, the text boxes
