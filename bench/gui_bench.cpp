@@ -1,7 +1,8 @@
 // Key-to-repaint latency of the main window: the time from a key event delivered to the
 // window until the window has finished repainting, over 1000 accepted keys of a real words
 // file (word changes included); the keys in a word (with Shift and without) and the keys
-// finishing one also apart, each also as the main thread's CPU time.
+// finishing one also apart, each also as the main thread's CPU time, split into the key's own
+// handling and the repaint it asks for.
 // Offscreen unless QT_QPA_PLATFORM says otherwise. Each key is sent with its place as X11
 // reports it (the key's character on a US layout as its text). With --kana the game is played
 // in kana input, where keys are known by their place; that needs QT_QPA_PLATFORM=xcb, on Xvfb
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   // a word end shows the next word, a Shift key lights two keys, and kana input reaches a word
   // end in fewer keys and needs Shift for its small kana.
   struct Timing {
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, handling, repaint;
   };
   Timing midWord, midWordShift, wordEnd;
   const int warmUp = 20;
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     const auto t0 = Clock::now();
     QKeyEvent press(QEvent::KeyPress, qtKey, shift, place, 0, 0, text);
     QApplication::sendEvent(QApplication::focusWidget(), &press);
+    const double cpuHandled = ThreadCpuMs();
     // The guide asks for a repaint of the keys it changed; the key is done when the window
     // has painted and flushed them.
     for (int spin = 0; spin < 1000 && counter.paints == before; ++spin) {
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
                                                              : midWord;
     kind.wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     kind.cpu.push_back(cpu1 - cpu0);
+    kind.handling.push_back(cpuHandled - cpu0);
+    kind.repaint.push_back(cpu1 - cpuHandled);
   }
 
   std::vector<double> all = midWord.wall;
@@ -154,9 +158,11 @@ int main(int argc, char** argv) {
               *std::max_element(all.begin(), all.end()));
   const auto part = [](const char* name, const Timing& t) {
     if (t.wall.empty()) return;
-    std::printf("  %-17s %4zu keys, median %.3f ms, p99 %.3f ms; CPU median %.3f ms\n", name,
-                t.wall.size(), Percentile(t.wall, 0.5), Percentile(t.wall, 0.99),
-                Percentile(t.cpu, 0.5));
+    std::printf(
+        "  %-17s %4zu keys, median %.3f ms, p99 %.3f ms; CPU median %.4f ms (key %.4f, "
+        "repaint %.4f)\n",
+        name, t.wall.size(), Percentile(t.wall, 0.5), Percentile(t.wall, 0.99),
+        Percentile(t.cpu, 0.5), Percentile(t.handling, 0.5), Percentile(t.repaint, 0.5));
   };
   part("in a word:", midWord);
   part("  with Shift:", midWordShift);
