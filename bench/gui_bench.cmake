@@ -2,6 +2,7 @@
 #   orvanta_gui_bench        key event to finished repaint, offscreen (median, p99)
 #   bench/gui_startup.sh     start-up time and memory of Orvanta against a bare Qt window, on Xvfb
 #   bench/gui_keys.sh        key to screen during a game against a bare Qt window, on Xvfb
+#   bench/kana_key_cost.sh   a key in a word in kana input beside romaji, paired runs on Xvfb
 #   picture_bench            reading the keyboard picture from PNG files written two ways
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
