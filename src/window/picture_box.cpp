@@ -61,13 +61,18 @@ void PictureBox::CopyRect(const PictureBox& source, const QRect& rect) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect target = event->rect().intersected(QRect(ImageOrigin(), PictureSize()));
-  if (!target.isEmpty()) {
-    // The whole picture, clipped to what needs painting, so that a part is painted exactly
-    // as it is in a full paint. A picture for another ratio than the window's (the window was
-    // moved to another screen) is resized smoothly.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          m_Image.devicePixelRatio() != devicePixelRatioF());
+  // A picture for another ratio than the window's (the window was moved to another screen) is
+  // resized smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        m_Image.devicePixelRatio() != devicePixelRatioF());
+  const QRect picture(ImageOrigin(), PictureSize());
+  // The whole picture, clipped to one rectangle of what needs painting at a time, so that a
+  // part is painted exactly as it is in a full paint. Clipped to a single rectangle, the
+  // picture's pixels are copied as they are; clipped to several at once (the key put out and
+  // the key lit), they would be blended span by span.
+  for (const QRect& r : event->region()) {
+    const QRect target = r.intersected(picture);
+    if (target.isEmpty()) continue;
     painter.setClipRect(target);
     painter.drawImage(ImageOrigin(), m_Image);
   }

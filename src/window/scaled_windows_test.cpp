@@ -6,6 +6,7 @@
 // enlarged.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -252,6 +253,25 @@ class ScaledWindowsTest : public QObject {
       const QImage grab = Pixels(box->grab());
       QCOMPARE(grab.copy(QRect(origin.toPoint(), expected.size())), expected);
     }
+
+    // The next key moves the guide on to I: the window repaints only the keys put out and
+    // lit, and what it shows then is what a full paint of the picture shows.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("N"));
+    const QRect i = DevicePixels(Rect("I"), m_Ratio);
+    QCOMPARE(Pixels(box->Image()).copy(i), lit.copy(i));
+    QCoreApplication::processEvents();
+    // What the window shows is what its backing store holds, an image on this platform.
+    QPaintDevice* store = window.backingStore()->paintDevice();
+    QCOMPARE(store->devType(), int(QInternal::Image));
+    const QImage shown = Pixels(*static_cast<QImage*>(store));
+    const QImage painted = Pixels(window.grab());
+    QCOMPARE(shown.size(), painted.size());
+    // The picture's device pixels, but for a part-covered pixel at its edges.
+    const QRect picture =
+        QRectF(QPointF(box->mapTo(&window, QPoint())) * m_Ratio, QSizeF(box->size()) * m_Ratio)
+            .toAlignedRect()
+            .adjusted(1, 1, -1, -1);
+    QCOMPARE(shown.copy(picture), painted.copy(picture));
 
     // A key's legend on its button (under the picture) is drawn for the ratio.
     const KeyCap& q = *std::find_if(KeyboardLayout().begin(), KeyboardLayout().end(),
