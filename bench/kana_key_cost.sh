@@ -25,6 +25,10 @@ bench=$build/bench/orvanta_gui_bench
 source "$here/xvfb.sh"
 start_display
 export QT_QPA_PLATFORM=xcb
+# A runtime folder of its own, so that the toolkit has nothing to warn of and a failing run's
+# own message is what shows.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 
 # One line per run: pair, mode, then the figures of a key in a word in µs: wall, CPU, the
 # key's handling and the repaint.
@@ -32,7 +36,7 @@ for ((i = 1; i <= pairs; i++)); do
   for mode in romaji kana; do
     args=()
     [[ $mode == kana ]] && args=(--kana)
-    "$bench" "${args[@]}" "$keys" 2>/dev/null | awk -v i="$i" -v mode="$mode" '
+    "$bench" "${args[@]}" "$keys" | awk -v i="$i" -v mode="$mode" '
       /^  in a word:/ {
         gsub(/[(),]/, " ")
         for (f = 1; f <= NF; f++) {
