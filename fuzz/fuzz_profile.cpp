@@ -1,7 +1,6 @@
 // Profile files: parsing any text never fails, and a key written is read back with the value
 // written while every other key keeps its value.
 #include <fuzzer/FuzzedDataProvider.h>
-
 #include <strings.h>
 
 #include <cstdlib>

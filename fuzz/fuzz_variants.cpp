@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> before = Lines(text), after = Lines(rewritten);
   if (before.size() != after.size()) std::abort();
   for (size_t i = 0; i < before.size(); i += 2) {
-    if (before[i] != after[i]) std::abort();                              // display lines kept
+    if (before[i] != after[i]) std::abort();  // display lines kept
     if (before[i + 1] == before[i] && after[i + 1] != before[i + 1]) std::abort();  // Latin kept
   }
   return 0;

@@ -13,11 +13,21 @@ TEST(CsvField, SplitsAtEveryCommaWithoutTrimming) {
     const char* text;
     const char* field;
   } cases[] = {
-      {1, "si,shi", "si"},        {2, "si,shi", "shi"},     {3, "si,shi", ""},
-      {1, "cha,cya,tya", "cha"},  {3, "cha,cya,tya", "tya"}, {4, "cha,cya,tya", ""},
-      {2, "a,,b", ""},            {3, "a,,b", "b"},         {1, ",a", ""},
-      {2, ",a", "a"},             {2, "a,", ""},            {1, "", ""},
-      {2, "", ""},                {1, " a , b", " a "},     {1, "solo", "solo"},
+      {1, "si,shi", "si"},
+      {2, "si,shi", "shi"},
+      {3, "si,shi", ""},
+      {1, "cha,cya,tya", "cha"},
+      {3, "cha,cya,tya", "tya"},
+      {4, "cha,cya,tya", ""},
+      {2, "a,,b", ""},
+      {3, "a,,b", "b"},
+      {1, ",a", ""},
+      {2, ",a", "a"},
+      {2, "a,", ""},
+      {1, "", ""},
+      {2, "", ""},
+      {1, " a , b", " a "},
+      {1, "solo", "solo"},
       {99, "a,b", ""},
   };
   for (const Case& c : cases) {
@@ -43,10 +53,8 @@ TEST(AppFilePath, JoinsTheProgramFolderAndTheName) {
 
 TEST(ProgramDir, DefaultsToTheFolderOfTheRunningExecutable) {
   SetProgramDir("");
-  EXPECT_TRUE(std::filesystem::exists(ProgramDir() + "/" +
-                                      std::filesystem::read_symlink("/proc/self/exe")
-                                          .filename()
-                                          .string()));
+  EXPECT_TRUE(std::filesystem::exists(
+      ProgramDir() + "/" + std::filesystem::read_symlink("/proc/self/exe").filename().string()));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class KeyboardSurface {
   virtual ~KeyboardSurface() = default;
   // Copies area from the source picture onto the same place of the shown picture.
   virtual void CopyArea(KeyPicture from, const KeyArea& area) = 0;
-  virtual void SetKeyBackColor(int16_t index, int32_t color) = 0;    // cmdKey(index)
-  virtual void SetShiftBackColor(int16_t side, int32_t color) = 0;   // cmdShift(side)
+  virtual void SetKeyBackColor(int16_t index, int32_t color) = 0;   // cmdKey(index)
+  virtual void SetShiftBackColor(int16_t side, int32_t color) = 0;  // cmdShift(side)
 };
 
 class KeyGuide {
