@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/testing/temp_dir.h"
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 #include "sample_games.h"
 
 namespace orvanta {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/testing/temp_dir.h"
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 #include "sample_games.h"
 #include "training/weak_word_chooser.h"
 #include "training/weakness.h"

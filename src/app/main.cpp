@@ -10,7 +10,7 @@
 #include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/program_files.h"
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
 #include "settings/gSetup.h"

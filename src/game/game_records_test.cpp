@@ -5,7 +5,7 @@
 #include "keyboard/key_map.h"
 #include "records/fake_records_store.h"
 #include "records/local_time.h"
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 
 namespace orvanta {
 namespace {

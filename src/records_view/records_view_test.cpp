@@ -13,7 +13,7 @@
 #include "keyboard/key_map.h"
 #include "keyboard/key_rect.h"
 #include "records/fake_records_store.h"
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
 #include "records_view/record_rates.h"

@@ -1,4 +1,4 @@
-#include "records/sqlite_records_store.h"
+#include "records_sqlite/sqlite_records_store.h"
 
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "common/testing/temp_dir.h"
-#include "records/records_schema.h"
+#include "records_sqlite/records_schema.h"
 
 namespace orvanta {
 namespace {

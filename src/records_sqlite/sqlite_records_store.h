@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "records/records_schema.h"
+#include "records_sqlite/records_schema.h"
 #include "records/records_store.h"
-#include "records/set_aside.h"
-#include "records/sqlite_db.h"
+#include "records_sqlite/set_aside_file.h"
+#include "records_sqlite/sqlite_db.h"
 
 namespace orvanta {
 

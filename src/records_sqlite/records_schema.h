@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records/sqlite_db.h"
+#include "records_sqlite/sqlite_db.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "records/records_schema.h"
+#include "records_sqlite/records_schema.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "records/sqlite_db.h"
+#include "records_sqlite/sqlite_db.h"
 
 namespace orvanta {
 

@@ -1,0 +1,188 @@
+// What the records page, the weakness model and the records window read back.
+#include <algorithm>
+#include <utility>
+
+#include "records_sqlite/records_statements.h"
+#include "records_sqlite/sqlite_records_store.h"
+
+namespace orvanta {
+
+using records_sql::CountsAt;
+using records_sql::ModeParameter;
+
+template <typename T, typename ReadInto>
+std::optional<T> SqliteRecordsStore::Read(ReadInto read) {
+  T result;
+  const int rc = Run(kLockWaitMs, [&] {
+    result = {};  // a read started over on a new file starts from nothing
+    return read(result);
+  });
+  if (rc != SQLITE_OK) return std::nullopt;
+  return result;
+}
+
+int SqliteRecordsStore::ForEachRow(std::string_view sql,
+                                   const std::function<void(const SqliteStatement&)>& row) {
+  SqliteStatement stmt;
+  int rc = stmt.Prepare(m_Db, sql);
+  if (rc != SQLITE_OK) return Fail(rc);
+  while ((rc = stmt.Step()) == SQLITE_ROW) row(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+}
+
+std::optional<RecordsOverview> SqliteRecordsStore::Overview(std::optional<bool> kanaInput) {
+  return Read<RecordsOverview>(
+      [this, kanaInput](RecordsOverview& o) { return ReadOverview(o, kanaInput); });
+}
+
+int SqliteRecordsStore::ReadOverview(RecordsOverview& o, std::optional<bool> kanaInput) {
+  // One read transaction, so that the parts agree with each other.
+  int rc = m_Db.Exec("BEGIN");
+  if (rc != SQLITE_OK) return Fail(rc);
+
+  SqliteStatement& totals = m_Stmts->totals;
+  rc = totals.Step();
+  if (rc == SQLITE_ROW) {
+    o.GameCount = totals.Int(0);
+    o.BestKeysPerMinute = totals.Real(1);
+    o.AverageKeysPerMinute = totals.Real(2);
+  }
+  totals.Reset();
+  if (rc != SQLITE_ROW) return Fail(rc);
+
+  SqliteStatement& recent = m_Stmts->recent;
+  recent.Bind(1, int64_t{kRecentGames});
+  while ((rc = recent.Step()) == SQLITE_ROW) {
+    GameSummary g;
+    g.Id = recent.Int(0);
+    g.PlayedAt = recent.Text(1);
+    g.Level = static_cast<int16_t>(recent.Int(2));
+    g.SecondsPlayed = static_cast<int32_t>(recent.Int(3));
+    g.Keys = static_cast<int32_t>(recent.Int(4));
+    g.Errors = static_cast<int32_t>(recent.Int(5));
+    g.KeysPerMinute = recent.Real(6);
+    o.RecentGames.push_back(std::move(g));
+  }
+  recent.Reset();
+  if (rc != SQLITE_DONE) return Fail(rc);
+  std::reverse(o.RecentGames.begin(), o.RecentGames.end());
+
+  SqliteStatement& rates = m_Stmts->keyRates;
+  rates.Bind(1, int64_t{kKeyRateGames});
+  rates.Bind(2, ModeParameter(kanaInput));
+  while ((rc = rates.Step()) == SQLITE_ROW) {
+    o.KeyRates.push_back({static_cast<int16_t>(rates.Int(0)), rates.Int(1), rates.Int(2),
+                          rates.Int(3), rates.Int(4)});
+  }
+  rates.Reset();
+  if (rc != SQLITE_DONE) return Fail(rc);
+  o.MostMissed = MostMissedKeys(o.KeyRates, kMostMissedKeys);
+  o.ReadOnly = m_ReadOnly;
+
+  if ((rc = m_Db.Exec("COMMIT")) != SQLITE_OK) return Fail(rc);
+  return SQLITE_OK;
+}
+
+std::optional<std::vector<GameRecord>> SqliteRecordsStore::LastGames(
+    int count, std::optional<bool> kanaInput) {
+  return Read<std::vector<GameRecord>>([this, count, kanaInput](std::vector<GameRecord>& games) {
+    return ReadLastGames(count, kanaInput, games);
+  });
+}
+
+int SqliteRecordsStore::ReadLastGames(int count, std::optional<bool> kanaInput,
+                                      std::vector<GameRecord>& games) {
+  int rc = m_Db.Exec("BEGIN");
+  if (rc != SQLITE_OK) return Fail(rc);
+  SqliteStatement game, keys, kana, confusions;
+  rc = game.Prepare(m_Db,
+                    "SELECT id, played_at, level, game_time, seconds_played, keys, errors, chars, "
+                    "kana_input FROM games WHERE ?2 < 0 OR kana_input = ?2 "
+                    "ORDER BY id DESC LIMIT ?1");
+  if (rc == SQLITE_OK) {
+    rc = keys.Prepare(
+        m_Db, "SELECT key, expected, missed, timed, time_ms FROM game_keys WHERE game_id = ?1");
+  }
+  if (rc == SQLITE_OK) {
+    rc = kana.Prepare(
+        m_Db, "SELECT kana, expected, missed, timed, time_ms FROM game_kana WHERE game_id = ?1");
+  }
+  if (rc == SQLITE_OK) {
+    rc = confusions.Prepare(
+        m_Db, "SELECT expected_key, typed_key, count FROM game_confusions WHERE game_id = ?1");
+  }
+  if (rc != SQLITE_OK) return Fail(rc);
+  game.Bind(1, int64_t{count});
+  game.Bind(2, ModeParameter(kanaInput));
+  while ((rc = game.Step()) == SQLITE_ROW) {
+    GameRecord r;
+    const int64_t id = game.Int(0);
+    r.PlayedAt = game.Text(1);
+    r.Level = static_cast<int16_t>(game.Int(2));
+    r.GameTime = static_cast<int16_t>(game.Int(3));
+    r.SecondsPlayed = static_cast<int32_t>(game.Int(4));
+    r.Keys = static_cast<int32_t>(game.Int(5));
+    r.Errors = static_cast<int32_t>(game.Int(6));
+    r.Chars = static_cast<int32_t>(game.Int(7));
+    r.KanaInput = game.Int(8) != 0;
+    keys.Bind(1, id);
+    while ((rc = keys.Step()) == SQLITE_ROW) {
+      r.PerKey[static_cast<int16_t>(keys.Int(0))] = CountsAt(keys, 1);
+    }
+    keys.Reset();
+    if (rc != SQLITE_DONE) return Fail(rc);
+    kana.Bind(1, id);
+    while ((rc = kana.Step()) == SQLITE_ROW) r.PerKana[kana.Text(0)] = CountsAt(kana, 1);
+    kana.Reset();
+    if (rc != SQLITE_DONE) return Fail(rc);
+    confusions.Bind(1, id);
+    while ((rc = confusions.Step()) == SQLITE_ROW) {
+      r.Missed[{static_cast<int16_t>(confusions.Int(0)), static_cast<int16_t>(confusions.Int(1))}] =
+          confusions.Int(2);
+    }
+    confusions.Reset();
+    if (rc != SQLITE_DONE) return Fail(rc);
+    games.push_back(std::move(r));
+  }
+  if (rc != SQLITE_DONE) return Fail(rc);
+  game.Reset();
+  std::reverse(games.begin(), games.end());
+  if ((rc = m_Db.Exec("COMMIT")) != SQLITE_OK) return Fail(rc);
+  return SQLITE_OK;
+}
+
+std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {
+  return Read<KeyCounts>([this](KeyCounts& totals) {
+    return ForEachRow(
+        "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
+        "SELECT key, expected, missed, timed, time_ms FROM key_totals UNION ALL "
+        "SELECT key, expected, missed, timed, time_ms FROM game_keys) GROUP BY key",
+        [&](const SqliteStatement& row) {
+          totals[static_cast<int16_t>(row.Int(0))] = CountsAt(row, 1);
+        });
+  });
+}
+
+std::optional<KanaCounts> SqliteRecordsStore::KanaTotals() {
+  return Read<KanaCounts>([this](KanaCounts& totals) {
+    return ForEachRow(
+        "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
+        "SELECT kana, expected, missed, timed, time_ms FROM kana_totals UNION ALL "
+        "SELECT kana, expected, missed, timed, time_ms FROM game_kana) GROUP BY kana",
+        [&](const SqliteStatement& row) { totals[row.Text(0)] = CountsAt(row, 1); });
+  });
+}
+
+std::optional<Confusions> SqliteRecordsStore::ConfusionTotals() {
+  return Read<Confusions>([this](Confusions& totals) {
+    return ForEachRow(
+        "SELECT expected_key, typed_key, sum(count) FROM (SELECT expected_key, "
+        "typed_key, count FROM confusion_totals UNION ALL SELECT expected_key, "
+        "typed_key, count FROM game_confusions) GROUP BY expected_key, typed_key",
+        [&](const SqliteStatement& row) {
+          totals[{static_cast<int16_t>(row.Int(0)), static_cast<int16_t>(row.Int(1))}] = row.Int(2);
+        });
+  });
+}
+
+}  // namespace orvanta

@@ -1,0 +1,65 @@
+#include "records_sqlite/records_statements.h"
+
+#include <utility>
+
+namespace orvanta {
+
+int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
+  const std::pair<SqliteStatement*, const char*> all[] = {
+      {&insertGame,
+       "INSERT INTO games (played_at, level, game_time, seconds_played, keys, errors, chars, "
+       "kpm, kana_input) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"},
+      {&insertKey,
+       "INSERT INTO game_keys (game_id, key, expected, missed, timed, time_ms) "
+       "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+      {&insertKana,
+       "INSERT INTO game_kana (game_id, kana, expected, missed, timed, time_ms) "
+       "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+      {&insertConfusion,
+       "INSERT INTO game_confusions (game_id, expected_key, typed_key, count) "
+       "VALUES (?1, ?2, ?3, ?4)"},
+      // The newest game whose per-key counts are folded: the one before the kept ones.
+      {&foldCutoff, "SELECT id FROM games ORDER BY id DESC LIMIT 1 OFFSET ?1"},
+      {&foldKeys,
+       "INSERT INTO key_totals (key, expected, missed, timed, time_ms) "
+       "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_keys "
+       "WHERE game_id <= ?1 GROUP BY key "
+       "ON CONFLICT (key) DO UPDATE SET expected = expected + excluded.expected, "
+       "missed = missed + excluded.missed, timed = timed + excluded.timed, "
+       "time_ms = time_ms + excluded.time_ms"},
+      {&foldKana,
+       "INSERT INTO kana_totals (kana, expected, missed, timed, time_ms) "
+       "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_kana "
+       "WHERE game_id <= ?1 GROUP BY kana "
+       "ON CONFLICT (kana) DO UPDATE SET expected = expected + excluded.expected, "
+       "missed = missed + excluded.missed, timed = timed + excluded.timed, "
+       "time_ms = time_ms + excluded.time_ms"},
+      {&foldConfusions,
+       "INSERT INTO confusion_totals (expected_key, typed_key, count) "
+       "SELECT expected_key, typed_key, sum(count) FROM game_confusions WHERE game_id <= ?1 "
+       "GROUP BY expected_key, typed_key "
+       "ON CONFLICT (expected_key, typed_key) DO UPDATE SET count = count + excluded.count"},
+      {&dropKeys, "DELETE FROM game_keys WHERE game_id <= ?1"},
+      {&dropKana, "DELETE FROM game_kana WHERE game_id <= ?1"},
+      {&dropConfusions, "DELETE FROM game_confusions WHERE game_id <= ?1"},
+      {&totals, "SELECT count(*), coalesce(max(kpm), 0), coalesce(avg(kpm), 0) FROM games"},
+      {&recent,
+       "SELECT id, played_at, level, seconds_played, keys, errors, kpm FROM games "
+       "ORDER BY id DESC LIMIT ?1"},
+      // The keys of the last ?1 games of the input mode ?2: the rows of that mode's games
+      // from the oldest of them on; none when it has no games.
+      {&keyRates,
+       "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM game_keys "
+       "JOIN games ON games.id = game_id WHERE (?2 < 0 OR kana_input = ?2) AND game_id >= "
+       "(SELECT coalesce(min(id), 9223372036854775807) FROM "
+       "(SELECT id FROM games WHERE ?2 < 0 OR kana_input = ?2 ORDER BY id DESC LIMIT ?1)) "
+       "GROUP BY key ORDER BY key"},
+  };
+  for (const auto& [stmt, sql] : all) {
+    const int rc = stmt->Prepare(db, sql);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace orvanta
