@@ -190,7 +190,8 @@ std::string KanaReadingFault(std::string_view kana) {
 
 std::optional<std::vector<ImportedPiece>> ImportPieces(std::string_view text,
                                                        MecabAnalyser& analyser,
-                                                       const ImportProgress& progress) {
+                                                       const ImportProgress& progress,
+                                                       std::span<const FixedReading> /*fixed*/) {
   std::vector<ImportedPiece> pieces;
   size_t told = 0;
   for (const Sentence& s : SplitSentences(text)) {

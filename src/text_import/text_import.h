@@ -32,6 +32,18 @@ struct ImportedPiece {
   PieceState state = PieceState::kRead;
   // For the player, what is wrong or guessed: "読みのない語: 彁", "推測した読み: 一日→いちにち".
   std::string note;
+  // Other whole readings of the piece (hiragana and ASCII, as kana) that are likely too, best
+  // first; the player may pick one in place of kana. Empty when the reading is not in doubt.
+  std::vector<std::string> alternatives;
+};
+
+// A stretch of the text whose reading is given with it (ruby, as in 漢字《かんじ》): the bytes
+// [begin, end) of the text handed to ImportPieces are read as `kana`, never guessed again, and
+// no piece is cut inside them.
+struct FixedReading {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string kana;  // hiragana (katakana is taken as hiragana)
 };
 
 // Why a reading in kana (hiragana, katakana, ASCII) cannot go into a words file: a character no
@@ -48,9 +60,12 @@ using ImportProgress = std::function<bool(size_t done, size_t total)>;
 // failing that before a word. Punctuation at the end of a piece is shown, not typed; a piece
 // with nothing to type is left out. A piece all in ASCII is typed as it stands, punctuation
 // and all.
+// `fixed` lists the stretches whose reading the text gave, in order and apart; the pipeline does
+// not read them yet.
 std::optional<std::vector<ImportedPiece>> ImportPieces(std::string_view text,
                                                        MecabAnalyser& analyser,
-                                                       const ImportProgress& progress = {});
+                                                       const ImportProgress& progress = {},
+                                                       std::span<const FixedReading> fixed = {});
 
 // The text of a words file of the pieces whose reading can be typed (not kMissing, no
 // KanaReadingFault): display line, then the keys of the reading (KeysOfReading with
