@@ -75,6 +75,7 @@ class frmKeySetup : public QDialog {
   void BuildControls();
   void BuildKeyPage(QWidget* page);
   void BuildOtherPage(QWidget* page);
+  void BuildPracticeFrame(QWidget* page);
   void BuildVersionPage(QWidget* page);
   void SetTabOrder();
   void PlacePageControls();
@@ -107,6 +108,14 @@ class frmKeySetup : public QDialog {
   QCheckBox* chkAnySpelling = nullptr;
   QCheckBox* chkWeakKeys = nullptr;
   QCheckBox* chkKanaInput = nullptr;
+  QCheckBox* chkTextOrder = nullptr;  // the pieces of the player's own text in its order
+  // The practice frame at the foot of the page その他.
+  QCheckBox* chkFingerGuide = nullptr;
+  QCheckBox* chkPaceMarker = nullptr;
+  QLabel* lblCourseTarget = nullptr;
+  QLineEdit* txtCourseTarget = nullptr;
+  QLabel* lblDailyGoal = nullptr;
+  QLineEdit* txtDailyGoal = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label4 = nullptr;
   ClickLabel* lblForeColor = nullptr;

@@ -81,6 +81,10 @@ constexpr KeyCell kKeyCells[kVariantCount] = {
     {4, 0, 4, 4}, {4, 1, 9, 9}, {4, 2, 13, 13}, {4, 3, 16, 18},                  //
 };
 constexpr int kColumnLeft[] = {120, 1560, 3000, 4440, 5880};
+
+// The dialog is taller than it was drawn by the practice frame at the foot of the page その他:
+// the tab control grows by this much and the two buttons move down with its bottom.
+constexpr int kPracticeBand = 1620;
 constexpr int kRowTop[] = {600, 1080, 1560, 2040, 2520};
 
 }  // namespace
@@ -91,13 +95,14 @@ void frmKeySetup::BuildControls() {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFont(MakeFont(kFontMincho, 11.25));
-  setFixedSize(Px(7650), Px(4140));
+  setFixedSize(Px(7650), Px(4140 + kPracticeBand));
 
   const QFont buttonFont = MakeFont(kFontPGothic, 9);
-  cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"), TwipsRect(4680, 3480, 1215, 495));
+  cmdOK = Make<QPushButton>(this, QStringLiteral("cmdOK"),
+                            TwipsRect(4680, 3480 + kPracticeBand, 1215, 495));
   cmdOK->setText(QStringLiteral("設定"));
-  cmdCancel =
-      Make<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6120, 3480, 1215, 495));
+  cmdCancel = Make<QPushButton>(this, QStringLiteral("cmdCancel"),
+                                TwipsRect(6120, 3480 + kPracticeBand, 1215, 495));
   cmdCancel->setText(QStringLiteral("キャンセル"));
   for (QPushButton* b : {cmdOK, cmdCancel}) {
     b->setFont(buttonFont);
@@ -105,7 +110,7 @@ void frmKeySetup::BuildControls() {
     b->setDefault(false);
   }
 
-  const QRect tabRect = TwipsRect(120, 120, 7395, 3135);
+  const QRect tabRect = TwipsRect(120, 120, 7395, 3135 + kPracticeBand);
   // The records page makes a fourth tab in the same row.
   const int tabs = m_Records != nullptr ? 4 : 3;
   SSTab1 = new TabControl(QSize(tabRect.width() / tabs, Px(520)), this);
@@ -205,9 +210,9 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   chkKanaInput->setAccessibleDescription(
       QStringLiteral("キーに書かれたかなを、一つのキーで一文字ずつ入力します"));
 
-  // The frame holds the player's own text below the shipped levels.
+  // The frame holds the player's own text and the course below the shipped levels.
   auto* level =
-      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3600, 480, 1935, 2595));
+      OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3600, 480, 1935, 2955));
   level->setTitle(QStringLiteral("難易度"));
   for (int i = 0; i < kLastLevel; ++i) {
     // The own text's caption is longer than "Level n"; the frame has room for it.
@@ -227,6 +232,14 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   cmdImport->setFont(MakeFont(kFontPGothic, 9));
   cmdImport->setAutoDefault(false);
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+  // Under the import button, in its font: how the pieces of the player's own text come.
+  chkTextOrder =
+      OnPage<QCheckBox>(page, QStringLiteral("chkTextOrder"), TwipsRect(5580, 3060, 1695, 360));
+  chkTextOrder->setText(QStringLiteral("文章の順に出す"));
+  chkTextOrder->setFont(MakeFont(kFontPGothic, 9));
+  chkTextOrder->setEnabled(false);
+
+  BuildPracticeFrame(page);
 
   auto* colors =
       OnPage<QGroupBox>(page, QStringLiteral("fraColor"), TwipsRect(5580, 480, 1695, 1215));
@@ -249,6 +262,42 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   SetSwatch(lblBackColor, 0x00FFFF);  // yellow
   connect(lblForeColor, &ClickLabel::clicked, this, [this] { ChooseColor(lblForeColor); });
   connect(lblBackColor, &ClickLabel::clicked, this, [this] { ChooseColor(lblBackColor); });
+}
+
+// The frame at the foot of the page その他: how the game guides and measures the practice. Two
+// columns, two rows: check boxes above, numbers with their labels below.
+void frmKeySetup::BuildPracticeFrame(QWidget* page) {
+  auto* practice =
+      OnPage<QGroupBox>(page, QStringLiteral("fraPractice"), TwipsRect(240, 3480, 7035, 1140));
+  practice->setTitle(QStringLiteral("練習"));
+  chkFingerGuide =
+      Make<QCheckBox>(practice, QStringLiteral("chkFingerGuide"), TwipsRect(240, 300, 3240, 360));
+  chkFingerGuide->setText(QStringLiteral("指の色分けを表示する"));
+  chkPaceMarker =
+      Make<QCheckBox>(practice, QStringLiteral("chkPaceMarker"), TwipsRect(3600, 300, 3240, 360));
+  chkPaceMarker->setText(QStringLiteral("自己ベストと比べる"));
+
+  lblCourseTarget =
+      Make<QLabel>(practice, QStringLiteral("lblCourseTarget"), TwipsRect(240, 720, 2280, 255));
+  lblCourseTarget->setText(QStringLiteral("コースの目標(打/分)"));
+  txtCourseTarget =
+      Make<QLineEdit>(practice, QStringLiteral("txtCourseTarget"), TwipsRect(2580, 660, 735, 375));
+  lblDailyGoal =
+      Make<QLabel>(practice, QStringLiteral("lblDailyGoal"), TwipsRect(3600, 720, 1815, 255));
+  lblDailyGoal->setText(QStringLiteral("1日の目標(分)"));
+  txtDailyGoal =
+      Make<QLineEdit>(practice, QStringLiteral("txtDailyGoal"), TwipsRect(5460, 660, 735, 375));
+  for (auto [label, box] :
+       {std::pair{lblCourseTarget, txtCourseTarget}, {lblDailyGoal, txtDailyGoal}}) {
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaxLength(16);
+    box->setAccessibleName(label->text());
+    label->setBuddy(box);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{chkFingerGuide, chkPaceMarker, lblCourseTarget,
+                                                    txtCourseTarget, lblDailyGoal, txtDailyGoal}) {
+    w->setEnabled(false);
+  }
 }
 
 void frmKeySetup::BuildVersionPage(QWidget* page) {
@@ -287,7 +336,8 @@ void frmKeySetup::SetTabOrder() {
   std::vector<QWidget*> order = {cmdOK, cmdCancel, SSTab1, txtZanTime};
   order.insert(order.end(), optLevel.begin(), optLevel.end());
   order.insert(order.end(),
-               {cmdImport, optSound[0], optSound[1], chkAnySpelling, chkWeakKeys, chkKanaInput});
+               {cmdImport, chkTextOrder, optSound[0], optSound[1], chkAnySpelling, chkWeakKeys,
+                chkKanaInput, chkFingerGuide, chkPaceMarker, txtCourseTarget, txtDailyGoal});
   // The controls that work by a click follow, page by page in reading order: the key labels
   // row by row, the two colour swatches, the maker's link.
   for (const KeyCell& cell : kKeyCells) order.push_back(lblKey[static_cast<size_t>(cell.key)]);

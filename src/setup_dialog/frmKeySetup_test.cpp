@@ -532,8 +532,8 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
 void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   frmKeySetup dialog(Setup());
   Show(dialog);
-  QCOMPARE(dialog.minimumSize(), QSize(510, 276));
-  QCOMPARE(dialog.maximumSize(), QSize(510, 276));
+  QCOMPARE(dialog.minimumSize(), QSize(510, 384));
+  QCOMPARE(dialog.maximumSize(), QSize(510, 384));
   QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QCOMPARE(dialog.windowTitle(), QString("設定"));
   QCOMPARE(FaceOf(dialog.font()), FaceNamed("ＭＳ 明朝"));
@@ -552,9 +552,9 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
     QRect rect;
   };
   const Place places[] = {
-      {"cmdOK", "frmKeySetup", {312, 232, 81, 33}},
-      {"cmdCancel", "frmKeySetup", {408, 232, 81, 33}},
-      {"SSTab1", "frmKeySetup", {8, 8, 493, 209}},
+      {"cmdOK", "frmKeySetup", {312, 340, 81, 33}},
+      {"cmdCancel", "frmKeySetup", {408, 340, 81, 33}},
+      {"SSTab1", "frmKeySetup", {8, 8, 493, 317}},
       {"lblTitle(1)", "SSTab1", {8, 40, 41, 25}},
       {"lblKey(0)", "SSTab1", {48, 40, 49, 25}},
       {"lblTitle(17)", "SSTab1", {296, 72, 41, 25}},
@@ -563,7 +563,7 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
       {"lblKey(18)", "SSTab1", {336, 168, 49, 25}},
       {"Label1", "SSTab1", {16, 48, 97, 17}},
       {"txtZanTime", "SSTab1", {120, 40, 57, 25}},
-      {"fraLevel", "SSTab1", {240, 32, 129, 173}},  // grown by one row for the own text
+      {"fraLevel", "SSTab1", {240, 32, 129, 197}},  // grown for the own text and the course
       {"optLevel(4)", "fraLevel", {24, 120, 89, 25}},
       {"optLevel(5)", "fraLevel", {24, 144, 102, 25}},
       {"cmdImport", "SSTab1", {372, 174, 113, 25}},
@@ -593,7 +593,10 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   // page, inside the page.
   for (const auto& [name, caption] : {std::pair{"chkAnySpelling", "どの綴りでも入力できる"},
                                       {"chkWeakKeys", "苦手なキーを多めに練習する"},
-                                      {"chkKanaInput", "かな入力で練習する"}}) {
+                                      {"chkKanaInput", "かな入力で練習する"},
+                                      {"chkTextOrder", "文章の順に出す"},
+                                      {"chkFingerGuide", "指の色分けを表示する"},
+                                      {"chkPaceMarker", "自己ベストと比べる"}}) {
     auto* box = Control<QCheckBox>(dialog, name);
     QCOMPARE(box->text(), QString(caption));
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height(),
@@ -615,6 +618,13 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
       }
     }
   }
+  // The practice frame stands inside its page, and the labels of its numbers fit.
+  auto* practice = Control<QWidget>(dialog, "fraPractice");
+  QVERIFY(practice->parentWidget()->rect().contains(practice->geometry()));
+  for (const char* name : {"lblCourseTarget", "lblDailyGoal"}) {
+    auto* label = Control<QLabel>(dialog, name);
+    QVERIFY2(label->sizeHint().width() <= label->width(), name);
+  }
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(17)")->text(), QString("ちぃ"));
   QCOMPARE(Control<QLabel>(dialog, "lblTitle(0)")->text(), QString("つ"));
 
@@ -630,10 +640,12 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
 
   // Tab order: the buttons, the tab control, then the focusable controls of page 1.
-  const QStringList order = {"cmdOK",       "cmdCancel",      "SSTab1",      "txtZanTime",
-                             "optLevel(0)", "optLevel(1)",    "optLevel(2)", "optLevel(3)",
-                             "optLevel(4)", "optLevel(5)",    "cmdImport",   "optSound(0)",
-                             "optSound(1)", "chkAnySpelling", "chkWeakKeys", "chkKanaInput"};
+  const QStringList order = {"cmdOK",        "cmdCancel",      "SSTab1",         "txtZanTime",
+                             "optLevel(0)",  "optLevel(1)",    "optLevel(2)",    "optLevel(3)",
+                             "optLevel(4)",  "optLevel(5)",    "cmdImport",      "chkTextOrder",
+                             "optSound(0)",  "optSound(1)",    "chkAnySpelling", "chkWeakKeys",
+                             "chkKanaInput", "chkFingerGuide", "chkPaceMarker",  "txtCourseTarget",
+                             "txtDailyGoal"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {

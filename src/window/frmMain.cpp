@@ -66,7 +66,7 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(Px(11415), Px(4995));
+  setFixedSize(Px(11415), Px(kClientHeight));
 
   BuildControls();
   SetTabOrder();

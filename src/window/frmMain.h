@@ -42,6 +42,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   static constexpr const char* kCapsLockOn = "Caps Lock がオンです";
   // Shown over the word box in kana input while a word is typed in romaji (a Latin word).
   static constexpr const char* kRomajiNote = "ローマ字で入力";
+  // The client area is taller than it was drawn (4995) by the status line under the keyboard.
+  static constexpr int kClientHeight = 5355;
 
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
   // The game keeps its settings and best scores in setup.
@@ -91,6 +93,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
 
  private:
   void BuildControls();
+  void BuildStatusLine();
   void BuildCoveredControls();
   void SetTabOrder();
   void SwitchOffInputMethods();
@@ -126,6 +129,12 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   QLabel* lblCapsLock = nullptr;
   // Kana input: over the keyboard while a word is typed in romaji.
   QLabel* lblRomajiNote = nullptr;
+  // The status line under the keyboard picture, left to right; each label is hidden while it
+  // has nothing to say.
+  QLabel* lblFinger = nullptr;    // the finger that presses the lit key
+  QLabel* lblSpeed = nullptr;     // the speed of the game in play
+  QLabel* lblPace = nullptr;      // keys ahead of or behind the player's best game
+  QLabel* lblPractice = nullptr;  // what a course game or a drill practises
   CapsLockWatch* m_CapsLock = nullptr;
   bool m_Starting = false;  // a game has started and the focus is not parked yet
   QMetaObject::Connection m_FollowFocus;

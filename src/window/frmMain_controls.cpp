@@ -165,6 +165,7 @@ void frmMain::BuildControls() {
   picKey2->hide();
 
   BuildCoveredControls();
+  BuildStatusLine();
 
   // In front of everything it overlaps.
   picKeybord = Make<PictureBox>(this, "picKeybord", TwipsRect(120, 1440, 9510, 3330));
@@ -185,6 +186,27 @@ void frmMain::BuildControls() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setTimerType(Qt::PreciseTimer);
+}
+
+// Under the keyboard picture, in the band the window gained below it: labels that speak while a
+// game runs, none of them covering or moving a control above.
+void frmMain::BuildStatusLine() {
+  struct Place {
+    QLabel** label;
+    const char* name;
+    int left, width;
+  };
+  const Place places[] = {{&lblFinger, "lblFinger", 120, 2520},
+                          {&lblSpeed, "lblSpeed", 2760, 1680},
+                          {&lblPace, "lblPace", 4560, 2640},
+                          {&lblPractice, "lblPractice", 7320, 2310}};
+  for (const Place& p : places) {
+    auto* l = Make<QLabel>(this, p.name, TwipsRect(p.left, 4860, p.width, 375));
+    l->setFont(MakeFont(kFontPGothic, 11, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->hide();
+    *p.label = l;
+  }
 }
 
 void frmMain::BuildCoveredControls() {

@@ -571,7 +571,7 @@ class FrmMainTest : public QObject {
   }
 
   void controlsHaveTheirPlacesFontsAndColours() {
-    QCOMPARE(m_Window->size(), QSize(761, 333));
+    QCOMPARE(m_Window->size(), QSize(761, 357));
     QCOMPARE(m_Window->minimumSize(), m_Window->maximumSize());
     QCOMPARE(m_Window->windowTitle(), QString("Orvanta"));
     QVERIFY(

@@ -231,7 +231,7 @@ class ScaledWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.devicePixelRatioF(), m_Ratio);
-    QCOMPARE(window.size(), QSize(Px(11415), Px(4995)));
+    QCOMPARE(window.size(), QSize(Px(11415), Px(frmMain::kClientHeight)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     VerifyCaptionsFit(&window);
 
@@ -297,7 +297,7 @@ class ScaledWindowsTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.devicePixelRatioF(), m_Ratio);
-    QCOMPARE(dialog.size(), QSize(Px(7650), Px(4140)));
+    QCOMPARE(dialog.size(), QSize(Px(7650), Px(5760)));
     auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);

@@ -27,8 +27,8 @@ import time
 
 SKIPPED = 77
 WAIT_S = 20.0  # how long any one thing may take to show
-# The window's client area in logical pixels: 11415 x 4995 twips.
-WINDOW_SIZE = (761, 333)
+# The window's client area in logical pixels: 11415 x 5355 twips.
+WINDOW_SIZE = (761, 357)
 
 
 class Failed(Exception):
