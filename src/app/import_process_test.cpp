@@ -53,6 +53,36 @@ TEST_F(ImportProcess, WritesTheOwnLevelsWordsFileInThePlayersSpellingsWithoutADi
   EXPECT_EQ(RunProgram(dir, "--import-text text.txt --replace").status, 0);
 }
 
+// Eight imports at once to a words file that is not there yet: one writes it, the others say it
+// is there now and write nothing.
+TEST_F(ImportProcess, OfImportsRacingForANewWordsFileOneWritesIt) {
+  WriteBytes(dir.File("text.txt"), "写真を見た。\n新しい仕事。\n");
+  constexpr int kImports = 8;
+  const std::string command =
+      "cd '" + dir.path() + "' && for i in $(seq " + std::to_string(kImports) +
+      "); do (env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Orvanta --import-text "
+      "text.txt >out$i.txt 2>err$i.txt; echo $? >status$i.txt) & done; wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int written = 0;
+  for (int i = 1; i <= kImports; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string status = ReadBytes(dir.File("status" + n + ".txt"));
+    const std::string out = ReadBytes(dir.File("out" + n + ".txt"));
+    const std::string err = ReadBytes(dir.File("err" + n + ".txt"));
+    if (status == "0\n") {
+      ++written;
+      EXPECT_NE(out.find("2 個の文"), std::string::npos) << out;
+    } else {
+      EXPECT_EQ(status, "2\n") << err;
+      EXPECT_EQ(out, "");
+      EXPECT_NE(err.find("Words6.txt: もうあります"), std::string::npos) << err;
+    }
+  }
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(ReadBytes(dir.File("Words6.txt")),
+            "写真を見た。\r\nsyashinwomita\r\n新しい仕事。\r\natarashiishigoto\r\n");
+}
+
 TEST_F(ImportProcess, TellsWhatNeedsThePlayerAndRefusesBadInput) {
   WriteBytes(dir.File("text.txt"), "猫だ。\n彁を見た。\n犬だ。\n");
   Outcome run = RunProgram(dir, "--import-text text.txt --output mine.txt");

@@ -288,6 +288,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   ReplaceLocked(path, target, bytes, lock);
 }
 
+bool WriteNewFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string target = FollowLinks(path);
+  const FolderLock lock(FolderOf(target));
+  struct stat st {};
+  if (lstat(target.c_str(), &st) == 0) return false;
+  if (errno != ENOENT) ThrowUnwritable(path, ErrnoText());
+  ReplaceLocked(path, target, bytes, lock);
+  return true;
+}
+
 void UpdateFileAtomically(
     const std::string& path, size_t maxBytes,
     const std::function<std::optional<std::string>(const std::optional<std::string>& bytes)>&

@@ -71,6 +71,11 @@ void WriteTextFile(const std::string& path, const TextFileContent& content,
 // Writers in the same folder take turns through a lock on the folder.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Writes bytes to path as WriteFileAtomically does, unless a file is there already. Whether one
+// is there is asked under the folder's lock at the moment of writing, so that of several writers
+// racing for the same new file exactly one writes it. False, nothing written, when one is there.
+bool WriteNewFileAtomically(const std::string& path, std::string_view bytes);
+
 // Reads the file at path and replaces it with what change makes of its bytes, holding the lock
 // of the folder's writers from before the read until the file is replaced: a writer that comes
 // in between (this function or WriteFileAtomically, in this program or another) waits, so that

@@ -4,6 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "common/testing/temp_dir.h"
 
 namespace orvanta {
@@ -195,6 +201,34 @@ TEST(TextFile, UpdateHandsOverTheBytesAndWritesOnlyWhatComesBack) {
   EXPECT_THROW(update("three"), TextFileError);
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(ReadBytes(path), std::string(17, 'x'));
+}
+
+// Writers racing for one new file: one writes it, the others find it there and write nothing.
+TEST(TextFile, OfWritersRacingForANewFileExactlyOneWritesIt) {
+  TempDir dir;
+  const std::string path = dir.File("f.txt");
+  constexpr int kWriters = 8;
+  std::atomic<int> ready = 0;
+  std::array<bool, kWriters> wrote{};
+  std::vector<std::thread> writers;
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      ++ready;
+      while (ready < kWriters) std::this_thread::yield();
+      wrote[i] = WriteNewFileAtomically(path, "writer " + std::to_string(i));
+    });
+  }
+  for (std::thread& t : writers) t.join();
+  const auto winner = std::find(wrote.begin(), wrote.end(), true);
+  ASSERT_EQ(std::count(wrote.begin(), wrote.end(), true), 1);
+  EXPECT_EQ(ReadBytes(path), "writer " + std::to_string(winner - wrote.begin()));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(path)));
+
+  // A file that is there, also one reached through a link, is left alone.
+  EXPECT_FALSE(WriteNewFileAtomically(path, "late"));
+  symlink(path.c_str(), dir.File("link").c_str());
+  EXPECT_FALSE(WriteNewFileAtomically(dir.File("link"), "late"));
+  EXPECT_EQ(ReadBytes(path), "writer " + std::to_string(winner - wrote.begin()));
 }
 
 TEST(SplitLines, HandlesCrLfLfCrAndAMissingLastLineEnd) {

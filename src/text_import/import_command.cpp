@@ -9,20 +9,31 @@
 
 namespace orvanta {
 
+namespace {
+
+[[noreturn]] void RefuseExisting(const std::string& wordsFile) {
+  throw TextImportError(wordsFile + ": もうあります。置き換えるには --replace を付けてください。");
+}
+
+}  // namespace
+
 int RunImportCommand(const ImportCommand& command, const std::vector<std::string>& chosenVariants,
                      std::ostream& out, std::ostream& err) {
   try {
+    // Asked first so that nobody waits for the analysis in vain, and again as the file is
+    // written: another import may have written it meanwhile.
     std::error_code ec;
     if (!command.replace && std::filesystem::exists(command.wordsFile, ec)) {
-      throw TextImportError(command.wordsFile +
-                            ": もうあります。置き換えるには --replace を付けてください。");
+      RefuseExisting(command.wordsFile);
     }
     MecabAnalyser analyser;
     const std::string text = ReadImportFile(command.textFile);
     const std::vector<ImportedPiece> pieces = *ImportPieces(text, analyser);
     int32_t written = 0;
     const std::string words = WordsFileText(pieces, ReplacementsFor(chosenVariants), written);
-    WriteImportedWords(command.wordsFile, words);
+    if (!WriteImportedWords(command.wordsFile, words, command.replace)) {
+      RefuseExisting(command.wordsFile);
+    }
 
     int missing = 0;
     int guessed = 0;

@@ -222,7 +222,7 @@ std::string WordsFileText(std::span<const ImportedPiece> pieces,
   return out;
 }
 
-void WriteImportedWords(const std::string& path, const std::string& wordsText) {
+bool WriteImportedWords(const std::string& path, const std::string& wordsText, bool replace) {
   try {
     // What the game would refuse is not written.
     ParseWords(wordsText, path);
@@ -230,7 +230,9 @@ void WriteImportedWords(const std::string& path, const std::string& wordsText) {
     throw TextImportError("読みの付いた文が 2 つ以上ないため、単語ファイルを作れません。");
   }
   try {
+    if (!replace) return WriteNewFileAtomically(path, wordsText);
     WriteFileAtomically(path, wordsText);
+    return true;
   } catch (const TextFileError& e) {
     throw TextImportError(e.what());
   }

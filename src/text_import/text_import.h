@@ -76,6 +76,8 @@ std::string WordsFileText(std::span<const ImportedPiece> pieces,
 
 // Writes the words file atomically (UTF-8). Throws TextImportError, the file left as it was,
 // when the text holds fewer than the two pairs a level needs or the file cannot be written.
-void WriteImportedWords(const std::string& path, const std::string& wordsText);
+// Without `replace`, a file that is there at the moment of writing is kept: false, nothing
+// written (the test and the write are one step to every other writer of the folder).
+bool WriteImportedWords(const std::string& path, const std::string& wordsText, bool replace = true);
 
 }  // namespace orvanta
