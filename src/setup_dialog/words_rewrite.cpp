@@ -39,11 +39,20 @@ void RewriteWordsFile(const std::string& path, const std::vector<std::string>& c
   if (!std::filesystem::is_regular_file(path, ec)) {
     throw WordsFileError(path + ": 単語ファイルが見つかりません");
   }
+  const std::vector<VariantReplacement> replacements = ReplacementsFor(chosen);
   try {
-    TextFileContent content = ReadTextFile(path);
-    content.text = RewriteWordsText(content.text, ReplacementsFor(chosen), path);
-    // Through the temporary file "<file>.temp", which a leftover of an earlier attempt may hold.
-    WriteTextFile(path, content);
+    // Read, rewritten and replaced in one turn of the folder's writers: a words file another
+    // writer (an import) saves meanwhile is rewritten after it is saved, never overwritten with
+    // the older words. The replacement goes through the temporary file "<file>.temp", which a
+    // leftover of an earlier attempt may hold.
+    UpdateFileAtomically(
+        path, kMaxTextFileBytes,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+          if (!bytes) throw WordsFileError(path + ": 単語ファイルが見つかりません");
+          TextFileContent content = DecodeText(*bytes, path);
+          content.text = RewriteWordsText(content.text, replacements, path);
+          return EncodeText(content, path);
+        });
   } catch (const TextFileError& e) {
     throw WordsFileError(e.what());
   }

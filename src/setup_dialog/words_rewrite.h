@@ -19,6 +19,8 @@ std::string RewriteWordsText(std::string_view text,
 
 // Rewrites the words file at `path` with the chosen variants (one per variant entry; a
 // variant that is none of its entry's alternatives counts as the entry's initial variant).
+// The file is read, rewritten and replaced while holding the lock of its folder's writers
+// (UpdateFileAtomically), so that words another writer saves meanwhile are rewritten, not lost.
 // The new content goes to the temporary file "<file>.temp" beside the words file (a leftover
 // of that name is replaced), is flushed and renamed over the words file, keeping its encoding
 // and mode; a words file reached through a link is replaced where the link points. A words

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "common/testing/temp_dir.h"
+#include "common/text_file.h"
 #include "words/clsWord.h"
 #include "words/reading_check.h"
 
@@ -115,6 +119,28 @@ TEST_F(RewriteTest, AWordsFileBehindALinkIsRewrittenWhereTheLinkPoints) {
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(ReadBytes(target), "机\r\ntsukue\r\n");
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+// An import saved while the rewrite runs is rewritten with the rest, never undone: the rewrite
+// reads the file only once the import's turn with the folder is over.
+TEST_F(RewriteTest, WordsSavedMeanwhileAreRewrittenNotLost) {
+  WriteBytes(path, "机\ntukue\n");
+  std::promise<void> holding;
+  std::promise<void> release;
+  std::thread importer([&] {
+    UpdateFileAtomically(path, kMaxTextFileBytes, [&](const std::optional<std::string>&) {
+      holding.set_value();
+      release.get_future().wait();
+      return std::optional<std::string>("月\r\ntuki\r\n机\r\ntukue\r\n");
+    });
+  });
+  holding.get_future().wait();  // the import has its turn and is about to save
+  std::thread rewrite([&] { RewriteWordsFile(path, Chosen({{2, "tsu"}})); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time to read the old words
+  release.set_value();
+  importer.join();
+  rewrite.join();
+  EXPECT_EQ(ReadBytes(path), "月\r\ntsuki\r\n机\r\ntsukue\r\n");
 }
 
 TEST_F(RewriteTest, FailuresLeaveTheWordsFileAsItWas) {
