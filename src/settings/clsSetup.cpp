@@ -288,9 +288,30 @@ void clsSetup::Write(const char* section, const std::string& key, const std::str
 }
 
 void clsSetup::Write(const std::vector<ProfileEntry>& entries) {
+  if (m_Held) {
+    for (const ProfileEntry& e : entries) m_Held->push_back({e.section, e.key, e.value});
+    return;
+  }
   if (entries.empty()) return;
   const std::string why = WritePrivateProfileStrings(entries, m_Path);
   if (!why.empty() && m_OnWriteError) m_OnWriteError(m_Path, why);
+}
+
+clsSetup::WriteTogether::WriteTogether(clsSetup& setup) : m_Setup(setup), m_Holds(!setup.m_Held) {
+  if (m_Holds) m_Setup.m_Held.emplace();
+}
+
+clsSetup::WriteTogether::~WriteTogether() { Write(); }
+
+void clsSetup::WriteTogether::Write() {
+  if (!m_Holds) return;
+  m_Holds = false;
+  std::vector<ProfileEntry> entries;
+  for (HeldWrite& w : *m_Setup.m_Held) {
+    entries.push_back({std::move(w.section), std::move(w.key), std::move(w.value)});
+  }
+  m_Setup.m_Held.reset();
+  m_Setup.Write(entries);
 }
 
 }  // namespace orvanta

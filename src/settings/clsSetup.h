@@ -87,6 +87,24 @@ class clsSetup {
   bool WeakKeys() const { return m_WeakKeys; }
   void WeakKeys(bool blnWeakKeys);
 
+  // Holds back the file writes of the setters from its creation to Write(), or to its end: each
+  // setter changes its value in memory at once, and Write() brings every value held back to the
+  // file in one replacement, in the order they were set, into the file as it is then (keys other
+  // writers saved meanwhile stay). So a kill leaves the file with all of them or none. Scores and
+  // names are written at once as ever. Within another one, it holds nothing back of its own.
+  class WriteTogether {
+   public:
+    explicit WriteTogether(clsSetup& setup);
+    ~WriteTogether();
+    WriteTogether(const WriteTogether&) = delete;
+    WriteTogether& operator=(const WriteTogether&) = delete;
+    void Write();
+
+   private:
+    clsSetup& m_Setup;
+    bool m_Holds;
+  };
+
   const std::string& Path() const { return m_Path; }
   // Why the settings file could not be read at creation (its keys then took their defaults,
   // and writes to it are refused); empty when it was read or did not exist.
@@ -121,6 +139,12 @@ class clsSetup {
   bool m_WeakKeys = false;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
+
+  // The writes a WriteTogether holds back, while one does.
+  struct HeldWrite {
+    std::string section, key, value;
+  };
+  std::optional<std::vector<HeldWrite>> m_Held;
 
   std::string m_Path;
   std::string m_ReadError;

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <thread>
 
+#include "common/testing/file_replacements.h"
 #include "common/testing/temp_dir.h"
 #include "settings/profile.h"
 
 namespace orvanta {
 namespace {
 
+using testing::FileReplacements;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -334,6 +336,55 @@ TEST_F(SetupTest, WritersAtTheSameTimeLoseNothing) {
     EXPECT_EQ(again.HiScoreHolder(r), r % 2 == 1 ? "2003/02/23 B" : "2003/02/23 A") << r;
   }
   EXPECT_EQ(again.ZanTime(), 39);
+}
+
+// Settings set together are in memory at once and reach the file in one replacement of it,
+// into the file as it is then: what another program wrote meanwhile stays.
+TEST_F(SetupTest, SettingsSetTogetherReplaceTheFileOnce) {
+  clsSetup s = Open();
+  s.ZanTime(60);
+  FileReplacements replacements(dir.path(), "Mirelda.ini");
+  {
+    clsSetup::WriteTogether together(s);
+    s.SetKeySetup(std::vector<std::string>(21, "shi"));
+    s.ZanTime(90);
+    {
+      const clsSetup::WriteTogether inner(s);  // holds nothing back of its own
+      s.SoundOnOff(true);
+    }
+    EXPECT_EQ(s.ZanTime(), 90);
+    EXPECT_TRUE(s.SoundOnOff());
+    EXPECT_EQ(Key("Mirelda", "ZanTime"), "60");
+    clsSetup other = Open();
+    Enter(other, 700, "other");
+    other.WeakKeys(true);
+    other.SoundOnOff(false);
+    replacements.Count();
+    together.Write();
+    EXPECT_EQ(replacements.Count(), 1);
+  }
+  EXPECT_EQ(replacements.Count(), 0);  // written once only
+  const clsSetup onFile = Open();
+  EXPECT_EQ(onFile.GetKeySetup(), std::vector<std::string>(21, "shi"));
+  EXPECT_EQ(onFile.ZanTime(), 90);
+  EXPECT_TRUE(onFile.SoundOnOff());  // set later than the other's
+  EXPECT_TRUE(onFile.WeakKeys());
+  EXPECT_EQ(onFile.HiScoreHolder(1), "2003/02/23 other");
+
+  // Left without Write (a store that threw), they are written as it ends; a failure is told once.
+  clsSetup lost(dir.File("gone/Mirelda.ini"));
+  int calls = 0;
+  lost.SetWriteErrorHandler([&](const std::string&, const std::string&) { ++calls; });
+  {
+    const clsSetup::WriteTogether together(s);
+    const clsSetup::WriteTogether failing(lost);
+    s.ZanTime(45);
+    lost.ZanTime(45);
+    lost.Difficulty(3);
+  }
+  EXPECT_EQ(Open().ZanTime(), 45);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(replacements.Count(), 1);
 }
 
 TEST_F(SetupTest, AFileInNeitherEncodingIsNamedAndNeverWritten) {

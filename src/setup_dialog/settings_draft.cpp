@@ -51,6 +51,9 @@ void SettingsDraft::NextVariant(int index) {
 std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
                                                 const WordsRewrite& rewrite) const {
   const std::vector<std::string> chosen(variants.begin(), variants.end());
+  // One replacement of the settings file for all of them: a kill leaves the old settings or the
+  // new ones, never half of each.
+  clsSetup::WriteTogether together(setup);
   setup.SetKeySetup(chosen);
   setup.ZanTime(zanTime);
   setup.SoundOnOff(soundOn);
@@ -60,6 +63,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.AnySpelling(anySpelling);
   setup.WeakKeys(weakKeys);
   setup.KanaInput(kanaInput);
+  together.Write();
   // The level just stored names the file; it is rewritten on every confirmation.
   try {
     rewrite(chosen);

@@ -36,9 +36,10 @@ struct SettingsDraft {
 
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
-  // the typed part, any spelling, weak keys, kana input; then rewrites the words file. Each store
-  // reaches the settings file before the next one, so a failure later leaves the earlier ones
-  // stored. Returns the reason when the rewrite failed, which leaves the words file as it was.
+  // the typed part, any spelling, weak keys, kana input; then rewrites the words file. The stores
+  // reach the settings file together, in one replacement of it, before the rewrite, so a failed
+  // rewrite leaves them stored. Returns the reason when the rewrite failed, which leaves the
+  // words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;

@@ -4,14 +4,17 @@
 
 #include "common/modCommon.h"
 #include "common/program_files.h"
+#include "common/testing/file_replacements.h"
 #include "common/testing/temp_dir.h"
 #include "settings/clsSetup.h"
+#include "settings/profile.h"
 #include "setup_dialog/words_rewrite.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
 namespace {
 
+using testing::FileReplacements;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -92,10 +95,22 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   draft.weakKeys = true;
   draft.kanaInput = true;
 
+  // Another window on the same file enters a score and sets a switch of its own meanwhile.
+  clsSetup other(Ini());
+  const int16_t rank = other.SetHiScore(300);
+  other.SetHiScoreHolder(rank, "other");
+  other.WeakKeys(false);
+  WritePrivateProfileString("Mirelda", "SomeOtherKey", "kept", Ini());
+
+  FileReplacements replacements(dir.path(), "Mirelda.ini");
   int rewrites = 0;
   const auto failure = draft.Store(setup, [&](const std::vector<std::string>& chosen) {
     ++rewrites;
+    // One replacement of the file for all of it: a kill leaves the old settings or the new.
+    EXPECT_EQ(replacements.Count(), 1);
     const clsSetup onFile(Ini());
+    EXPECT_EQ(onFile.HiScoreHolder(1).substr(11), "other");
+    EXPECT_EQ(GetPrivateProfileString("Mirelda", "SomeOtherKey", "", Ini()), "kept");
     EXPECT_EQ(onFile.GetKeySetup(), chosen);
     EXPECT_EQ(chosen[0], "shi");
     EXPECT_EQ(onFile.ZanTime(), 45);
