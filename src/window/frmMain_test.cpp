@@ -78,6 +78,7 @@ class DialogAnswerer : public QObject {
   // Runs as a dialog is first seen, while the player may still be typing.
   std::function<void(QWidget*)> onOpen;
   int lookMs = 0;                // how long the player looks before answering
+  int typeOnMs = 0;              // how long the player types on into a dialog that opened
   QString typeBeforeAnswer;      // typed into the input box just before answering
   QStringList entered, buttons;  // of the input box: the text it held, its buttons' captions
   QStringList fields;            // of the input box: what a screen reader calls its field
@@ -91,6 +92,10 @@ class DialogAnswerer : public QObject {
       m_Looking = modal;
       m_Since.start();
       if (onOpen) onOpen(modal);
+      return;
+    }
+    if (m_Since.elapsed() < typeOnMs) {
+      QTest::keyClicks(modal->focusWidget() ? modal->focusWidget() : modal, "imiss");
       return;
     }
     if (m_Since.elapsed() < lookMs) return;
@@ -407,6 +412,22 @@ class FrmMainTest : public QObject {
     QCOMPARE(m_Window->Model().MissCount(), 0);
     QVERIFY(Child<QPushButton>("cmdStart")->isEnabled());                // no Space started a game
     QVERIFY(m_Dialogs->buttons.contains(QStringLiteral("キャンセル")));  // Qt's texts in Japanese
+  }
+
+  // A player who types on after the end, finishing the word and more while the name prompt
+  // opens: none of it reaches the prompt, however long it goes on; what is typed after a pause
+  // does.
+  void keysTypedOnPastTheEndDoNotReachTheNamePrompt() {
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    Type("N");
+    m_Dialogs->typeOnMs = 3 * DialogKeyGuard::kGuardMs;
+    m_Dialogs->lookMs = m_Dialogs->typeOnMs + 2 * DialogKeyGuard::kGuardMs;
+    m_Dialogs->typeBeforeAnswer = "Taro";
+    Tick();
+    Tick();
+    Tick();
+    QTRY_COMPARE(m_Dialogs->entered, QStringList{"Taro"});
   }
 
   // What the settings dialog confirms lands in the settings object the game plays with, not
