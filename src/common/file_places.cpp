@@ -10,6 +10,7 @@
 
 #include "common/modCommon.h"
 #include "common/program_files.h"
+#include "common/system_error_text.h"
 #include "common/text_file.h"
 
 namespace orvanta {
@@ -50,7 +51,7 @@ std::string HomeDir() {
 }
 
 std::string Problem(const std::string& path, const std::error_code& ec) {
-  return path + " (" + ec.message() + ")";
+  return path + " (" + SystemErrorText(ec) + ")";
 }
 
 // Copies from to to unless to is there already. The copy is written as every file of the game

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 
+#include "common/system_error_text.h"
 #include "common/utf8.h"
 
 namespace orvanta {
@@ -71,8 +71,8 @@ bool Convert(const char* from, const char* to, std::string_view in, std::string&
   return ok;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText() { return SystemErrorText(errno); }
+std::string ErrnoText(int error) { return SystemErrorText(error); }
 
 // Closes a file descriptor when it goes out of scope.
 class Fd {
@@ -119,7 +119,7 @@ std::string FollowLinks(const std::string& path) {
     if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     std::error_code ec;
     const fs::path target = fs::read_symlink(current, ec);
-    if (ec) ThrowUnwritable(path, ec.message());
+    if (ec) ThrowUnwritable(path, SystemErrorText(ec));
     current = target.is_absolute() ? target.string()
                                    : (fs::path(current).parent_path() / target).string();
   }

@@ -55,13 +55,22 @@ TEST(TextFile, WritesWhatShiftJisCannotHoldAsQuestionMarks) {
   EXPECT_EQ(EncodeText(content, "f.txt", Unencodable::Question), "J?rgen ? " + kSjisNihongo);
 }
 
+// The message names the file and says why in Japanese.
 TEST(TextFile, MissingFileIsAnErrorNamingIt) {
   TempDir dir;
   try {
     ReadTextFile(dir.File("nope.txt"));
     FAIL();
   } catch (const TextFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("nope.txt"), std::string::npos);
+    EXPECT_EQ(std::string(e.what()),
+              dir.File("nope.txt") + ": ファイルを開けません (ファイルかフォルダーがありません)");
+  }
+  try {
+    WriteFileAtomically(dir.File("gone/f.txt"), "x");
+    FAIL();
+  } catch (const TextFileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              dir.File("gone/f.txt") + ": 書き込めません (ファイルかフォルダーがありません)");
   }
 }
 

@@ -206,7 +206,7 @@ int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error, 
 
 int UpgradeRecordsFile(SqliteDb& db, const RecordsFileCheck& check, std::string& error) {
   if (check.Kind != RecordsFileKind::Empty && check.Kind != RecordsFileKind::Ours) {
-    error = "not a records file that can be brought up to date";
+    error = "新しい版にできる記録ファイルではありません";
     return SQLITE_MISUSE;
   }
   int rc = SQLITE_OK;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/system_error_text.h"
 #include "records/local_time.h"
 #include "records/set_aside.h"
 
@@ -27,7 +28,8 @@ bool Taken(const std::string& name) {
 
 std::string SetAsideFile(const std::string& path, SetAsideReason reason, std::time_t now,
                          std::string& error) {
-  const std::string base = path + (reason == SetAsideReason::Foreign ? kForeignMark : kCorruptMark) +
+  const std::string base = path +
+                           (reason == SetAsideReason::Foreign ? kForeignMark : kCorruptMark) +
                            CompactTimestamp(now);
   std::string aside = base;
   for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
@@ -35,7 +37,7 @@ std::string SetAsideFile(const std::string& path, SetAsideReason reason, std::ti
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
-    error = "cannot rename " + path + ": " + ec.message();
+    error = path + ": 名前を変えられません (" + SystemErrorText(ec) + ")";
     return {};
   }
   for (const char* suffix : kCompanions) {
@@ -44,7 +46,7 @@ std::string SetAsideFile(const std::string& path, SetAsideReason reason, std::ti
     if (ec) {
       // The damaged file has moved, but a journal left behind would be replayed into the new
       // database: refuse to start one.
-      error = "cannot rename " + path + suffix + ": " + ec.message();
+      error = path + suffix + ": 名前を変えられません (" + SystemErrorText(ec) + ")";
       return {};
     }
   }

@@ -1,5 +1,9 @@
 #include "records_sqlite/sqlite_db.h"
 
+#include <cerrno>
+
+#include "common/system_error_text.h"
+
 namespace orvanta {
 
 namespace {
@@ -60,7 +64,31 @@ int SqliteDb::Exec(std::string_view sql) {
 }
 
 std::string SqliteDb::ErrorMessage() const {
-  return m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
+  if (m_Db == nullptr) return SystemErrorText(ENOMEM);
+  // The reasons a player can do something about, in the words of the game's other messages.
+  const int system = sqlite3_system_errno(m_Db);
+  switch (sqlite3_errcode(m_Db)) {
+    case SQLITE_FULL:
+      return SystemErrorText(system == EDQUOT ? EDQUOT : ENOSPC);
+    case SQLITE_NOMEM:
+      return SystemErrorText(ENOMEM);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "ほかのプログラムが記録ファイルを使っています";
+    case SQLITE_READONLY:
+      return "書き込めないファイルです";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "ファイルが壊れています";
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+      if (system != 0) return SystemErrorText(system);
+      break;
+    default:
+      break;
+  }
+  return sqlite3_errmsg(m_Db);
 }
 
 void SqliteDb::SetBusyTimeout(int ms) { sqlite3_busy_timeout(m_Db, ms); }

@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kDamaged = "ファイルが壊れています";
+
 std::string FolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   return folder.empty() ? "." : folder.string();
@@ -101,12 +103,12 @@ int SqliteRecordsStore::OpenFile(std::optional<SetAsideReason>& setAside) {
   }
   if (rc != SQLITE_OK && !setAside && IsCorruptionCode(rc)) {
     setAside = SetAsideReason::Damaged;
-    why = "the file is damaged";
+    why = kDamaged;
   }
   if (setAside && m_ReadOnly) setAside.reset();  // a file that cannot be written stays as it is
   if (rc != SQLITE_OK) {
     if (why.empty()) why = m_Db.ErrorMessage();
-    m_Error = "cannot open " + m_Path + ": " + why;
+    m_Error = m_Path + ": 開けません (" + why + ")";
     CloseFile();
   }
   return rc;
@@ -147,7 +149,7 @@ int SqliteRecordsStore::CheckFile(RecordsFileCheck& check, std::string& why) {
   if (rc == SQLITE_OK) rc = CheckRecordsFile(m_Db, check, why, KnownVersion());
   if (rc == SQLITE_OK) rc = m_Db.Exec("COMMIT");
   if (rc != SQLITE_OK) {
-    if (why.empty()) why = rc == SQLITE_CORRUPT ? "the file is damaged" : m_Db.ErrorMessage();
+    if (why.empty()) why = rc == SQLITE_CORRUPT ? kDamaged : m_Db.ErrorMessage();
     if (m_Db.InTransaction()) m_Db.Exec("ROLLBACK");
   }
   return rc;
@@ -159,15 +161,15 @@ int SqliteRecordsStore::Accept(const RecordsFileCheck& check,
   switch (check.Kind) {
     case RecordsFileKind::Foreign:
       setAside = SetAsideReason::Foreign;
-      why = "the file is not a records file of this program";
+      why = "Orvanta の記録ファイルではありません";
       return SQLITE_ERROR;
     case RecordsFileKind::Damaged:
       setAside = SetAsideReason::Damaged;
-      why = "the file is damaged";
+      why = kDamaged;
       return SQLITE_CORRUPT;
     case RecordsFileKind::Newer:
-      why = "the records file was written by a newer version of the program (version " +
-            std::to_string(check.Version) + ")";
+      why =
+          "新しい版の Orvanta が書いた記録ファイルです (版 " + std::to_string(check.Version) + ")";
       return SQLITE_ERROR;
     case RecordsFileKind::Empty:
     case RecordsFileKind::Ours:
@@ -175,8 +177,8 @@ int SqliteRecordsStore::Accept(const RecordsFileCheck& check,
   }
   if (m_ReadOnly && (check.Kind == RecordsFileKind::Empty || check.Version < check.Known)) {
     why = check.Kind == RecordsFileKind::Empty
-              ? "the file holds no records yet and cannot be written"
-              : "the file is of an older version and cannot be written to bring it up to date";
+              ? "まだ記録がなく、書き込めないファイルです"
+              : "古い版の記録ファイルで、書き込めないため新しい版にできません";
     return SQLITE_READONLY;
   }
   return SQLITE_OK;
@@ -232,8 +234,8 @@ bool SqliteRecordsStore::SetAside(SetAsideReason reason) {
   if (aside.empty()) {
     m_Refused = true;
     m_Error = m_Path +
-              (reason == SetAsideReason::Foreign ? " is not a records file" : " is damaged") +
-              " and cannot be put aside: " + why;
+              (reason == SetAsideReason::Foreign ? ": 記録ファイルではなく" : ": 壊れていて") +
+              "、別の名前にできません (" + why + ")";
     return false;
   }
   m_SetAsideFile = aside;
@@ -257,7 +259,7 @@ int SqliteRecordsStore::Run(int lockWaitMs, const std::function<int()>& op) {
 }
 
 int SqliteRecordsStore::CannotWrite() {
-  m_Error = m_Path + " can be read but not written: new games cannot be kept";
+  m_Error = m_Path + ": 読めますが書き込めないため、新しいゲームの記録は残せません";
   return SQLITE_READONLY;
 }
 

@@ -292,7 +292,7 @@ TEST(SqliteRecordsStoreTest, AFailedWriteIsReportedAndLosesNothing) {
     ++saved;
     ASSERT_LT(saved, 10000) << "the file never filled up";
   }
-  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("full"));
+  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("ディスクに空きがありません"));
   ASSERT_GT(saved, 0);
 
   // What was kept before stays whole and readable, and the store goes on answering.
@@ -304,20 +304,22 @@ TEST(SqliteRecordsStoreTest, AFailedWriteIsReportedAndLosesNothing) {
   EXPECT_EQ(store.TakeSetAsideFile(), "");
 }
 
+// The message names the file and says why in the player's words.
 TEST(SqliteRecordsStoreTest, AFileThatCannotBeOpenedIsReported) {
   TempDir dir;
-  std::vector<std::string> paths{dir.File("missing-folder/Records.db")};
+  std::vector<std::pair<std::string, std::string>> paths{
+      {dir.File("missing-folder/Records.db"), "ファイルかフォルダーがありません"}};
   if (geteuid() != 0) {
     // root writes into read-only folders, so this case runs for other users only.
     fs::create_directory(dir.File("ro"));
     fs::permissions(dir.File("ro"), fs::perms::owner_read | fs::perms::owner_exec);
-    paths.push_back(dir.File("ro/Records.db"));
+    paths.emplace_back(dir.File("ro/Records.db"), "ファイルかフォルダーがありません");
   }
-  for (const std::string& path : paths) {
+  for (const auto& [path, why] : paths) {
     SqliteRecordsStore store(path);
     EXPECT_FALSE(store.Open()) << path;
     EXPECT_FALSE(Saved(store, MakeGame(1))) << path;
-    EXPECT_THAT(store.LastError(), ::testing::HasSubstr(path));
+    EXPECT_EQ(store.LastError(), path + ": 開けません (" + why + ")");
     EXPECT_FALSE(store.Overview().has_value()) << path;
     EXPECT_FALSE(fs::exists(path)) << path;
   }
@@ -411,7 +413,7 @@ TEST(SqliteRecordsStoreTest, RecordsThatCannotBeWrittenAreStillRead) {
     });
     if (seen == "(cannot leave root)") GTEST_SKIP() << "no unprivileged user to run as";
     EXPECT_EQ(seen, "3 games, read-only, new game refused: " + path +
-                        " can be read but not written: new games cannot be kept")
+                        ": 読めますが書き込めないため、新しいゲームの記録は残せません")
         << c.what;
     EXPECT_EQ(testing::ReadBytes(path), bytes) << c.what;
     EXPECT_EQ(FileNames(folder), names) << c.what;
@@ -435,7 +437,7 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionIsLeftAloneByAProgramOfTheFi
   SqliteRecordsStore store(path, older);
   EXPECT_FALSE(Saved(store, MakeGame(2)));
   EXPECT_THAT(store.LastError(),
-              ::testing::HasSubstr("newer version of the program (version " +
+              ::testing::HasSubstr("新しい版の Orvanta が書いた記録ファイルです (版 " +
                                    std::to_string(LatestRecordsSchemaVersion()) + ")"));
   EXPECT_FALSE(store.Overview().has_value());
   EXPECT_EQ(store.TakeSetAsideFile(), "");
@@ -458,7 +460,7 @@ TEST(SqliteRecordsStoreTest, AFileOfANewerVersionIsLeftAlone) {
   }
   SqliteRecordsStore store(path);
   EXPECT_FALSE(Saved(store, MakeGame(1)));
-  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("newer"));
+  EXPECT_THAT(store.LastError(), ::testing::HasSubstr("新しい版"));
   EXPECT_EQ(Query(path, "PRAGMA user_version"), "99");
   EXPECT_EQ(Query(path, "SELECT count(*) FROM future"), "0");
   EXPECT_EQ(store.TakeSetAsideFile(), "");
@@ -659,7 +661,9 @@ TEST(SqliteRecordsStoreTest, ASaveThatMeetsALockIsBusyAndCanBeDoneAgain) {
 
     SqliteRecordsStore store(path);
     EXPECT_EQ(store.Save(MakeGame(1), 0), SaveResult::Busy) << made;
-    EXPECT_THAT(store.LastError(), ::testing::HasSubstr("locked")) << made;
+    EXPECT_THAT(store.LastError(),
+                ::testing::HasSubstr("ほかのプログラムが記録ファイルを使っています"))
+        << made;
     if (made) {
       EXPECT_TRUE(store.Overview().has_value()) << store.LastError();
     }
