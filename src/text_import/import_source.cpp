@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 #include "text_import/import_error.h"
 #include "text_import/kana_text.h"
+#include "text_import/utf16_guess.h"
 
 namespace orvanta {
 namespace {
@@ -56,7 +57,15 @@ std::string DecodeImportText(std::string bytes, const std::string& name) {
     if (b.starts_with(kUtf16LeBom) || b.starts_with(kUtf16BeBom)) {
       text = DecodeUtf16(b.substr(2), b.starts_with(kUtf16BeBom), name);
     } else if (b.find('\0') != std::string_view::npos) {
-      Refuse(name, "文章ではありません (バイナリファイルです)");
+      // NULs in a text: UTF-16 saved without its byte-order mark, or binary.
+      const Utf16Guess guess = GuessUtf16(b);
+      if (guess == Utf16Guess::kUnsure) {
+        Refuse(name,
+               "文章として読めません (バイナリファイルか、バイト順マークのない UTF-16 です。"
+               "UTF-16 の文章はバイト順マーク付きで保存してください)");
+      }
+      if (guess == Utf16Guess::kNone) Refuse(name, "文章ではありません (バイナリファイルです)");
+      text = DecodeUtf16(b, guess == Utf16Guess::kBigEndian, name);
     } else {
       text = DecodeText(std::move(bytes), name).text;
     }

@@ -12,8 +12,9 @@ namespace orvanta {
 // The most a text to import may hold: a novel is well below it, and reading it takes seconds.
 inline constexpr size_t kMaxImportBytes = size_t{4} << 20;
 
-// The text of the bytes of a file named `name`: UTF-16 with a byte-order mark, UTF-8 (a
-// byte-order mark allowed), or Shift-JIS; full-width letters and digits made ASCII, line ends
+// The text of the bytes of a file named `name`: UTF-16 with a byte-order mark, or without one
+// where it is plainly text in one byte order (GuessUtf16), UTF-8 (a byte-order mark allowed), or
+// Shift-JIS; full-width letters and digits made ASCII, line ends
 // kept. Throws TextImportError naming `name` when the bytes are empty, larger than
 // kMaxImportBytes, binary (NUL and other control characters), in none of these encodings, or
 // hold neither Japanese nor ASCII letters.
