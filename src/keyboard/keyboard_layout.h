@@ -1,6 +1,7 @@
 // The keyboard, as one table: every key of the 630 x 218 keyboard picture with its rectangle,
-// its place on a real keyboard, what is printed on it and, for the keys that type, the
-// characters and kana it types and the Shift key each of them needs. The character map
+// its place on a real keyboard, what is printed on it, the finger that presses it and, for the
+// keys that type, the characters and kana it types and the Shift key each of them needs. The
+// character map
 // (KeyIndex, ShiftSide), the kana map (StrokesOfKana), the key rectangles (KeyRect), the
 // pictures and the window's key buttons are all derived from this table.
 #pragma once
@@ -37,6 +38,27 @@ inline constexpr int16_t kNoShift = 0;
 inline constexpr int16_t kLeftShift = 1;
 inline constexpr int16_t kRightShift = 2;
 
+// The finger that presses a key in touch typing on a JIS keyboard, the left hand's from the
+// little finger inwards, then the right hand's from the index finger outwards. The thumbs press
+// the space bar and the keys beside it; no finger is given to the keys that type nothing and
+// lie outside the little fingers' reach (Win, Alt, Menu).
+enum class Finger : int8_t {
+  None,
+  LeftLittle,
+  LeftRing,
+  LeftMiddle,
+  LeftIndex,
+  RightIndex,
+  RightMiddle,
+  RightRing,
+  RightLittle,
+  Thumb,
+};
+inline constexpr int kFingerCount = 9;  // the fingers after None
+
+// The finger's name for the player: 「左手小指」 ... 「右手小指」, 「親指」; empty for None.
+std::string_view FingerName(Finger finger);
+
 // One character a key types, and the Shift key pressed with it.
 struct KeyChar {
   char ch = '\0';  // '\0': none
@@ -67,6 +89,10 @@ struct KeyCap {
   // key it needs. The kana above is the one typed without Shift.
   std::string_view kanaShifted;
   int16_t kanaShift = kNoShift;
+  // Touch typing: the finger that presses the key, and whether the finger rests on it (the home
+  // keys A S D F and J K L ;).
+  Finger finger = Finger::None;
+  bool home = false;
 
   constexpr bool Types() const { return kind == KeyKind::Character || kind == KeyKind::Space; }
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -267,6 +268,47 @@ TEST(KeyboardLayout, KeysAreFoundByTheirPlaceOnTheKeyboard) {
   EXPECT_EQ(right->index, kRightShift);
   for (const int none : {0, KEY_ESC, KEY_KP1, KEY_F1, 255, 256, -1}) {
     EXPECT_EQ(KeyAtPlace(none), nullptr) << none;
+  }
+}
+
+// Touch typing on a JIS keyboard: each key with the finger that presses it, named as the player
+// is told. Every key of the picture is listed once, so a key moved to a neighbouring finger
+// shows here, whichever column it lands in.
+TEST(KeyboardLayout, EveryKeyHasTheFingerOfJisTouchTyping) {
+  const struct {
+    Finger finger;
+    const char* name;
+    std::set<std::string> keys;
+  } fingers[] = {
+      {Finger::LeftLittle,
+       "左手小指",
+       {"半角/全角", "1", "Tab", "Q", "Caps Lock", "A", "Shift1", "Z", "Ctrl1"}},
+      {Finger::LeftRing, "左手薬指", {"2", "W", "S", "X"}},
+      {Finger::LeftMiddle, "左手中指", {"3", "E", "D", "C"}},
+      {Finger::LeftIndex, "左手人差し指", {"4", "5", "R", "T", "F", "G", "V", "B"}},
+      {Finger::RightIndex, "右手人差し指", {"6", "7", "Y", "U", "H", "J", "N", "M"}},
+      {Finger::RightMiddle, "右手中指", {"8", "I", "K", ","}},
+      {Finger::RightRing, "右手薬指", {"9", "O", "L", "."}},
+      {Finger::RightLittle,
+       "右手小指",
+       {"0", "-", "^", "¥", "Back space", "P", "@", "[", "Enter", ";", ":", "]", "/", "ろ",
+        "Shift2", "Ctrl2"}},
+      {Finger::Thumb, "親指", {"無変換", "Space", "変換", "カタカナ\nひらがな"}},
+      {Finger::None, "", {"Win1", "Alt1", "Alt2", "Win2", "Menu"}},
+  };
+  // A key by its name; the second Shift, Ctrl, Alt and Win of the picture get a 2.
+  std::map<Finger, std::set<std::string>> found;
+  std::map<std::string, int> seen;
+  for (const KeyCap& key : KeyboardLayout()) {
+    std::string name(key.name);
+    if (name == "Shift" || name == "Ctrl" || name == "Alt" || name == "Win") {
+      name += std::to_string(++seen[name]);
+    }
+    found[key.finger].insert(name);
+  }
+  for (const auto& f : fingers) {
+    EXPECT_EQ(found[f.finger], f.keys) << f.name;
+    EXPECT_EQ(FingerName(f.finger), f.name);
   }
 }
 
