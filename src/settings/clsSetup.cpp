@@ -51,6 +51,14 @@ bool Expect(std::string_view& s, char c) {
   return true;
 }
 
+// A switch the file may leave unset: "True" or "False", anything else (or no key) nullopt.
+std::optional<bool> ReadSwitch(const ProfileDocument& doc, const char* key) {
+  const std::string value = ProfileString(doc, kMain, key, "");
+  if (value == "True") return true;
+  if (value == "False") return false;
+  return std::nullopt;
+}
+
 HiScoreTable ReadHiScores(const ProfileDocument& doc) {
   HiScoreTable table;
   for (int n = 1; n <= kRankCount; ++n) {
@@ -146,6 +154,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_AnySpelling = ProfileString(doc, kMain, "AnySpelling", "False") == "True";
   m_KanaInput = ProfileString(doc, kMain, "KanaInput", "False") == "True";
   m_WeakKeys = ProfileString(doc, kMain, "WeakKeys", "False") == "True";
+  m_FingerGuide = ReadSwitch(doc, "FingerGuide");
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -281,6 +290,15 @@ void clsSetup::KanaInput(bool blnKanaInput) {
 void clsSetup::WeakKeys(bool blnWeakKeys) {
   m_WeakKeys = blnWeakKeys;
   Write(kMain, "WeakKeys", blnWeakKeys ? "True" : "False");
+}
+
+void clsSetup::FingerGuide(bool blnFingerGuide) {
+  m_FingerGuide = blnFingerGuide;
+  Write(kMain, "FingerGuide", blnFingerGuide ? "True" : "False");
+}
+
+bool clsSetup::FingerGuideShown(GuideGame game) const {
+  return m_FingerGuide.value_or(game == GuideGame::Course);
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -86,6 +86,16 @@ class clsSetup {
   // Each next word of a game is chosen by the player's weak keys and kana, not at random.
   bool WeakKeys() const { return m_WeakKeys; }
   void WeakKeys(bool blnWeakKeys);
+  // The finger guide: the keyboard picture tinted by the finger of each key, and the lit key's
+  // finger named. "FingerGuide" as the file holds it: nullopt while the file holds no readable
+  // value ("True" or "False") for it, which nothing but the player's own choice writes.
+  std::optional<bool> FingerGuideSetting() const { return m_FingerGuide; }
+  bool FingerGuide() const { return m_FingerGuide.value_or(false); }
+  void FingerGuide(bool blnFingerGuide);
+  // Whether a game of this kind shows the finger guide: an ordinary game only when the player
+  // set it on; a game of the course unless the player set it off.
+  enum class GuideGame { Ordinary, Course };
+  bool FingerGuideShown(GuideGame game) const;
 
   // Holds back the file writes of the setters from its creation to Write(), or to its end: each
   // setter changes its value in memory at once, and Write() brings every value held back to the
@@ -137,6 +147,7 @@ class clsSetup {
   bool m_AnySpelling = false;
   bool m_KanaInput = false;
   bool m_WeakKeys = false;
+  std::optional<bool> m_FingerGuide;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

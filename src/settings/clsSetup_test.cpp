@@ -99,6 +99,46 @@ TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
   }
 }
 
+// "FingerGuide": off for an ordinary game unless the file says "True"; the course shows the
+// guide unless the file says "False". A value that is neither counts as none, and reading it
+// writes nothing.
+TEST_F(SetupTest, TheFingerGuideIsOnWhereTheFileSaysOrTheGameKindDefaults) {
+  using Game = clsSetup::GuideGame;
+  const struct {
+    const char* file;
+    std::optional<bool> setting;
+    bool ordinary, course;
+  } cases[] = {
+      {"", std::nullopt, false, true},
+      {"[Mirelda]\nFingerGuide=True\n", true, true, true},
+      {"[Mirelda]\nFingerGuide=False\n", false, false, false},
+      {"[Mirelda]\nfingerguide = True \n", true, true, true},
+      {"[Mirelda]\nFingerGuide=true\n", std::nullopt, false, true},
+      {"[Mirelda]\nFingerGuide=1\n", std::nullopt, false, true},
+      {"[Mirelda]\nFingerGuide=\n", std::nullopt, false, true},
+      {"[KeySetup]\nFingerGuide=True\n", std::nullopt, false, true},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(Ini(), c.file);
+    const clsSetup s = Open();
+    EXPECT_EQ(s.FingerGuideSetting(), c.setting) << c.file;
+    EXPECT_EQ(s.FingerGuide(), c.ordinary) << c.file;
+    EXPECT_EQ(s.FingerGuideShown(Game::Ordinary), c.ordinary) << c.file;
+    EXPECT_EQ(s.FingerGuideShown(Game::Course), c.course) << c.file;
+    EXPECT_EQ(ReadBytes(Ini()), c.file);
+  }
+
+  // Set by the player, it holds for both kinds and is in the file.
+  WriteBytes(Ini(), "[Mirelda]\nFingerGuide=yes\n");
+  clsSetup s = Open();
+  s.FingerGuide(false);
+  EXPECT_EQ(Key("Mirelda", "FingerGuide"), "False");
+  EXPECT_FALSE(s.FingerGuideShown(Game::Course));
+  s.FingerGuide(true);
+  EXPECT_EQ(Key("Mirelda", "FingerGuide"), "True");
+  EXPECT_EQ(Open().FingerGuideSetting(), true);
+}
+
 TEST_F(SetupTest, KeySetupWritesEveryKeyInOrderAndReadsBackFromMemory) {
   clsSetup s = Open();
   std::vector<std::string> keys(21);

@@ -77,6 +77,7 @@ void frmKeySetup::Form_Load() {
   chkAnySpelling->setChecked(m_Draft.anySpelling);
   chkWeakKeys->setChecked(m_Draft.weakKeys);
   chkKanaInput->setChecked(m_Draft.kanaInput);
+  chkFingerGuide->setChecked(m_Draft.fingerGuide);
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -125,6 +126,7 @@ void frmKeySetup::ReadOptions() {
   m_Draft.anySpelling = chkAnySpelling->isChecked();
   m_Draft.weakKeys = chkWeakKeys->isChecked();
   m_Draft.kanaInput = chkKanaInput->isChecked();
+  m_Draft.fingerGuide = chkFingerGuide->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {

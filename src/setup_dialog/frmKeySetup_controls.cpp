@@ -273,6 +273,8 @@ void frmKeySetup::BuildPracticeFrame(QWidget* page) {
   chkFingerGuide =
       Make<QCheckBox>(practice, QStringLiteral("chkFingerGuide"), TwipsRect(240, 300, 3240, 360));
   chkFingerGuide->setText(QStringLiteral("指の色分けを表示する"));
+  // Ticked or unticked by the player, by mouse or keyboard: the choice is stored on 設定.
+  connect(chkFingerGuide, &QCheckBox::clicked, this, [this] { m_Draft.fingerGuideChosen = true; });
   chkPaceMarker =
       Make<QCheckBox>(practice, QStringLiteral("chkPaceMarker"), TwipsRect(3600, 300, 3240, 360));
   chkPaceMarker->setText(QStringLiteral("自己ベストと比べる"));
@@ -294,8 +296,8 @@ void frmKeySetup::BuildPracticeFrame(QWidget* page) {
     box->setAccessibleName(label->text());
     label->setBuddy(box);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{chkFingerGuide, chkPaceMarker, lblCourseTarget,
-                                                    txtCourseTarget, lblDailyGoal, txtDailyGoal}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{chkPaceMarker, lblCourseTarget, txtCourseTarget,
+                                                    lblDailyGoal, txtDailyGoal}) {
     w->setEnabled(false);
   }
 }

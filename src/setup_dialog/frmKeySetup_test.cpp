@@ -26,6 +26,7 @@
 #include "records_view/frmRecords.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
+#include "settings/profile.h"
 #include "setup_dialog/game_time_text.h"
 
 namespace orvanta {
@@ -64,6 +65,7 @@ class KeySetupTest : public QObject {
   void recordsPageStandsBeforeTheVersionPage();
   void anImportedTextBecomesTheOwnLevel();
   void aDrillChosenInTheRecordsWindowClosesTheDialog();
+  void theFingerGuideIsStoredOnceThePlayerChoseIt();
 
  private:
   QString File(const QString& name) const { return m_Dir->filePath(name); }
@@ -506,7 +508,14 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
 
   // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
   Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
-  Control<QWidget>(dialog, "chkKanaInput")->setFocus(Qt::TabFocusReason);
+  // From the last of the page's other controls that takes the focus.
+  QWidget* beforeSwatches = nullptr;
+  for (const char* name :
+       {"chkKanaInput", "chkFingerGuide", "chkPaceMarker", "txtCourseTarget", "txtDailyGoal"}) {
+    if (Control<QWidget>(dialog, name)->isEnabled())
+      beforeSwatches = Control<QWidget>(dialog, name);
+  }
+  beforeSwatches->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   auto* fore = Control<QLabel>(dialog, "lblForeColor");
   QCOMPARE(QApplication::focusWidget(), fore);
@@ -806,6 +815,40 @@ void KeySetupTest::aDrillChosenInTheRecordsWindowClosesTheDialog() {
   QVERIFY(offered);
   QCOMPARE(Files(), before);
   QCOMPARE(Setup().ZanTime(), int16_t{90});
+}
+
+// 指の色分けを表示する shows "FingerGuide" (off when the file has none, or none it can read), and
+// 設定 stores it only once the player has ticked or unticked the box: until then the file keeps
+// what it had, no key included, which the course reads as its own default.
+void KeySetupTest::theFingerGuideIsStoredOnceThePlayerChoseIt() {
+  const struct {
+    QByteArray file;  // before the dialog opens
+    bool shown;       // the box ticked as it opens
+    int clicks;
+    const char* stored;  // "FingerGuide" after 設定
+  } steps[] = {
+      {"[Mirelda]\r\nZanTime=90\r\n", false, 0, "<absent>"},
+      {"[Mirelda]\r\nFingerGuide=maybe\r\n", false, 0, "maybe"},
+      {"[Mirelda]\r\nZanTime=90\r\n", false, 2, "False"},  // ticked and unticked again
+      {"[Mirelda]\r\nFingerGuide=False\r\n", false, 1, "True"},
+      {"[Mirelda]\r\nFingerGuide=True\r\n", true, 0, "True"},
+      {"[Mirelda]\r\nFingerGuide=True\r\n", true, 1, "False"},
+  };
+  for (const auto& step : steps) {
+    Write("Mirelda.ini", step.file);
+    m_Setup.reset();
+    frmKeySetup dialog(Setup());
+    Show(dialog);
+    auto* box = Control<QCheckBox>(dialog, "chkFingerGuide");
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->isChecked(), step.shown);
+    for (int i = 0; i < step.clicks; ++i) box->click();
+    QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int{QDialog::Accepted});
+    QCOMPARE(
+        GetPrivateProfileString("Mirelda", "FingerGuide", "<absent>", AppFilePath("Mirelda.ini")),
+        std::string(step.stored));
+  }
 }
 
 }  // namespace orvanta

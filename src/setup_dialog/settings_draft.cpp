@@ -39,6 +39,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.anySpelling = setup.AnySpelling();
   draft.weakKeys = setup.WeakKeys();
   draft.kanaInput = setup.KanaInput();
+  draft.fingerGuide = setup.FingerGuide();
   return draft;
 }
 
@@ -63,6 +64,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.AnySpelling(anySpelling);
   setup.WeakKeys(weakKeys);
   setup.KanaInput(kanaInput);
+  if (fingerGuideChosen) setup.FingerGuide(fingerGuide);
   together.Write();
   // The level just stored names the file; it is rewritten on every confirmation.
   try {

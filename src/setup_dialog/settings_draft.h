@@ -36,10 +36,10 @@ struct SettingsDraft {
 
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
-  // the typed part, any spelling, weak keys, kana input; then rewrites the words file. The stores
-  // reach the settings file together, in one replacement of it, before the rewrite, so a failed
-  // rewrite leaves them stored. Returns the reason when the rewrite failed, which leaves the
-  // words file as it was.
+  // the typed part, any spelling, weak keys, kana input, the finger guide (only once the player
+  // chose it); then rewrites the words file. The stores reach the settings file together, in
+  // one replacement of it, before the rewrite, so a failed rewrite leaves them stored. Returns
+  // the reason when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -51,6 +51,10 @@ struct SettingsDraft {
   bool anySpelling = false;      // every common spelling of a kana is accepted while typing
   bool weakKeys = false;         // the words are chosen by the player's weak keys
   bool kanaInput = false;        // the words are typed on the kana keys
+  // The keyboard tinted by finger. Stored only once the player has chosen it (ticked or
+  // unticked the box): a file without it keeps none, which a course game reads as on.
+  bool fingerGuide = false;
+  bool fingerGuideChosen = false;
 };
 
 }  // namespace orvanta
