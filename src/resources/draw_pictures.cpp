@@ -32,6 +32,8 @@ std::map<std::string, Drawing> Drawings() {
   return {
       {kKeyboardFile, [](qreal r) { return NormalKeyboardPicture(r); }},
       {kLitKeyboardFile, [](qreal r) { return LitKeyboardPicture(r); }},
+      {kFingerKeyboardFile, [](qreal r) { return FingerKeyboardPicture(r); }},
+      {kFingerLitKeyboardFile, [](qreal r) { return FingerLitKeyboardPicture(r); }},
       {kKeyLegendsFile, [](qreal r) { return KeyLegendStrip(r); }},
       {kAppIcon16File, [](qreal r) { return AppIconImage(16, r); }},
       {kAppIcon32File, [](qreal r) { return AppIconImage(32, r); }},

@@ -21,6 +21,22 @@ const CapColors kGreenCap{{36, 110, 52}, {98, 180, 104}, {70, 152, 80}, {255, 25
 
 constexpr QMarginsF kRimInset{0.5, 0.5, 0.5, 0.5};
 
+// A key tinted by its finger: its colour on the top face, shading and rim from it, dark text.
+CapColors FingerCap(const QColor& color) {
+  return {color.darker(158), color, color.darker(111), kGreyCap.text};
+}
+
+// The bump an index finger finds its home key by: a short raised bar on the keycap's front
+// edge, below the face and its legends, light over a dark shadow.
+void PaintHomeBump(QPainter& painter, const QRectF& face, const CapColors& c) {
+  const QRectF bar(face.center().x() - 5, face.bottom() + 1, 10, 2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(c.rim.darker(160));
+  painter.drawRoundedRect(bar.translated(0, 1), 1, 1);
+  painter.setBrush(c.faceTop.lighter(112));
+  painter.drawRoundedRect(bar, 1, 1);
+}
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -125,10 +141,37 @@ void PaintLegend(QPainter& painter, const KeyLegend& legend, const QRectF& rect,
   painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter, legend.kana);
 }
 
-void PaintKeycap(QPainter& painter, const KeyShape& cap) {
+QColor FingerColor(Finger finger) {
+  switch (finger) {
+    case Finger::LeftLittle:
+      return QColor(0xEE, 0x88, 0x66);  // orange
+    case Finger::LeftRing:
+      return QColor(0x99, 0xDD, 0xFF);  // light cyan
+    case Finger::LeftMiddle:
+      return QColor(0xEE, 0xDD, 0x88);  // light yellow
+    case Finger::LeftIndex:
+      return QColor(0x77, 0xAA, 0xDD);  // light blue
+    case Finger::RightIndex:
+      return QColor(0xAA, 0xAA, 0x00);  // olive
+    case Finger::RightMiddle:
+      return QColor(0xFF, 0xAA, 0xBB);  // pink
+    case Finger::RightRing:
+      return QColor(0xBB, 0xCC, 0x33);  // pear
+    case Finger::RightLittle:
+      return QColor(0x44, 0xBB, 0x99);  // mint
+    case Finger::Thumb:
+      return QColor(0xDD, 0xDD, 0xDD);  // pale grey
+    case Finger::None:
+      break;
+  }
+  return {};
+}
+
+void PaintKeycap(QPainter& painter, const KeyShape& cap, KeycapTint tint) {
   const KeyCap& key = *cap.key;
   const bool grey = key.kind == KeyKind::Character || key.kind == KeyKind::Space;
-  const CapColors& c = grey ? kGreyCap : kGreenCap;
+  const bool tinted = tint == KeycapTint::Fingers && key.finger != Finger::None;
+  const CapColors c = tinted ? FingerCap(FingerColor(key.finger)) : grey ? kGreyCap : kGreenCap;
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -145,6 +188,9 @@ void PaintKeycap(QPainter& painter, const KeyShape& cap) {
   painter.setBrush(gradient);
   painter.drawPath(CapPath(cap.parts, kKeycapFaceInset));
 
+  if (tinted && key.home && (key.finger == Finger::LeftIndex || key.finger == Finger::RightIndex)) {
+    PaintHomeBump(painter, firstFace, c);
+  }
   if (key.kind == KeyKind::Character) {
     PaintLegend(painter, LegendOf(key), firstFace, c.text);
   } else if (key.kind != KeyKind::Space) {

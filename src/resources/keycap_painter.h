@@ -42,8 +42,18 @@ inline constexpr QMarginsF kKeycapFaceInset{3, 2, 3, 5};
 inline const QColor kBodyColor{52, 52, 56};
 inline const QColor kRingColor{255, 0, 0};
 
+// The finger guide's tint of a key pressed by this finger: Paul Tol's "light" scheme, made for
+// areas that carry dark text and told apart with every kind of colour blindness, assigned so
+// that neighbouring fingers get the colours that stay furthest apart under each kind; pale grey
+// for the thumbs. Invalid for Finger::None.
+QColor FingerColor(Finger finger);
+
+// How the keycaps are coloured: grey keys that type and green ones that do not, or each key
+// tinted by its finger (keys no finger presses stay green), with the home bumps on F and J.
+enum class KeycapTint { Plain, Fingers };
+
 // Draws the keycap with its legends.
-void PaintKeycap(QPainter& painter, const KeyShape& cap);
+void PaintKeycap(QPainter& painter, const KeyShape& cap, KeycapTint tint = KeycapTint::Plain);
 
 // Draws the legends of a character key into rect, in the given colour, with fonts scaled to
 // the rectangle's height.

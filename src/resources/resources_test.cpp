@@ -10,6 +10,7 @@
 #include "resources/app_icon.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/keycap_painter.h"
 #include "resources/picture_files.h"
 #include "resources/stored_pictures.h"
 #include "ui/installed_family.h"
@@ -84,10 +85,15 @@ class ResourcesTest : public QObject {
     QTest::addColumn<QImage>("lit");
     for (const int r : {1, 2}) {
       QTest::addRow("drawn at %d", r) << NormalKeyboardPicture(r) << LitKeyboardPicture(r);
+      QTest::addRow("by finger, drawn at %d", r)
+          << FingerKeyboardPicture(r) << FingerLitKeyboardPicture(r);
     }
     for (const qreal r : {1.25, 1.5}) {
-      QTest::addRow("read at %g", r) << StoredKeyboardPicture(KeyboardPicture::Normal, r)
-                                     << StoredKeyboardPicture(KeyboardPicture::Lit, r);
+      for (const bool byFinger : {false, true}) {
+        QTest::addRow("%sread at %g", byFinger ? "by finger, " : "", r)
+            << StoredKeyboardPicture(KeyboardPicture::Normal, r, byFinger)
+            << StoredKeyboardPicture(KeyboardPicture::Lit, r, byFinger);
+      }
     }
   }
   void theLitPictureDiffersOnlyInsideTheKeysItLights() {
@@ -153,6 +159,56 @@ class ResourcesTest : public QObject {
     }
   }
 
+  // The finger guide: each key's face in its finger's colour, the keys no finger presses green
+  // as ever; the bumps on F and J alone. Over every tint the lit key's ring has its dark edge, a
+  // step of lightness that no kind of colour blindness takes away. At 1x and 2x.
+  void theFingerPicturesTintEachKeyByItsFinger() {
+    QSet<QRgb> colours;
+    for (int f = 1; f <= kFingerCount; ++f) colours.insert(FingerColor(Finger(f)).rgb());
+    QCOMPARE(colours.size(), kFingerCount);
+    QVERIFY(!FingerColor(Finger::None).isValid());
+    for (const int ratio : {1, 2}) {
+      const QImage tinted = FingerKeyboardPicture(ratio);
+      const QImage lit = FingerLitKeyboardPicture(ratio);
+      const QImage plain = NormalKeyboardPicture(ratio);
+      const auto at = [&](const QImage& image, qreal x, qreal y) {
+        return image.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+      };
+      QStringList bumps;
+      for (const KeyShape& cap : KeyShapes()) {
+        const KeyCap& key = *cap.key;
+        const QRect r = cap.parts.front().toRect();  // the upper part of Enter
+        // Top right of the face, clear of the legends.
+        const QColor face = at(tinted, r.right() - 5, r.top() + 4);
+        if (key.finger == Finger::None) {
+          QCOMPARE(face, at(plain, r.right() - 5, r.top() + 4));
+        } else {
+          const QColor want = FingerColor(key.finger);
+          QVERIFY2(
+              qAbs(face.red() - want.red()) < 8 && qAbs(face.green() - want.green()) < 8 &&
+                  qAbs(face.blue() - want.blue()) < 8,
+              qPrintable(QString("%1: %2, not %3").arg(key.name.data(), face.name(), want.name())));
+        }
+        // The front edge under the face's middle: the rim, or a bump lighter than the face.
+        if (at(tinted, r.center().x(), r.bottom() - 2.5).lightness() > face.lightness()) {
+          bumps << QString::fromUtf8(key.name.data(), qsizetype(key.name.size()));
+        }
+        if (key.kind == KeyKind::Other) continue;
+        // Down the middle of a lit key from its top: the key, a dark edge, the red ring.
+        int y = qFloor(r.top() * ratio);
+        const int x = qFloor((r.left() + r.width() / 2.0) * ratio);
+        while (qRed(lit.pixel(x, y)) < 200 || qGreen(lit.pixel(x, y)) > 60) ++y;
+        int darkest = 255;
+        for (int above = y - 2 * ratio; above < y; ++above) {
+          darkest = qMin(darkest, qGray(lit.pixel(x, above)));
+        }
+        QVERIFY2(darkest < 60,
+                 qPrintable(QString("%1: edge %2").arg(key.name.data()).arg(darkest)));
+      }
+      QCOMPARE(bumps, (QStringList{"F", "J"}));
+    }
+  }
+
   // At 1x and 2x; the strip the tool stores holds each legend at its place.
   void everyCharacterKeyHasItsOwnMonochromeLegend() {
     for (const int ratio : {1, 2}) {
@@ -194,6 +250,8 @@ class ResourcesTest : public QObject {
         QImage drawn;
       } cases[] = {{kKeyboardFile, NormalKeyboardPicture(ratio)},
                    {kLitKeyboardFile, LitKeyboardPicture(ratio)},
+                   {kFingerKeyboardFile, FingerKeyboardPicture(ratio)},
+                   {kFingerLitKeyboardFile, FingerLitKeyboardPicture(ratio)},
                    {kKeyLegendsFile, KeyLegendStrip(ratio)},
                    {kAppIcon16File, AppIconImage(16, ratio)},
                    {kAppIcon32File, AppIconImage(32, ratio)}};

@@ -58,8 +58,10 @@ QImage StoredPictureAt(const char* name, qreal ratio) {
   return Resized(StoredPicture(name, ratio > 1 ? 2 : 1), ratio);
 }
 
-QImage StoredKeyboardPicture(KeyboardPicture which, qreal ratio) {
-  return StoredPictureAt(which == KeyboardPicture::Lit ? kLitKeyboardFile : kKeyboardFile, ratio);
+QImage StoredKeyboardPicture(KeyboardPicture which, qreal ratio, bool byFinger) {
+  const bool lit = which == KeyboardPicture::Lit;
+  if (byFinger) return StoredPictureAt(lit ? kFingerLitKeyboardFile : kFingerKeyboardFile, ratio);
+  return StoredPictureAt(lit ? kLitKeyboardFile : kKeyboardFile, ratio);
 }
 
 QRect DevicePixels(const QRect& logical, qreal ratio) {
