@@ -42,6 +42,7 @@ class FakeGameWindow : public GameWindow {
     litKey = stroke.key ? std::string(stroke.key->name) : std::string();
     litShift = stroke.shift;
   }
+  void ShowFingerGuide(bool on) override { fingerGuide = on; }
   void ShowRomajiNote(bool on) override { romajiNote = on; }
   void ParkFocus() override { ++focusParked; }
   void Beep() override { ++beeps; }
@@ -61,6 +62,7 @@ class FakeGameWindow : public GameWindow {
   std::vector<int32_t> colors;
   int16_t litShift = 0;
   bool startEnabled = true, closed = false, romajiNote = false;
+  bool fingerGuide = false;
   int focusParked = 0, beeps = 0, missCues = 0, buttonPresses = 0;
   int32_t inView = 0;  // the reading is scrolled to show the character after this many
   std::string scores[kRankCount], tips[kRankCount];

@@ -112,6 +112,8 @@ void GameModel::EndClick() {
 void GameModel::SetupClick() {
   // A drill starts a game, so it is offered only between games.
   const std::optional<int16_t> drill = m_Dialogs.SetupDialog(m_Setup, !m_Running && !m_Ending);
+  // Between games the keyboard follows the finger guide's box at once; a game in play keeps it.
+  if (!m_Running && !m_Ending) ShowFingerGuide();
   m_Window.ParkFocus();
   if (drill) StartDrill(*drill);
 }
@@ -160,6 +162,7 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
   m_Display = objWord->GetWord();
   m_Window.SetReading(m_Reading);
   m_Window.SetDisplayText(m_Display);
+  ShowFingerGuide();
   NewGameRequest();
   m_Running = true;
   m_Window.SetStartEnabled(false);
@@ -212,6 +215,7 @@ void GameModel::NewGameRequest() {
 
 void GameModel::IdleRequest() {
   m_Window.ShowKeyGuide("");
+  ShowFingerGuide();
   if (m_KanaInput) {
     m_KanaInput = false;
     m_Window.ShowRomajiNote(false);
@@ -221,6 +225,10 @@ void GameModel::IdleRequest() {
   m_Reading.clear();
   m_Window.SetDisplayText(m_Display);
   m_Window.SetReading(m_Reading);
+}
+
+void GameModel::ShowFingerGuide() {
+  m_Window.ShowFingerGuide(m_Setup.FingerGuideShown(clsSetup::GuideGame::Ordinary));
 }
 
 void GameModel::TypedKey(int32_t k) {

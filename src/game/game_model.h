@@ -108,6 +108,8 @@ class GameModel {
   void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
+  // The finger guide as set for the game in play, or for the next one.
+  void ShowFingerGuide();
   void TypedKey(int32_t k);
   void TypedKanaKey(PressedKey key);
   void Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana);

@@ -332,5 +332,24 @@ TEST_F(GameTest, TheSettingsDialogLeavesTheCountdownRunning) {
   EXPECT_EQ(view.remaining, "00:02");
 }
 
+// The keyboard shows the finger guide as set: from the start, at once when the settings dialog
+// changes it between games, and for a whole game as it was when the game began.
+TEST_F(GameTest, TheFingerGuideShowsAsSetAndAGameKeepsItsOwn) {
+  LoadWithTwoWords(1);
+  EXPECT_FALSE(view.fingerGuide);
+  setup.FingerGuide(true);  // as the settings dialog stores it
+  game.SetupClick();
+  EXPECT_TRUE(view.fingerGuide);
+  Type(" ");
+  EXPECT_TRUE(view.fingerGuide);
+  EXPECT_EQ(view.litKey, "n");
+  setup.FingerGuide(false);
+  game.SetupClick();
+  EXPECT_TRUE(view.fingerGuide);
+  Seconds(3);
+  EXPECT_FALSE(game.Running());
+  EXPECT_FALSE(view.fingerGuide);
+}
+
 }  // namespace
 }  // namespace orvanta

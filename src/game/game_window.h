@@ -24,6 +24,8 @@ class GameWindow {
   virtual void ShowKeyGuide(const std::string& ch) = 0;
   // Kana input: lights the key of the next stroke and the Shift key it needs.
   virtual void ShowKeyStroke(const KeyStroke& stroke) = 0;
+  // The finger guide on or off: the keyboard tinted by finger, and the lit key's finger named.
+  virtual void ShowFingerGuide(bool on) = 0;
   // Kana input: tells the player that the word in play is typed in romaji, as its reading is
   // no kana (a Latin word); false takes the note away.
   virtual void ShowRomajiNote(bool on) = 0;

@@ -16,6 +16,7 @@ void KeyGuide::ShowKeyStroke(const KeyStroke& stroke) {
       m_Surface.CopyArea(KeyPicture::Normal, ShiftKeyRect(intLitShift));
     }
   }
+  m_Lit = {};
   if (!stroke.key) return;
 
   intLitKey = stroke.key->index;
@@ -23,6 +24,7 @@ void KeyGuide::ShowKeyStroke(const KeyStroke& stroke) {
   LitArea = stroke.key->area;
   m_Surface.CopyArea(KeyPicture::Lit, LitArea);
   intLitShift = stroke.shift;
+  m_Lit = {stroke.key, intLitShift};
   if (intLitShift == 0) return;
   m_Surface.SetShiftBackColor(intLitShift, kColorRed);
   m_Surface.CopyArea(KeyPicture::Lit, ShiftKeyRect(intLitShift));

@@ -35,6 +35,9 @@ class KeyGuide {
   // The same for a key stroke of kana input: its key, and its Shift key when it has one.
   void ShowKeyStroke(const KeyStroke& stroke);
 
+  // The key lit now and the Shift key lit with it; no key while the guide is put out.
+  const KeyStroke& Lit() const { return m_Lit; }
+
   int16_t LitKey() const { return intLitKey; }
   int16_t LitShift() const { return intLitShift; }
   const KeyArea& LitRect() const { return LitArea; }
@@ -44,6 +47,7 @@ class KeyGuide {
   int16_t intLitKey = 0;
   int16_t intLitShift = 0;
   KeyArea LitArea;
+  KeyStroke m_Lit;
 };
 
 }  // namespace orvanta

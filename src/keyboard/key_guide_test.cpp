@@ -64,6 +64,9 @@ TEST(KeyGuide, PutsOutWhatItLitBefore) {
   guide.ShowKeyGuide("A");
   EXPECT_EQ(surface.keyColor[33], kColorRed);
   EXPECT_EQ(surface.shiftColor[2], kColorRed);
+  ASSERT_NE(guide.Lit().key, nullptr);
+  EXPECT_EQ(guide.Lit().key->name, "A");
+  EXPECT_EQ(guide.Lit().shift, kRightShift);
   guide.ShowKeyGuide("b");
   EXPECT_EQ(surface.LitCorners(), (Corners{{263, 132}}));
   EXPECT_EQ(surface.keyColor[33], kColorButtonFace);
@@ -75,6 +78,8 @@ TEST(KeyGuide, PutsOutWhatItLitBefore) {
 
   guide.ShowKeyGuide("");
   EXPECT_TRUE(surface.LitCorners().empty());
+  EXPECT_EQ(guide.Lit().key, nullptr);  // put out, though the state still names B
+  EXPECT_EQ(guide.LitKey(), 34);
   guide.ShowKeyGuide("");  // a second empty call changes nothing visible
   EXPECT_TRUE(surface.LitCorners().empty());
 

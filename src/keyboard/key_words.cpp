@@ -2,37 +2,36 @@
 
 namespace orvanta {
 
-namespace {
+std::string NextKeyWords(std::string_view ch) {
+  return NextKeyWords(ch.size() == 1 ? StrokeOf(ch[0]) : KeyStroke{}, KeyWording{});
+}
+
+std::string NextKeyWords(const KeyStroke& stroke) {
+  return NextKeyWords(stroke, KeyWording{.kana = true});
+}
 
 // "次のキー: " and the name of the key as the keyboard table calls it ("スペース" for the space
-// bar), after the kana the stroke types when there is one; then the Shift key.
-std::string Words(const KeyStroke& stroke, std::string_view kana) {
+// bar), after the kana the stroke types when there is one, with its finger; then the Shift key.
+std::string NextKeyWords(const KeyStroke& stroke, KeyWording wording) {
   std::string words = "次のキー: ";
   if (stroke.key == nullptr) return words + "なし";
+  const std::string_view kana = !wording.kana              ? std::string_view()
+                                : stroke.shift == kNoShift ? stroke.key->kana
+                                                           : stroke.key->kanaShifted;
   const std::string_view name =
       stroke.key->kind == KeyKind::Space ? std::string_view("スペース") : stroke.key->name;
+  const std::string_view finger = wording.finger ? FingerName(stroke.key->finger) : "";
   if (kana.empty()) {
     words += name;
+    if (!finger.empty()) words.append(" (").append(finger).append(")");
   } else {
-    words += kana;
-    words += " (";
-    words += name;
+    words.append(kana).append(" (").append(name);
+    if (!finger.empty()) words.append("、").append(finger);
     words += ")";
   }
   if (stroke.shift == kLeftShift) words += "、左シフト";
   if (stroke.shift == kRightShift) words += "、右シフト";
   return words;
-}
-
-}  // namespace
-
-std::string NextKeyWords(std::string_view ch) {
-  return Words(ch.size() == 1 ? StrokeOf(ch[0]) : KeyStroke{}, {});
-}
-
-std::string NextKeyWords(const KeyStroke& stroke) {
-  if (stroke.key == nullptr) return Words(stroke, {});
-  return Words(stroke, stroke.shift == kNoShift ? stroke.key->kana : stroke.key->kanaShifted);
 }
 
 }  // namespace orvanta

@@ -17,4 +17,13 @@ std::string NextKeyWords(std::string_view ch);
 // the key's name. "次のキー: なし" for no stroke.
 std::string NextKeyWords(const KeyStroke& stroke);
 
+// The same for a stroke, with the kana the stroke types (kana input) when kana is set, and with
+// the finger that presses the key after its name when finger is set: "次のキー: F (左手人差し指)",
+// "次のキー: っ (Z、左手小指)、右シフト".
+struct KeyWording {
+  bool kana = false;
+  bool finger = false;
+};
+std::string NextKeyWords(const KeyStroke& stroke, KeyWording wording);
+
 }  // namespace orvanta

@@ -43,5 +43,26 @@ TEST(NextKeyWords, NameTheKanaOfAStrokeBeforeItsKey) {
   EXPECT_EQ(NextKeyWords(KeyStroke{}), "次のキー: なし");
 }
 
+// With the finger guide on, the finger that presses the key follows its name.
+TEST(NextKeyWords, NameTheFingerAfterTheKey) {
+  const auto kana = [](char32_t k) { return StrokesOfKana(k).strokes[0]; };
+  const struct {
+    KeyStroke stroke;
+    bool kana;
+    const char* words;
+  } cases[] = {
+      {StrokeOf('f'), false, "次のキー: F (左手人差し指)"},
+      {StrokeOf('A'), false, "次のキー: A (左手小指)、右シフト"},
+      {StrokeOf(';'), false, "次のキー: ; (右手小指)"},
+      {StrokeOf(' '), false, "次のキー: スペース (親指)"},
+      {kana(U'っ'), true, "次のキー: っ (Z、左手小指)、右シフト"},
+      {kana(U'ね'), true, "次のキー: ね (,、右手中指)"},
+      {KeyStroke{}, true, "次のキー: なし"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextKeyWords(c.stroke, {.kana = c.kana, .finger = true}), c.words) << c.words;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

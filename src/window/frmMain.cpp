@@ -11,8 +11,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "keyboard/key_rect.h"
 #include "keyboard/key_words.h"
 #include "keyboard/keyboard_layout.h"
+#include "resources/keycap_painter.h"
 #include "resources/stored_pictures.h"
 #include "ui/accessible_tree.h"
 #include "ui/color_value.h"
@@ -253,12 +255,53 @@ void frmMain::PressFocusedButton() {
 
 void frmMain::ShowKeyGuide(const std::string& ch) {
   m_Guide.ShowKeyGuide(ch);
-  picKeybord->setAccessibleDescription(Q(NextKeyWords(ch)));
+  m_LitInKana = false;
+  TellNextKey();
 }
 
 void frmMain::ShowKeyStroke(const KeyStroke& stroke) {
   m_Guide.ShowKeyStroke(stroke);
-  picKeybord->setAccessibleDescription(Q(NextKeyWords(stroke)));
+  m_LitInKana = true;
+  TellNextKey();
+}
+
+void frmMain::TellNextKey() {
+  const KeyStroke& lit = m_Guide.Lit();
+  picKeybord->setAccessibleDescription(
+      Q(NextKeyWords(lit, {.kana = m_LitInKana, .finger = m_FingerGuide})));
+  const Finger finger = m_FingerGuide && lit.key ? lit.key->finger : Finger::None;
+  if (finger == m_NamedFinger) return;
+  m_NamedFinger = finger;
+  if (finger == Finger::None) {
+    lblFinger->hide();
+    return;
+  }
+  // The name on the finger's tint, as on the keys it presses.
+  const std::string_view name = FingerName(finger);
+  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  lblFinger->setTextFormat(Qt::RichText);
+  lblFinger->setText(QStringLiteral("<span style=\"background-color:%1; color:#18181c\">"
+                                    "&nbsp;%2&nbsp;</span>")
+                         .arg(FingerColor(finger).name(), text));
+  lblFinger->setAccessibleName(QStringLiteral("使う指: ") + text);
+  lblFinger->show();
+}
+
+void frmMain::ShowFingerGuide(bool on) {
+  if (on == m_FingerGuide) return;
+  m_FingerGuide = on;
+  // The pictures of the other kind, at the ratio the window read its pictures at. The lit one
+  // is read when the guide next lights a key (CopyArea); a key lit now is lit again from it.
+  const QImage normal =
+      StoredKeyboardPicture(KeyboardPicture::Normal, picKey1->Image().devicePixelRatio(), on);
+  picKey1->SetPicture(normal);
+  picKeybord->SetPicture(normal);
+  picKey2->SetPicture(QImage());
+  if (const KeyStroke& lit = m_Guide.Lit(); lit.key) {
+    CopyArea(KeyPicture::Lit, lit.key->area);
+    if (lit.shift != kNoShift) CopyArea(KeyPicture::Lit, ShiftKeyRect(lit.shift));
+  }
+  TellNextKey();
 }
 
 void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
@@ -281,8 +324,8 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
   // The lit picture is read when the guide first lights a key, at the shown picture's ratio:
   // a window that never starts a game does not hold it (0.55 MB at 1x).
   if (from == KeyPicture::Lit && picKey2->Image().isNull()) {
-    picKey2->SetPicture(
-        StoredKeyboardPicture(KeyboardPicture::Lit, picKeybord->Image().devicePixelRatio()));
+    picKey2->SetPicture(StoredKeyboardPicture(
+        KeyboardPicture::Lit, picKeybord->Image().devicePixelRatio(), m_FingerGuide));
   }
   const PictureBox* source = from == KeyPicture::Lit ? picKey2 : picKey1;
   picKeybord->CopyRect(*source, QRect(area.Left, area.Top, area.Width, area.Height));

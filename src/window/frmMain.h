@@ -69,6 +69,9 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void SetScoreLabel(int index, const std::string& caption, const std::string& toolTip) override;
   void ShowKeyGuide(const std::string& ch) override;
   void ShowKeyStroke(const KeyStroke& stroke) override;
+  // On, the keyboard pictures tinted by finger, and the finger of the lit key named in lblFinger
+  // and in the picture's words; off, the plain pictures, lblFinger hidden.
+  void ShowFingerGuide(bool on) override;
   void ShowRomajiNote(bool on) override;
   void ParkFocus() override;
   void Beep() override;
@@ -104,6 +107,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void FollowFocus(QWidget* focus);
   void UpdateCapsLockWarning();
   void AnnounceWord();
+  // The lit key in words in the keyboard picture's description, and its finger in lblFinger.
+  void TellNextKey();
 
   // Visible controls.
   QLineEdit* txtMondai2 = nullptr;
@@ -145,6 +150,11 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   std::array<QPushButton*, 16> cmdDumy{};
 
   KeyGuide m_Guide{*this};
+  // The finger guide: whether it is shown, whether the lit key is a stroke of kana input, and
+  // the finger lblFinger names (None while it is hidden).
+  bool m_FingerGuide = false;
+  bool m_LitInKana = false;
+  Finger m_NamedFinger = Finger::None;
   StandardDialogs m_Dialogs{this};
   ProcessSoundPlayers m_Sound;
   GameModel m_Model;

@@ -5,6 +5,7 @@
 #include "window/frmMain.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -30,6 +31,8 @@
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/picture_files.h"
+#include "resources/stored_pictures.h"
 #include "settings/clsSetup.h"
 #include "settings/profile.h"
 #include "window/dialog_key_guard.h"
@@ -92,6 +95,8 @@ class DialogAnswerer : public QObject {
       m_Looking = modal;
       m_Since.start();
       if (onOpen) onOpen(modal);
+      // Answered there: the next dialog may be made where this one was.
+      if (!modal->isVisible()) m_Looking = nullptr;
       return;
     }
     if (m_Since.elapsed() < typeOnMs) {
@@ -355,6 +360,79 @@ class FrmMainTest : public QObject {
     Type("pen");
     QVERIFY(Label("lblRomajiNote")->isHidden());
     QCOMPARE(m_Window->Model().KeyCount(), 8);
+  }
+
+  // 指の色分けを表示する, ticked in the settings dialog between games, tints the keyboard at once;
+  // in a game the lit key stands on the tinted pictures, and its finger is named in lblFinger
+  // and in the picture's words, in romaji and in kana input. A game keeps the guide it began
+  // with. Unticked, the window is as it always was: the stored pictures, pixel for pixel.
+  void theFingerGuideTintsTheKeysAndNamesTheLitKeysFinger() {
+    const QImage plain = Pixels(StoredPicture(kKeyboardFile, 1));
+    const QImage plainLit = Pixels(StoredPicture(kLitKeyboardFile, 1));
+    const QImage fingers = Pixels(StoredPicture(kFingerKeyboardFile, 1));
+    const QImage fingersLit = Pixels(StoredPicture(kFingerLitKeyboardFile, 1));
+    QLabel* finger = Label("lblFinger");
+    QWidget* picture = Child<QWidget>("picKeybord");
+    const auto chooseGuide = [this](bool on) {
+      m_Dialogs->onOpen = [on](QWidget* modal) {
+        if (modal->objectName() != "frmKeySetup") return;
+        auto* box = modal->findChild<QCheckBox*>("chkFingerGuide");
+        if (box->isChecked() != on) box->click();
+        modal->findChild<QPushButton*>("cmdOK")->click();
+      };
+      QTest::mouseClick(Child<QPushButton>("cmdSetup"), Qt::LeftButton);
+      m_Dialogs->onOpen = nullptr;
+      BackToWindow();
+    };
+    QCOMPARE(Shown(), plain);
+    QVERIFY(finger->isHidden());
+
+    chooseGuide(true);
+    QCOMPARE(m_Setup->FingerGuideSetting(), true);
+    QCOMPARE(Shown(), fingers);
+    QVERIFY(finger->isHidden());  // no key is lit
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    VerifyLitOn(fingers, fingersLit, {"N", "SHIFT1"});
+    QVERIFY(finger->isVisible());
+    QVERIFY2(finger->text().contains("右手人差し指"), qPrintable(finger->text()));
+    QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手人差し指"));
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: N (右手人差し指)、左シフト"));
+    // Under the keyboard picture, within the window.
+    QVERIFY(finger->geometry().top() >= picture->geometry().bottom());
+    QVERIFY(m_Window->rect().contains(finger->geometry()));
+    TypeShifted("N");
+    Type("ih");
+    VerifyLitOn(fingers, fingersLit, {"o"});
+    QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手薬指"));
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: O (右手薬指)"));
+
+    chooseGuide(false);  // stored, for the next game
+    QCOMPARE(m_Setup->FingerGuideSetting(), false);
+    VerifyLitOn(fingers, fingersLit, {"o"});
+    for (int i = 0; i < 3; ++i) Tick();
+    QCOMPARE(Shown(), plain);
+    QVERIFY(finger->isHidden());
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: なし"));
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    VerifyLitOn(plain, plainLit, {"N", "SHIFT1"});
+    QVERIFY(finger->isHidden());
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: N、左シフト"));
+    for (int i = 0; i < 3; ++i) Tick();
+
+    // Kana input names the kana, its key and the finger.
+    WriteBytes(m_Dir->File("Words1.txt"), "pen\r\npen\r\n学校\r\ngakkou\r\n");
+    m_Setup->KanaInput(true);
+    chooseGuide(true);
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();
+    VerifyLitOn(fingers, fingersLit, {"T"});
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: か (T、左手人差し指)"));
+    QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 左手人差し指"));
+    Type("t");
+    QCOMPARE(picture->accessibleDescription(), QString("次のキー: ゛ (@、右手小指)"));
+    QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手小指"));
   }
 
   // On X11 and Wayland a key is known by its native scan code, the Linux input event code plus
@@ -1045,6 +1123,9 @@ class FrmMainTest : public QObject {
     return QList<QColor>(typed, kBackColor) + QList<QColor>(untyped, kForeColor);
   }
 
+  // Pixels compared alike whatever format a picture was stored or drawn in.
+  static QImage Pixels(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
   // The keyboard picture as it is painted on screen.
   QImage Shown() {
     auto* box = Child<PictureBox>("picKeybord");
@@ -1054,12 +1135,14 @@ class FrmMainTest : public QObject {
   }
 
   // The shown picture is the normal one with exactly these keys lit.
-  void VerifyLit(std::initializer_list<QString> keys) {
-    QImage expected = m_Normal;
+  void VerifyLit(std::initializer_list<QString> keys) { VerifyLitOn(m_Normal, m_Lit, keys); }
+  // The same on these pictures.
+  void VerifyLitOn(const QImage& normal, const QImage& lit, std::initializer_list<QString> keys) {
+    QImage expected = normal;
     for (const QString& key : keys) {
       const QRect r = Rect(qPrintable(key));
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) expected.setPixel(x, y, m_Lit.pixel(x, y));
+        for (int x = r.left(); x <= r.right(); ++x) expected.setPixel(x, y, lit.pixel(x, y));
       }
     }
     const QImage shown = Shown();

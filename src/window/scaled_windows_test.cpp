@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -104,7 +105,14 @@ void VerifyCaptionsFit(QWidget* window) {
     const QFontMetricsF fm(l->font());
     const QRectF room = l->contentsRect();
     const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRectF need = fm.boundingRect(room, flags, l->text());
+    QRectF need = fm.boundingRect(room, flags, l->text());
+    if (l->textFormat() == Qt::RichText) {  // laid out as the label lays it out
+      QTextDocument doc;
+      doc.setDefaultFont(l->font());
+      doc.setDocumentMargin(0);
+      doc.setHtml(l->text());
+      need.setSize(doc.size());
+    }
     QVERIFY2(need.width() <= room.width() + 0.5 && need.height() <= room.height() + 0.5,
              qPrintable(QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
                             .arg(l->objectName(), l->text())
@@ -225,8 +233,15 @@ class ScaledWindowsTest : public QObject {
     m_Dir.reset();
   }
 
-  // In a game, with N and the left Shift key lit.
+  // In a game, with N and the left Shift key lit; with the finger guide on as well.
+  void theMainWindow_data() {
+    QTest::addColumn<bool>("byFinger");
+    QTest::newRow("plain") << false;
+    QTest::newRow("finger guide") << true;
+  }
   void theMainWindow() {
+    QFETCH(bool, byFinger);
+    if (byFinger) m_Setup->FingerGuide(true);
     frmMain window(*m_Setup);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -238,8 +253,8 @@ class ScaledWindowsTest : public QObject {
     // The shown picture is the keyboard made for the ratio with the two keys copied from the
     // lit one, and it is painted device pixel for device pixel.
     auto* box = window.findChild<PictureBox*>("picKeybord");
-    QImage expected = Pixels(StoredKeyboardPicture(KeyboardPicture::Normal, m_Ratio));
-    const QImage lit = Pixels(StoredKeyboardPicture(KeyboardPicture::Lit, m_Ratio));
+    QImage expected = Pixels(StoredKeyboardPicture(KeyboardPicture::Normal, m_Ratio, byFinger));
+    const QImage lit = Pixels(StoredKeyboardPicture(KeyboardPicture::Lit, m_Ratio, byFinger));
     for (const char* key : {"N", "SHIFT1"}) {
       const QRect r = DevicePixels(Rect(key), m_Ratio);
       for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -284,8 +299,8 @@ class ScaledWindowsTest : public QObject {
       QVERIFY(Differing(KeyLegendPicture(q, 2), Enlarged(KeyLegendPicture(q, 1))) > 0.05);
       QVERIFY(!Find(legend, Enlarged(KeyLegendPicture(q, 1))));
       // So is the keyboard: each key's legend and rim carry twice the detail.
-      QCOMPARE(Pixels(StoredKeyboardPicture(KeyboardPicture::Normal, 2)),
-               Pixels(NormalKeyboardPicture(2)));
+      QCOMPARE(Pixels(StoredKeyboardPicture(KeyboardPicture::Normal, 2, byFinger)),
+               Pixels(byFinger ? FingerKeyboardPicture(2) : NormalKeyboardPicture(2)));
       QVERIFY(Differing(NormalKeyboardPicture(2), Enlarged(NormalKeyboardPicture(1))) > 0.05);
     }
   }
