@@ -6,8 +6,9 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise. Each key is sent with its place as X11
 // reports it (the key's character on a US layout as its text). With --kana the game is played
 // in kana input, where keys are known by their place; that needs QT_QPA_PLATFORM=xcb, on Xvfb
-// say, and the romaji figures to set beside it are taken there as well.
-//   build-gui/bench/orvanta_gui_bench [--kana] [KEYS]
+// say, and the romaji figures to set beside it are taken there as well. With --fingers the
+// finger guide is on.
+//   build-gui/bench/orvanta_gui_bench [--kana] [--fingers] [KEYS]
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -62,8 +63,14 @@ double Percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const bool kana = argc > 1 && std::string_view(argv[1]) == "--kana";
-  const int arg = kana ? 2 : 1;
+  int arg = 1;
+  const auto option = [&](std::string_view name) {
+    const bool given = argc > arg && std::string_view(argv[arg]) == name;
+    if (given) ++arg;
+    return given;
+  };
+  const bool kana = option("--kana");
+  const bool fingers = option("--fingers");
   const int keys = argc > arg ? std::max(1, std::atoi(argv[arg])) : 1000;
   if (kana && QGuiApplication::platformName() != QLatin1String("xcb")) {
     std::fprintf(stderr, "--kana needs QT_QPA_PLATFORM=xcb: keys are known by their place\n");
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
   orvanta::clsSetup setup(orvanta::SettingsFilePath());
   setup.ZanTime(30000);
   setup.KanaInput(kana);
+  setup.FingerGuide(fingers);
   // The typed part in another colour than the rest, as in bench/keys_exact.ini: with the
   // default colours, equal, colouring a key changes nothing and costs the reading box less.
   setup.ForeColor(0);
@@ -151,8 +159,9 @@ int main(int argc, char** argv) {
   std::vector<double> all = midWord.wall;
   all.insert(all.end(), midWordShift.wall.begin(), midWordShift.wall.end());
   all.insert(all.end(), wordEnd.wall.begin(), wordEnd.wall.end());
-  std::printf("key event to finished repaint (%s, %s), %d accepted keys:\n",
-              qPrintable(QGuiApplication::platformName()), kana ? "kana input" : "romaji", keys);
+  std::printf("key event to finished repaint (%s, %s%s), %d accepted keys:\n",
+              qPrintable(QGuiApplication::platformName()), kana ? "kana input" : "romaji",
+              fingers ? ", finger guide" : "", keys);
   std::printf("  median %.3f ms, p99 %.3f ms, max %.3f ms (goals: median < 2 ms, p99 < 8 ms)\n",
               Percentile(all, 0.5), Percentile(all, 0.99),
               *std::max_element(all.begin(), all.end()));

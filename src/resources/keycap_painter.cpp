@@ -16,7 +16,7 @@ struct CapColors {
   QColor rim, faceTop, faceBottom, text;
 };
 
-const CapColors kGreyCap{{150, 150, 154}, {238, 238, 240}, {214, 214, 218}, {24, 24, 28}};
+const CapColors kGreyCap{{150, 150, 154}, {238, 238, 240}, {214, 214, 218}, kLegendColor};
 const CapColors kGreenCap{{36, 110, 52}, {98, 180, 104}, {70, 152, 80}, {255, 255, 255}};
 
 constexpr QMarginsF kRimInset{0.5, 0.5, 0.5, 0.5};

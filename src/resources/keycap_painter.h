@@ -41,6 +41,7 @@ inline constexpr QMarginsF kKeycapFaceInset{3, 2, 3, 5};
 // The colours of the keyboard.
 inline const QColor kBodyColor{52, 52, 56};
 inline const QColor kRingColor{255, 0, 0};
+inline const QColor kLegendColor{24, 24, 28};  // on the light grey keys and on the tints
 
 // The finger guide's tint of a key pressed by this finger: Paul Tol's "light" scheme, made for
 // areas that carry dark text and told apart with every kind of colour blindness, assigned so

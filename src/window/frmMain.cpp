@@ -14,7 +14,7 @@
 #include "keyboard/key_rect.h"
 #include "keyboard/key_words.h"
 #include "keyboard/keyboard_layout.h"
-#include "resources/keycap_painter.h"
+#include "resources/finger_chip.h"
 #include "resources/stored_pictures.h"
 #include "ui/accessible_tree.h"
 #include "ui/color_value.h"
@@ -276,14 +276,17 @@ void frmMain::TellNextKey() {
     lblFinger->hide();
     return;
   }
-  // The name on the finger's tint, as on the keys it presses.
+  // The name on the finger's tint, as on the keys it presses, drawn once for each finger at the
+  // ratio the window read its pictures at.
+  QPixmap& chip = m_FingerChips[static_cast<size_t>(finger)];
+  if (chip.isNull()) {
+    chip = QPixmap::fromImage(FingerChip(finger, lblFinger->size(), lblFinger->font(),
+                                         kFingerIndent, picKey1->Image().devicePixelRatio()));
+  }
+  lblFinger->setPixmap(chip);
   const std::string_view name = FingerName(finger);
-  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  lblFinger->setTextFormat(Qt::RichText);
-  lblFinger->setText(QStringLiteral("<span style=\"background-color:%1; color:#18181c\">"
-                                    "&nbsp;%2&nbsp;</span>")
-                         .arg(FingerColor(finger).name(), text));
-  lblFinger->setAccessibleName(QStringLiteral("使う指: ") + text);
+  lblFinger->setAccessibleName(QStringLiteral("使う指: ") +
+                               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   lblFinger->show();
 }
 

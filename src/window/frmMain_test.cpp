@@ -30,6 +30,7 @@
 #include "common/testing/temp_dir.h"
 #include "keyboard/key_rect.h"
 #include "resources/app_fonts.h"
+#include "resources/finger_chip.h"
 #include "resources/keyboard_pictures.h"
 #include "resources/picture_files.h"
 #include "resources/stored_pictures.h"
@@ -395,7 +396,10 @@ class FrmMainTest : public QObject {
     Child<QTimer>("Timer1")->stop();
     VerifyLitOn(fingers, fingersLit, {"N", "SHIFT1"});
     QVERIFY(finger->isVisible());
-    QVERIFY2(finger->text().contains("右手人差し指"), qPrintable(finger->text()));
+    const auto chip = [finger](Finger f) {
+      return Pixels(FingerChip(f, finger->size(), finger->font(), frmMain::kFingerIndent, 1));
+    };
+    QCOMPARE(Pixels(finger->pixmap().toImage()), chip(Finger::RightIndex));
     QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手人差し指"));
     QCOMPARE(picture->accessibleDescription(), QString("次のキー: N (右手人差し指)、左シフト"));
     // Under the keyboard picture, within the window.
@@ -404,6 +408,7 @@ class FrmMainTest : public QObject {
     TypeShifted("N");
     Type("ih");
     VerifyLitOn(fingers, fingersLit, {"o"});
+    QCOMPARE(Pixels(finger->pixmap().toImage()), chip(Finger::RightRing));
     QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手薬指"));
     QCOMPARE(picture->accessibleDescription(), QString("次のキー: O (右手薬指)"));
 
