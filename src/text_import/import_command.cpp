@@ -5,6 +5,7 @@
 
 #include "text_import/import_error.h"
 #include "text_import/import_source.h"
+#include "text_import/source_text.h"
 #include "text_import/text_import.h"
 
 namespace orvanta {
@@ -27,14 +28,19 @@ int RunImportCommand(const ImportCommand& command, const std::vector<std::string
       RefuseExisting(command.wordsFile);
     }
     MecabAnalyser analyser;
-    const std::string text = ReadImportFile(command.textFile);
-    const std::vector<ImportedPiece> pieces = *ImportPieces(text, analyser);
+    const ImportedText imported = *ImportReaderText(
+        ReadSourceText(ReadImportFile(command.textFile), command.textFile), analyser);
+    const std::vector<ImportedPiece>& pieces = imported.pieces;
     int32_t written = 0;
     const std::string words = WordsFileText(pieces, ReplacementsFor(chosenVariants), written);
     if (!WriteImportedWords(command.wordsFile, words, command.replace)) {
       RefuseExisting(command.wordsFile);
     }
 
+    // Mark-up that could not be read was taken as text: the player may want to look.
+    for (const TextNote& warning : imported.warnings) {
+      err << command.textFile << ':' << warning.line << ": " << warning.text << '\n';
+    }
     int missing = 0;
     int guessed = 0;
     for (const ImportedPiece& piece : pieces) {
@@ -49,6 +55,11 @@ int RunImportCommand(const ImportCommand& command, const std::vector<std::string
     if (missing > 0 || guessed > 0) {
       out << "読みのない文 " << missing << " 個、読みを推測した文 " << guessed
           << " 個があります (標準エラー出力を見てください)。\n";
+      return kImportNeedsPlayer;
+    }
+    if (!imported.warnings.empty()) {
+      out << "書式の読めないところが " << imported.warnings.size()
+          << " 個あります (標準エラー出力を見てください)。\n";
       return kImportNeedsPlayer;
     }
     return kImportAllRead;

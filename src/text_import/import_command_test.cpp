@@ -58,6 +58,25 @@ TEST(ImportCommand, WritesTheWordsFileAndTellsWhatNeedsThePlayer) {
       << run.err;
 }
 
+TEST(ImportCommand, ReadsMarkedUpTextsAndTellsMarkUpItTookAsText) {
+  TempDir dir;
+  const std::string text = dir.File("book.txt");
+  const std::string words = dir.File("Words6.txt");
+  // Broken mark-up is text from that point on its line; the rest of the file is read as ever,
+  // and the player is told where.
+  WriteBytes(text, "［＃３字下げ］猫《ねこ》だ。\n犬《いぬだ。\n");
+  const Outcome run = Import({text, words});
+  EXPECT_EQ(run.status, kImportNeedsPlayer);
+  EXPECT_EQ(ReadBytes(words), "猫だ。\r\nnekoda\r\n犬《いぬだ。\r\ninuinuda\r\n");
+  EXPECT_NE(run.err.find(text + ":2: 「《」が閉じていないため"), std::string::npos) << run.err;
+
+  // A web page by its name.
+  WriteBytes(dir.File("page.html"), "<p>猫だ。</p><p>犬&amp;猫。</p>");
+  const Outcome page = Import({dir.File("page.html"), dir.File("page.txt")});
+  EXPECT_EQ(page.status, kImportAllRead) << page.err;
+  EXPECT_EQ(ReadBytes(dir.File("page.txt")), "猫だ。\r\nnekoda\r\n犬&猫。\r\ninu&neko\r\n");
+}
+
 TEST(ImportCommand, BadInputWritesNothing) {
   TempDir dir;
   const std::string words = dir.File("Words6.txt");
