@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view kImportText = "--import-text";
 constexpr std::string_view kOutput = "--output";
 constexpr std::string_view kReplace = "--replace";
+constexpr std::string_view kPieces = "--pieces";
+constexpr std::string_view kTextName = "--text-name";
 
 // The options every program of the toolkit takes, with and without a value.
 constexpr std::array<std::string_view, 17> kToolkitWithValue = {
@@ -48,7 +50,7 @@ CommandLine Error(std::string text) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const bool importing = std::any_of(args.begin(), args.end(), [](const std::string& a) {
-    return a == kImportText || a == kOutput || a == kReplace;
+    return a == kImportText || a == kOutput || a == kReplace || a == kPieces || a == kTextName;
   });
   CommandLine line;
   if (!importing) {
@@ -75,6 +77,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == kReplace) {
       line.replace = true;
+    } else if (arg == kPieces) {
+      line.pieces = true;
+    } else if (arg == kTextName) {
+      if (i + 1 >= args.size()) return Error(arg + " の後に名前がありません");
+      if (line.textName) return Error("--text-name が二度あります");
+      line.textName = args[++i];
     } else if (arg == kImportText || arg == kOutput) {
       if (i + 1 >= args.size()) return Error(arg + " の後にファイル名がありません");
       const std::string& value = args[++i];
@@ -90,6 +98,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (line.textFile.empty()) return Error("取り込む文章を --import-text で指定してください");
+  if (line.pieces && (line.wordsFile || line.replace)) {
+    return Error("--pieces は単語ファイルを書かないため、--output や --replace とは使えません");
+  }
+  if (line.textName && !line.pieces) return Error("--text-name は --pieces と使います");
   return line;
 }
 
@@ -103,7 +115,12 @@ std::string UsageText(const std::string& program) {
          "          文章に読みを付けて単語ファイルを作ります (既定はレベル「自分の文章」の\n"
          "          単語ファイル)。--replace がなければ、ある単語ファイルは置き換えません。\n"
          "          終了コード: 0 すべての文に読みがある、1 読みのない文か推測した読みがある、\n"
-         "          2 エラー (何も書き出していません)。\n";
+         "          2 エラー (何も書き出していません)。\n"
+         "        " +
+         program +
+         " --import-text 文章ファイル --pieces [--text-name 名前]\n"
+         "          単語ファイルを書かずに、文と読みをほかのプログラム向けの形式で標準出力に\n"
+         "          書きます (取り込みの窓が使います)。文章ファイル - は標準入力です。\n";
 }
 
 }  // namespace orvanta

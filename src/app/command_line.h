@@ -19,6 +19,11 @@ struct CommandLine {
   std::string textFile;
   std::optional<std::string> wordsFile;  // --output; the player's level of their own by default
   bool replace = false;
+  // --pieces: the pieces are told on standard output as a stream for another program (the
+  // import window), and no words file is written; the text file "-" is standard input, named
+  // `textName` in messages.
+  bool pieces = false;
+  std::optional<std::string> textName;
   std::string error;
 };
 

@@ -31,6 +31,15 @@ TEST(CommandLine, ReadsAnImport) {
   EXPECT_EQ(line.wordsFile, "w.txt");
   EXPECT_TRUE(line.replace);
 
+  // For the import window: the pieces told on standard output, the text maybe from standard
+  // input.
+  line =
+      ParseCommandLine({"--import-text", "-", "--pieces", "--text-name", "クリップボードの文章"});
+  EXPECT_EQ(line.mode, Mode::kImport);
+  EXPECT_TRUE(line.pieces);
+  EXPECT_EQ(line.textName, "クリップボードの文章");
+  EXPECT_FALSE(ParseCommandLine({"--import-text", "a.txt"}).pieces);
+
   EXPECT_EQ(ParseCommandLine({"--help"}).mode, Mode::kHelp);
 }
 
@@ -47,6 +56,10 @@ TEST(CommandLine, AnythingElseIsAnErrorThatSaysWhat) {
       {{"--replace"}, "--import-text で"},
       {{"--import-text", "a", "--import-text", "b"}, "二度"},
       {{"--import-text", "a", "-platform", "offscreen"}, "-platform"},
+      {{"--import-text", "a", "--pieces", "--output", "w.txt"}, "--output"},
+      {{"--import-text", "a", "--pieces", "--replace"}, "--replace"},
+      {{"--import-text", "a", "--text-name", "n"}, "--pieces と"},
+      {{"--import-text", "-", "--pieces", "--text-name"}, "--text-name の後に"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);

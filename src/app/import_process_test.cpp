@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/testing/temp_dir.h"
+#include "text_import/pieces_stream.h"
 
 namespace orvanta {
 namespace {
@@ -100,6 +101,27 @@ TEST_F(ImportProcess, TellsWhatNeedsThePlayerAndRefusesBadInput) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--bogus"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("--import-text"), std::string::npos) << run.err;  // the usage
+}
+
+TEST_F(ImportProcess, TellsThePiecesToAnotherProgramAndTouchesNoFile) {
+  WriteBytes(dir.File("text.txt"), "写真を見た。\n［＃改ページ］\n新しい《あたらしい》仕事。\n");
+  Outcome run = RunProgram(dir, "--import-text text.txt --pieces");
+  EXPECT_EQ(run.status, 0) << run.err;
+  PiecesStreamReader reader;
+  reader.Feed(run.out);
+  ASSERT_TRUE(reader.Ended()) << run.out;
+  ASSERT_EQ(reader.Pieces().size(), 2u);
+  EXPECT_EQ(reader.Pieces()[1].display, "新しい仕事。");
+  EXPECT_EQ(reader.Pieces()[1].line, 3);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Words6.txt")));
+
+  // Standard input, named as asked; a text refused is told in the stream, with status 2.
+  run = RunProgram(dir, "--import-text - --pieces --text-name clipboard </dev/null");
+  EXPECT_EQ(run.status, 2);
+  PiecesStreamReader refused;
+  refused.Feed(run.out);
+  EXPECT_TRUE(refused.Ended());
+  EXPECT_EQ(refused.Error(), "clipboard: 文章が空です");
 }
 
 }  // namespace

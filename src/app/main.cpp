@@ -15,6 +15,7 @@
 #include "settings/clsSetup.h"
 #include "settings/gSetup.h"
 #include "text_import/import_command.h"
+#include "text_import/pieces_command.h"
 #include "text_import/text_import.h"
 #include "window/frmMain.h"
 #include "window/qt_translation.h"
@@ -26,6 +27,11 @@ namespace {
 // --import-text: the words file is written in the player's spellings, by default as the words
 // file of the player's own level.
 int ImportText(const orvanta::CommandLine& line) {
+  // For the import window: nothing of the player's files is needed, and none is touched.
+  if (line.pieces) {
+    return orvanta::RunPiecesCommand(line.textFile, line.textName.value_or("標準入力"), std::cin,
+                                     std::cout);
+  }
   for (const std::string& problem : orvanta::SetUpFilePlaces().problems) {
     std::cerr << problem << '\n';
   }
