@@ -1,6 +1,7 @@
 #include "import_window/frmTextImport.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,16 +11,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
-#include <exception>
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "common/modCommon.h"
+#include "import_window/import_process.h"
 #include "import_window/import_table_model.h"
 #include "resources/app_fonts.h"
 #include "text_import/import_error.h"
@@ -32,10 +31,12 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 
+// Opens in the player's home folder: their texts are there, not in the program's folder.
 QString ChooseTextFile(QWidget* parent) {
   return QFileDialog::getOpenFileName(
-      parent, QStringLiteral("取り込む文章を開く"), QString(),
-      QStringLiteral("テキストファイル (*.txt);;すべてのファイル (*)"));
+      parent, QStringLiteral("取り込む文章を開く"), QDir::homePath(),
+      QStringLiteral("文章 (*.txt *.html *.htm *.xhtml);;テキストファイル (*.txt);;"
+                     "ウェブページ (*.html *.htm *.xhtml);;すべてのファイル (*)"));
 }
 
 bool AskYesNo(const QString& text, QWidget* parent) {
@@ -57,16 +58,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
 
 }  // namespace
 
-// What the reading thread and the window share.
-struct frmTextImport::Job {
-  std::atomic<bool> stop{false};
-  std::atomic<size_t> done{0};
-  std::atomic<size_t> total{0};
-  // Written by the thread before it ends, read by the window after.
-  std::optional<std::vector<ImportedPiece>> pieces;
-  std::string error;
-};
-
 frmTextImport::frmTextImport(const std::vector<std::string>& chosenVariants, std::string wordsFile,
                              QWidget* parent)
     : QDialog(parent),
@@ -75,16 +66,22 @@ frmTextImport::frmTextImport(const std::vector<std::string>& chosenVariants, std
       m_Ask(AskYesNo),
       m_Notice(ShowNotice) {
   m_Model = new ImportTableModel(ReplacementsFor(chosenVariants), this);
+  m_Import = new ImportProcess(this);
+  connect(m_Import, &ImportProcess::ended, this, [this] { Finished(); });
   BuildControls();
   m_ProgressTimer = new QTimer(this);
   m_ProgressTimer->setInterval(50);
   connect(m_ProgressTimer, &QTimer::timeout, this, [this] { ShowProgress(); });
 }
 
-frmTextImport::~frmTextImport() {
-  Stop();
-  delete m_Thread;
+frmTextImport::~frmTextImport() { m_Import->Stop(); }
+
+void frmTextImport::SetImporter(const QString& program, int hangMs) {
+  m_Import->SetProgram(program);
+  m_Import->SetHangTimeout(hangMs);
 }
+
+bool frmTextImport::Busy() const { return m_Import->Running(); }
 
 void frmTextImport::BuildControls() {
   setObjectName(QStringLiteral("frmTextImport"));
@@ -115,9 +112,7 @@ void frmTextImport::BuildControls() {
   prgReading->setAccessibleName(QStringLiteral("読みを付けている進み具合"));
   prgReading->setRange(0, kProgressSteps);
   cmdStop = Button(this, "cmdStop", QStringLiteral("中止"), QStringLiteral("読み付けを中止"));
-  connect(cmdStop, &QPushButton::clicked, this, [this] {
-    if (m_Job) m_Job->stop = true;
-  });
+  connect(cmdStop, &QPushButton::clicked, this, [this] { StopReading(); });
   prgReading->hide();
   cmdStop->hide();
 
@@ -152,6 +147,21 @@ void frmTextImport::BuildControls() {
   lblNote->setAccessibleName(QStringLiteral("選んだ文について"));
   lblNote->setWordWrap(true);
 
+  // The other likely readings of the current piece, a click or Alt and its number away.
+  lblAlternatives = new QLabel(QStringLiteral("ほかの読み:"), this);
+  lblAlternatives->setObjectName(QStringLiteral("lblAlternatives"));
+  lblAlternatives->setAccessibleName(QStringLiteral("選んだ文のほかの読み"));
+  auto* alternatives = new QHBoxLayout;
+  alternatives->addWidget(lblAlternatives);
+  for (int i = 0; i < kAlternativeButtons; ++i) {
+    QPushButton* b =
+        Button(this, qPrintable(QStringLiteral("cmdAlternative(%1)").arg(i)), QString(), QString());
+    connect(b, &QPushButton::clicked, this, [this, i] { PickReading(i); });
+    alternatives->addWidget(b);
+    cmdAlternative[static_cast<size_t>(i)] = b;
+  }
+  alternatives->addStretch();
+
   cmdSave =
       Button(this, "cmdSave", QStringLiteral("保存"), QStringLiteral("「自分の文章」として保存"));
   cmdSave->setEnabled(false);
@@ -177,41 +187,26 @@ void frmTextImport::BuildControls() {
   layout->addLayout(progress);
   layout->addWidget(grdPieces, 1);
   layout->addWidget(lblNote);
+  layout->addLayout(alternatives);
   layout->addLayout(buttons);
+  ShowNote();
 }
 
 void frmTextImport::ImportFile(const QString& path) {
-  const std::string file = path.toStdString();
-  Start([file] { return ReadImportFile(file); });
+  if (Busy()) return;
+  m_Import->StartFile(path);
+  Reading();
 }
 
 void frmTextImport::ImportClipboard() {
-  const QByteArray bytes = QGuiApplication::clipboard()->text().toUtf8();
-  const std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
-  Start([text] { return DecodeImportText(text, "クリップボードの文章"); });
+  if (Busy()) return;
+  m_Import->StartText(QGuiApplication::clipboard()->text().toUtf8(),
+                      QStringLiteral("クリップボードの文章"));
+  Reading();
 }
 
-void frmTextImport::Start(std::function<std::string()> source) {
-  if (m_Thread) return;
-  m_Job = std::make_shared<Job>();
-  std::shared_ptr<Job> job = m_Job;
-  m_Thread = QThread::create([job, source = std::move(source)] {
-    try {
-      MecabAnalyser analyser;
-      const std::string text = source();
-      job->total = text.size();
-      job->pieces = ImportPieces(text, analyser, [&job](size_t done, size_t) {
-        job->done = done;
-        return !job->stop;
-      });
-    } catch (const TextImportError& e) {
-      job->error = e.what();
-    } catch (const std::exception& e) {
-      job->error = std::string("文章を読めません: ") + e.what();
-    }
-  });
-  connect(m_Thread, &QThread::finished, this, [this] { Finished(); });
-
+// The window while a text is read: nothing to start or save, the progress and its stop button.
+void frmTextImport::Reading() {
   for (QPushButton* b : {cmdOpen, cmdClipboard, cmdSave}) b->setEnabled(false);
   prgReading->setValue(0);
   prgReading->show();
@@ -219,44 +214,41 @@ void frmTextImport::Start(std::function<std::string()> source) {
   cmdStop->setFocus(Qt::OtherFocusReason);
   SetStatus(QStringLiteral("読みを付けています..."));
   m_ProgressTimer->start();
-  m_Thread->start();
 }
 
 void frmTextImport::ShowProgress() {
-  if (!m_Job) return;
-  const size_t total = m_Job->total;
+  const size_t total = m_Import->Total();
   if (total > 0) {
-    prgReading->setValue(static_cast<int>(m_Job->done * kProgressSteps / total));
+    prgReading->setValue(static_cast<int>(m_Import->Done() * kProgressSteps / total));
   }
 }
 
-// Stops a reading and waits for its thread; the window's own state is left to Finished.
-void frmTextImport::Stop() {
-  if (!m_Thread) return;
-  m_Job->stop = true;
-  m_Thread->wait();
+// 中止: the reading ends at once; the table keeps what it showed.
+void frmTextImport::StopReading() {
+  if (!Busy()) return;
+  m_Import->Stop();
+  ReadingStopped();
+  SetStatus(QStringLiteral("読み付けを中止しました。"));
+  cmdSave->setEnabled(m_Model->rowCount() > 0);
+  emit readingEnded();
 }
 
-void frmTextImport::Finished() {
-  if (!m_Thread) return;
-  m_Thread->wait();
-  m_Thread->deleteLater();
-  m_Thread = nullptr;
+void frmTextImport::ReadingStopped() {
   m_ProgressTimer->stop();
   prgReading->hide();
   cmdStop->hide();
   cmdOpen->setEnabled(true);
   cmdClipboard->setEnabled(true);
-  const std::shared_ptr<Job> job = std::move(m_Job);
+}
 
-  if (!job->error.empty()) {
-    const QString error = QString::fromStdString(job->error);
-    SetStatus(error, true);
-    m_Notice(error, this);
-  } else if (!job->pieces) {
-    SetStatus(QStringLiteral("読み付けを中止しました。"));
+void frmTextImport::Finished() {
+  ReadingStopped();
+  ImportProcess::Outcome outcome = m_Import->TakeOutcome();
+  if (!outcome.error.isEmpty()) {
+    SetStatus(outcome.error, true);
+    m_Notice(outcome.error, this);
   } else {
-    m_Model->SetPieces(std::move(*job->pieces));
+    m_Model->SetPieces(std::move(outcome.pieces));
     const int missing = m_Model->CountOf(PieceState::kMissing);
     const int guessed = m_Model->CountOf(PieceState::kGuess);
     QString status = QStringLiteral("%1 個の文に分けました。").arg(m_Model->rowCount());
@@ -266,12 +258,26 @@ void frmTextImport::Finished() {
                     .arg(guessed);
     }
     status += QStringLiteral("読みを確かめて、違うところは直してください。");
+    // Mark-up that could not be read was taken as text: where, so the player can look.
+    constexpr size_t kShownWarnings = 3;
+    const std::vector<TextNote>& warnings = outcome.warnings;
+    if (!warnings.empty()) {
+      status += QStringLiteral("\n書式を読めないところがあり、そのまま取り込みました:");
+      for (size_t i = 0; i < std::min(warnings.size(), kShownWarnings); ++i) {
+        status += QStringLiteral("\n%1 行目: ").arg(warnings[i].line) +
+                  QString::fromStdString(warnings[i].text);
+      }
+      if (warnings.size() > kShownWarnings) {
+        status += QStringLiteral("\nほか %1 か所").arg(warnings.size() - kShownWarnings);
+      }
+    }
     SetStatus(status);
     if (m_Model->rowCount() > 0) {
       grdPieces->setCurrentIndex(m_Model->index(0, ImportTableModel::kReading));
       grdPieces->setFocus(Qt::OtherFocusReason);
     }
   }
+  ShowNote();
   cmdSave->setEnabled(m_Model->rowCount() > 0);
   emit readingEnded();
 }
@@ -307,15 +313,41 @@ void frmTextImport::Save() {
   accept();
 }
 
+// Esc and キャンセル: the reading is ended at once, never waited for.
 void frmTextImport::reject() {
-  Stop();
-  Finished();
+  if (Busy()) {
+    m_Import->Stop();
+    ReadingStopped();
+    emit readingEnded();
+  }
   QDialog::reject();
 }
 
 void frmTextImport::ShowNote() {
   const QModelIndex current = grdPieces->currentIndex();
-  lblNote->setText(current.isValid() ? m_Model->Note(current.row()) : QString());
+  const int row = current.isValid() ? current.row() : -1;
+  lblNote->setText(m_Model->Note(row));
+  const QStringList others = m_Model->OtherReadings(row);
+  lblAlternatives->setVisible(!others.isEmpty());
+  for (int i = 0; i < kAlternativeButtons; ++i) {
+    QPushButton* b = cmdAlternative[static_cast<size_t>(i)];
+    const bool shown = i < others.size();
+    b->setVisible(shown);
+    if (!shown) continue;
+    // Alt and the number picks it, wherever the focus is.
+    b->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(others[i]));
+    b->setAccessibleName(QStringLiteral("ほかの読み %1: %2").arg(i + 1).arg(others[i]));
+  }
+}
+
+void frmTextImport::PickReading(int index) {
+  const QModelIndex current = grdPieces->currentIndex();
+  if (!current.isValid()) return;
+  const QStringList others = m_Model->OtherReadings(current.row());
+  if (index < 0 || index >= others.size()) return;
+  m_Model->setData(m_Model->index(current.row(), ImportTableModel::kReading), others[index],
+                   Qt::EditRole);
+  grdPieces->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTextImport::SetStatus(const QString& text, bool error) {

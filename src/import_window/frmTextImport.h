@@ -1,10 +1,12 @@
 // The import window: a text file or the clipboard's text read with its readings, shown in a
 // table where the player checks and corrects them, and saved as the words file of the player's
-// own level. The reading runs off the window's thread, with a progress bar and a stop button.
+// own level. The reading runs in a process of its own (the program's import command), with a
+// progress bar and a stop button: whatever befalls it costs that import, never the game.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +16,11 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QThread;
 class QTimer;
 
 namespace orvanta {
 
+class ImportProcess;
 class ImportTableModel;
 
 class frmTextImport : public QDialog {
@@ -39,12 +41,18 @@ class frmTextImport : public QDialog {
   void SetFileChooser(FileChooser chooser) { m_ChooseFile = std::move(chooser); }
   void SetQuestion(Question question) { m_Ask = std::move(question); }
   void SetNotice(Notice notice) { m_Notice = std::move(notice); }
+  // The program that reads the text (by default this one), and how long it may tell nothing
+  // before it is taken to hang.
+  void SetImporter(const QString& program, int hangMs);
 
   // What the two buttons do: reads the file, or the clipboard's text, in the background.
   void ImportFile(const QString& path);
   void ImportClipboard();
   // True while a text is being read.
-  bool Busy() const { return m_Thread != nullptr; }
+  bool Busy() const;
+
+  // The most other readings of a piece offered as buttons.
+  static constexpr int kAlternativeButtons = 5;
 
  signals:
   // A reading started by ImportFile or ImportClipboard has ended: done, failed or stopped.
@@ -55,12 +63,13 @@ class frmTextImport : public QDialog {
   void reject() override;
 
  private:
-  struct Job;
   void BuildControls();
-  void Start(std::function<std::string()> source);
-  void Stop();
+  void Reading();
+  void StopReading();
+  void ReadingStopped();
   void ShowProgress();
   void Finished();
+  void PickReading(int index);
   void Save();
   void ShowNote();
   void SetStatus(const QString& text, bool error = false);
@@ -74,11 +83,12 @@ class frmTextImport : public QDialog {
   QPushButton* cmdStop = nullptr;
   QTableView* grdPieces = nullptr;
   QLabel* lblNote = nullptr;
+  QLabel* lblAlternatives = nullptr;
+  std::array<QPushButton*, kAlternativeButtons> cmdAlternative{};
   QPushButton* cmdSave = nullptr;
   QPushButton* cmdCancel = nullptr;
 
-  std::shared_ptr<Job> m_Job;
-  QThread* m_Thread = nullptr;
+  ImportProcess* m_Import = nullptr;
   QTimer* m_ProgressTimer = nullptr;
   FileChooser m_ChooseFile;
   Question m_Ask;

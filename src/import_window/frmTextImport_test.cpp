@@ -1,6 +1,9 @@
-// The import window on the offscreen platform: reading a text in the background, the table the
-// player corrects, saving, and the inputs that must save nothing.
+// The import window on the offscreen platform: reading a text through the program's import
+// command, the table the player corrects, saving, the inputs that must save nothing, and fakes
+// of the import that crash, hang or flood their output, which cost that import alone.
 #include "import_window/frmTextImport.h"
+
+#include <signal.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "import_window/import_process.h"
 #include "import_window/import_table_model.h"
 #include "romaji/kana_table.h"
+#include "text_import/pieces_stream.h"
 
 namespace orvanta {
 
@@ -28,6 +33,9 @@ class TextImportTest : public QObject {
   void savingAsksBeforeLeavingPiecesOutOrReplacingTheOwnText();
   void takesTheClipboardsText();
   void badInputAndStoppingSaveNothing();
+  void aFailingImportCostsThatImportAlone();
+  void otherReadingsArePickedWithAClickOrAKey();
+  void aReadingTypedInRomajiIsShownInKana();
   void everyControlHasAJapaneseName();
 
  private:
@@ -46,6 +54,10 @@ class TextImportTest : public QObject {
     return Model(w).index(row, column).data().toString();
   }
   static void WaitForReading(frmTextImport& w, QSignalSpy& ended);
+  // A fake of the import command: a shell script of that body, in the test's folder.
+  QString FakeImporter(const QString& name, const QByteArray& body) const;
+  // A fake whose output is the stream of these pieces.
+  QString FakeImport(const std::vector<ImportedPiece>& pieces) const;
 
   std::unique_ptr<QTemporaryDir> m_Dir;
   QStringList m_Questions;
@@ -83,8 +95,23 @@ std::unique_ptr<frmTextImport> TextImportTest::Window() {
   });
   w->SetNotice([this](const QString& text, QWidget*) { m_Notices << text; });
   w->SetFileChooser([](QWidget*) { return QString(); });
+  w->SetImporter(QStringLiteral(ORVANTA_EXE), ImportProcess::kHangMs);
   w->show();
   return w;
+}
+
+QString TextImportTest::FakeImporter(const QString& name, const QByteArray& body) const {
+  Write(name, "#!/bin/sh\n" + body + "\n");
+  QFile(File(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  return File(name);
+}
+
+QString TextImportTest::FakeImport(const std::vector<ImportedPiece>& pieces) const {
+  std::string stream(kPiecesStreamStart);
+  for (const ImportedPiece& p : pieces) stream += PieceRecord(p);
+  stream += EndRecord(pieces.size());
+  Write("stream.txt", QByteArray::fromStdString(stream));
+  return FakeImporter("fake.sh", "cat '" + File("stream.txt").toUtf8() + "'");
 }
 
 void TextImportTest::WaitForReading(frmTextImport& w, QSignalSpy& ended) {
@@ -225,11 +252,168 @@ void TextImportTest::badInputAndStoppingSaveNothing() {
   QVERIFY(!QFile::exists(File("Words6.txt")));
 }
 
+void TextImportTest::aFailingImportCostsThatImportAlone() {
+  Write("Words6.txt", "前\r\nmae\r\n後\r\nato\r\n");
+  Write("text.txt", "猫だ。\n犬だ。\n");
+  auto w = Window();
+  QSignalSpy ended(w.get(), &frmTextImport::readingEnded);
+  w->ImportFile(File("text.txt"));
+  WaitForReading(*w, ended);
+  QCOMPARE(Model(*w).rowCount(), 2);
+
+  const QByteArray start = "printf 'orvanta-pieces\\t1\\nprogress\\t0\\t10\\n'";
+  const struct {
+    const char* name;
+    QByteArray body;
+    const char* says;
+  } cases[] = {
+      {"crash.sh", start + "; kill -SEGV $$", "シグナル 11"},
+      {"killed.sh", start + "; kill -KILL $$", "強制終了"},
+      // Runs out of memory (within the limit the window sets, where the build allows one).
+      {"memory.sh", start + "; exec python3 -c 'x = bytearray(16 << 30); x[-1] = 1'",
+       "途中で終わりました"},
+      {"hang.sh", start + "; exec sleep 600", "何も伝えてこない"},
+      {"long-line.sh", start + "; exec tr '\\0' y </dev/zero", "長すぎる行"},
+      {"many-lines.sh", start + "; exec yes \"$(printf 'progress\\t1\\t2')\"", "多すぎ"},
+      {"garbage.sh", "echo 'Segmentation fault'", "始まりが違います"},
+      {"cut-short.sh", start + "; exit 0", "途中で終わりました"},
+      {"gone.sh", "", "起動できません"},
+  };
+  for (const auto& c : cases) {
+    const QString program = c.body.isEmpty() ? File("none/orvanta") : FakeImporter(c.name, c.body);
+    w->SetImporter(program, 1000);
+    ended.clear();
+    m_Notices.clear();
+    w->ImportFile(File("text.txt"));
+    WaitForReading(*w, ended);
+    QVERIFY2(m_Notices.size() == 1 && m_Notices[0].contains(c.says),
+             qPrintable(c.name + (" " + m_Notices.join('|'))));
+    QVERIFY(m_Notices[0].contains("取り込めませんでした"));
+    // The table keeps what it showed; no file was touched.
+    QCOMPARE(Model(*w).rowCount(), 2);
+    QVERIFY(w->findChild<QPushButton*>("cmdOpen")->isEnabled());
+  }
+  QCOMPARE(Read("Words6.txt"), QByteArray("前\r\nmae\r\n後\r\nato\r\n"));
+
+  // 中止 and Esc end a hang or a flood at once, nothing waited for; the process is killed.
+  const QString hang =
+      FakeImporter("hang-pid.sh", "echo $$ >'" + File("pid").toUtf8() + "'; exec sleep 600");
+  for (const QString& program : {hang, File("many-lines.sh")}) {
+    w->SetImporter(program, ImportProcess::kHangMs);
+    ended.clear();
+    m_Notices.clear();
+    w->ImportFile(File("text.txt"));
+    QTest::qWait(200);
+    QVERIFY(w->Busy());
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdStop"), Qt::LeftButton);
+    QVERIFY(!w->Busy());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(m_Notices.isEmpty());
+    QVERIFY(w->findChild<QLabel*>("lblStatus")->text().contains("中止"));
+  }
+  const pid_t pid = Read("pid").trimmed().toInt();
+  QVERIFY(pid > 0);
+  QTRY_VERIFY(kill(pid, 0) != 0);
+
+  // The next import reads as ever.
+  w->SetImporter(QStringLiteral(ORVANTA_EXE), ImportProcess::kHangMs);
+  Write("text.txt", "鳥だ。\n［＃ここで閉じない\n魚《さかな》だ。\n");
+  ended.clear();
+  w->ImportFile(File("text.txt"));
+  WaitForReading(*w, ended);
+  QCOMPARE(Cell(*w, 0, ImportTableModel::kDisplay), QStringLiteral("鳥だ。"));
+  QCOMPARE(Cell(*w, 2, ImportTableModel::kDisplay), QStringLiteral("魚だ。"));
+  // Mark-up taken as text is told with its line.
+  QVERIFY2(w->findChild<QLabel*>("lblStatus")->text().contains("2 行目: 「［＃」が閉じていない"),
+           qPrintable(w->findChild<QLabel*>("lblStatus")->text()));
+
+  // Esc during a hang closes the window at once.
+  w->SetImporter(hang, ImportProcess::kHangMs);
+  w->ImportFile(File("text.txt"));
+  QVERIFY(w->Busy());
+  QTest::keyClick(w.get(), Qt::Key_Escape);
+  QVERIFY(!w->Busy());
+  QVERIFY(!w->isVisible());
+}
+
+void TextImportTest::otherReadingsArePickedWithAClickOrAKey() {
+  auto w = Window();
+  w->SetImporter(FakeImport({{"一日待つ。",
+                              "いちにちまつ",
+                              1,
+                              PieceState::kGuess,
+                              "推測した読み: 一日→いちにち",
+                              {"ついたちまつ", "ひとひまつ"}},
+                             {"猫だ。", "ねこだ", 2, PieceState::kRead, "", {}}}),
+                 ImportProcess::kHangMs);
+  QSignalSpy ended(w.get(), &frmTextImport::readingEnded);
+  w->ImportFile(File("text.txt"));
+  WaitForReading(*w, ended);
+
+  auto* first = w->findChild<QPushButton*>("cmdAlternative(0)");
+  auto* second = w->findChild<QPushButton*>("cmdAlternative(1)");
+  QVERIFY(first->isVisible() && second->isVisible());
+  QVERIFY(!w->findChild<QPushButton*>("cmdAlternative(2)")->isVisible());
+  QCOMPARE(first->text(), QStringLiteral("&1 ついたちまつ"));
+  QCOMPARE(second->accessibleName(), QStringLiteral("ほかの読み 2: ひとひまつ"));
+
+  // A click picks it: the keys follow, and the piece is the player's; the first reading stays
+  // at hand.
+  QTest::mouseClick(first, Qt::LeftButton);
+  QCOMPARE(Cell(*w, 0, ImportTableModel::kReading), QStringLiteral("ついたちまつ"));
+  QCOMPARE(Cell(*w, 0, ImportTableModel::kKeys), QStringLiteral("tsuitatimatsu"));
+  QCOMPARE(Header(*w, 0), QStringLiteral("1 行"));
+  QCOMPARE(first->text(), QStringLiteral("&1 ひとひまつ"));
+  QCOMPARE(second->text(), QStringLiteral("&2 いちにちまつ"));
+  // Alt and the number from the table.
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  QVERIFY(w->findChild<QTableView*>("grdPieces")->hasFocus());
+  QTest::keyClick(w->findChild<QTableView*>("grdPieces"), Qt::Key_2, Qt::AltModifier);
+  // The button shows itself pressed for a moment first, as for any mnemonic.
+  QTRY_COMPARE(Cell(*w, 0, ImportTableModel::kReading), QStringLiteral("いちにちまつ"));
+
+  // A piece without other readings shows none.
+  w->findChild<QTableView*>("grdPieces")->setCurrentIndex(Model(*w).index(1, 1));
+  QVERIFY(!first->isVisible());
+  QVERIFY(!w->findChild<QLabel*>("lblAlternatives")->isVisible());
+}
+
+void TextImportTest::aReadingTypedInRomajiIsShownInKana() {
+  auto w = Window();
+  w->SetImporter(FakeImport({{"一日待つ。", "いちにちまつ", 1, PieceState::kGuess, "", {}},
+                             {"5万円の駅。", "5まんえんのえき", 2, PieceState::kRead, "", {}},
+                             {"Wi-Fi", "Wi-Fi", 3, PieceState::kRead, "", {}}}),
+                 ImportProcess::kHangMs);
+  QSignalSpy ended(w.get(), &frmTextImport::readingEnded);
+  w->ImportFile(File("text.txt"));
+  WaitForReading(*w, ended);
+  const struct {
+    int row;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {0, "tsuitachimatsu", "ついたちまつ"},
+      {0, "kan'ichimatsu", "かんいちまつ"},
+      {1, "5mannennnoeki", "5まんえんのえき"},
+      {1, "ra-mennnoeki", "らーめんのえき"},
+      {1, "5まんyenのえき", "5まんいぇんのえき"},
+      {1, "Tokyo eki", "Tokyo eki"},  // a capital: Latin letters, kept as typed
+      {1, "xyzq", "xyzq"},            // no kana: kept, and cannot be typed as a reading
+      {2, "wifi", "wifi"},            // a Latin piece is typed as written
+  };
+  for (const auto& c : cases) {
+    QVERIFY(Model(*w).setData(Model(*w).index(c.row, ImportTableModel::kReading),
+                              QString::fromUtf8(c.typed), Qt::EditRole));
+    QCOMPARE(Cell(*w, c.row, ImportTableModel::kReading), QString::fromUtf8(c.shown));
+  }
+}
+
 void TextImportTest::everyControlHasAJapaneseName() {
   auto w = Window();
   QCOMPARE(w->windowTitle(), QStringLiteral("文章を取り込む"));
   for (const char* name : {"cmdOpen", "cmdClipboard", "lblStatus", "prgReading", "cmdStop",
-                           "grdPieces", "lblNote", "cmdSave", "cmdCancel"}) {
+                           "grdPieces", "lblNote", "lblAlternatives", "cmdSave", "cmdCancel"}) {
     auto* control = w->findChild<QWidget*>(name);
     QVERIFY2(control, name);
     const QString accessible = control->accessibleName();

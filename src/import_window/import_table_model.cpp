@@ -4,6 +4,8 @@
 #include <QColor>
 #include <algorithm>
 
+#include "common/utf8.h"
+#include "romaji/reading_parser.h"
 #include "text_import/kana_text.h"
 
 namespace orvanta {
@@ -24,6 +26,35 @@ int Rank(PieceState state) {
   return 2;
 }
 
+bool IsRomajiLetter(char c) { return (c >= 'a' && c <= 'z') || c == '\'' || c == '-'; }
+
+// A reading typed in romaji, in kana: each run of lower-case letters (with ' and - for ん and ー)
+// composed as an IME composes it, anything else kept. Nothing when a run composes no kana, or
+// when a letter is upper-case, which makes it a Latin word.
+std::optional<std::string> KanaOfRomaji(std::string_view typed) {
+  std::string kana;
+  bool composed = false;
+  for (size_t at = 0; at < typed.size();) {
+    const char c = typed[at];
+    if (c >= 'A' && c <= 'Z') return std::nullopt;
+    if (c >= 'a' && c <= 'z') {
+      size_t end = at;
+      while (end < typed.size() && IsRomajiLetter(typed[end])) ++end;
+      const std::optional<std::vector<KanaUnit>> units = ParseReading(typed.substr(at, end - at));
+      if (!units) return std::nullopt;
+      kana += KanaOf(*units);
+      composed = true;
+      at = end;
+    } else {
+      const size_t from = at;
+      NextCodePoint(typed, at);
+      kana += typed.substr(from, at - from);
+    }
+  }
+  if (!composed) return std::nullopt;
+  return kana;
+}
+
 }  // namespace
 
 ImportTableModel::ImportTableModel(std::vector<VariantReplacement> replacements, QObject* parent)
@@ -34,7 +65,19 @@ void ImportTableModel::SetPieces(std::vector<ImportedPiece> pieces) {
   m_Rows.clear();
   m_Rows.reserve(pieces.size());
   for (size_t i = 0; i < pieces.size(); ++i) {
-    Row row{std::move(pieces[i]), i, {}};
+    Row row{std::move(pieces[i]), i, {}, {}};
+    for (const std::string& r : row.piece.alternatives) {
+      if (!r.empty() &&
+          std::find(row.readings.begin(), row.readings.end(), r) == row.readings.end()) {
+        row.readings.push_back(r);
+      }
+    }
+    // The importer's own reading goes last: the alternatives are what the player wants to see
+    // first, and it stays at hand once the reading has been changed.
+    if (std::find(row.readings.begin(), row.readings.end(), row.piece.kana) == row.readings.end() &&
+        !row.readings.empty()) {
+      row.readings.push_back(row.piece.kana);
+    }
     Spell(row);
     m_Rows.push_back(std::move(row));
   }
@@ -64,6 +107,16 @@ int ImportTableModel::CountOf(PieceState state) const {
 QString ImportTableModel::Note(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   return Q(m_Rows[static_cast<size_t>(row)].piece.note);
+}
+
+QStringList ImportTableModel::OtherReadings(int row) const {
+  QStringList out;
+  if (row < 0 || row >= rowCount()) return out;
+  const Row& r = m_Rows[static_cast<size_t>(row)];
+  for (const std::string& reading : r.readings) {
+    if (reading != r.piece.kana) out << Q(reading);
+  }
+  return out;
 }
 
 void ImportTableModel::Spell(Row& row) const {
@@ -100,6 +153,9 @@ QVariant ImportTableModel::data(const QModelIndex& index, int role) const {
       // The whole text of a cell too narrow for it, and what needs the player.
       QString tip = data(index, Qt::DisplayRole).toString();
       if (!row.piece.note.empty()) tip += QLatin1Char('\n') + Q(row.piece.note);
+      if (const QStringList others = OtherReadings(index.row()); !others.isEmpty()) {
+        tip += QStringLiteral("\nほかの読み: ") + others.join(QStringLiteral("、"));
+      }
       return tip;
     }
     case Qt::BackgroundRole:
@@ -119,6 +175,10 @@ bool ImportTableModel::setData(const QModelIndex& index, const QVariant& value, 
   if (!index.isValid() || index.column() != kReading || role != Qt::EditRole) return false;
   Row& row = m_Rows[static_cast<size_t>(index.row())];
   row.piece.kana = value.toString().trimmed().toStdString();
+  // Typed in romaji for a Japanese piece: its kana, as an IME would have made them.
+  if (HoldsKanaOrKanji(row.piece.display)) {
+    if (std::optional<std::string> kana = KanaOfRomaji(row.piece.kana)) row.piece.kana = *kana;
+  }
   // A reading the player wrote is theirs: no longer a guess, or missing only while it cannot
   // be typed.
   row.piece.note = KanaReadingFault(row.piece.kana);

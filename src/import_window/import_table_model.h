@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class ImportTableModel : public QAbstractTableModel {
   const std::vector<VariantReplacement>& Replacements() const { return m_Replacements; }
   // What is wrong with the piece of a row, or what was guessed; empty when nothing.
   QString Note(int row) const;
+  // The other likely readings of the piece of a row, best first: the importer's alternatives,
+  // and its own first reading once the player has changed it. Setting one (setData) picks it.
+  QStringList OtherReadings(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,8 +44,9 @@ class ImportTableModel : public QAbstractTableModel {
  private:
   struct Row {
     ImportedPiece piece;
-    size_t order = 0;  // place in the text
-    std::string keys;  // empty when the reading cannot be typed
+    size_t order = 0;                   // place in the text
+    std::string keys;                   // empty when the reading cannot be typed
+    std::vector<std::string> readings;  // the importer's reading and its alternatives
   };
   void Spell(Row& row) const;
 
