@@ -126,10 +126,10 @@ void GameModel::StartDrill(int16_t key) {
         return MakeDrillWordList(LevelWordsPath(m_Setup.Difficulty()), key, ClockSeededRandom(),
                                  m_Setup.KanaInput());
       },
-      false);
+      false, false);
 }
 
-void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
+void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool levelWords) {
   if (m_Running) return;
   std::unique_ptr<clsWord> words;
   try {
@@ -149,7 +149,12 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness) {
   m_LastKeyMs.reset();
   m_Record.KanaInput = m_Setup.KanaInput();
   objWord = std::move(words);
-  if (byWeakness) ChooseByWeakness();
+  // A text in its order is read as it goes, whatever the weak keys are.
+  if (levelWords && m_Setup.TextOrder() && m_Setup.Difficulty() == kOwnTextLevel) {
+    objWord->ChooseWith(std::make_unique<TextOrderChooser>(m_TextPlace));
+  } else if (byWeakness) {
+    ChooseByWeakness();
+  }
   if (m_Setup.AnySpelling()) {
     objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
   }

@@ -21,6 +21,7 @@
 #include "records/game_record.h"
 #include "records/records_store.h"
 #include "settings/clsSetup.h"
+#include "training/text_order_chooser.h"
 #include "words/clsWord.h"
 
 namespace orvanta {
@@ -102,8 +103,9 @@ class GameModel {
 
  private:
   // Starts a game on the word list makeWordList makes, its words chosen by the player's
-  // weakness when byWeakness is set.
-  void Start(const WordListFactory& makeWordList, bool byWeakness);
+  // weakness when byWeakness is set. The words of the level itself (not a drill's) of the
+  // player's own text come in its order when setup's TextOrder is on.
+  void Start(const WordListFactory& makeWordList, bool byWeakness, bool levelWords = true);
   void ChooseByWeakness();
   void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
@@ -154,6 +156,7 @@ class GameModel {
   const KeyClock* m_KeyClock = &m_SteadyClock;
   std::optional<int64_t> m_LastKeyMs;  // when the last accepted key of the word in play came
   std::optional<uint64_t> m_WordChoiceSeed;
+  TextPlace m_TextPlace;  // where the games in the order of the player's text stand
   std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
   bool m_RecordsWarned = false;             // a failing store is told once
 };

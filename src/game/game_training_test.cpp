@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_files.h"
 #include "game/game_model_fixture.h"
 #include "keyboard/key_map.h"
 #include "keyboard/keyboard_layout.h"
@@ -123,6 +124,47 @@ TEST_F(GameTrainingTest, WeakKeysOffDrawsAtRandomWithoutReadingTheRecords) {
   // At random, 20 % of the words hold U: 400 words stray by 2 points on average.
   EXPECT_NEAR(PlayWords(400), 0.2, 0.1);
   EXPECT_EQ(store.lastGamesCalls, 0);
+}
+
+// The player's own text in its order: piece after piece, on from where the last game ended,
+// the first again after the last; only on that level, and whatever the weak keys say.
+TEST_F(GameTrainingTest, TheOwnTextInItsOrderGoesOnFromGameToGame) {
+  testing::WriteBytes(WordsFilePath(kOwnTextLevel),
+                      "一\r\nichi\r\n二\r\nni\r\n三\r\nsan\r\n四\r\nyon\r\n");
+  setup.Difficulty(kOwnTextLevel);
+  setup.TextOrder(true);
+  setup.WeakKeys(true);
+  for (int i = 0; i < 5; ++i) store.saved.push_back(UMissedGame());
+  auto shownInGame = [this](int words) {
+    std::string shown = game.WordList()->GetWord();
+    for (int i = 1; i < words; ++i) {
+      Type(game.WordList()->GetYomi());
+      shown += game.WordList()->GetWord();
+    }
+    return shown;
+  };
+  Type(" ");
+  EXPECT_EQ(shownInGame(3), "一二三");
+  game.EndClick();
+  Second();
+  ASSERT_FALSE(game.Running());
+  // The next game starts with the piece the last one ended in, and wraps.
+  Type(" ");
+  EXPECT_EQ(shownInGame(4), "三四一二");
+  game.EndClick();
+  Second();
+
+  // A new text starts at its top.
+  testing::WriteBytes(WordsFilePath(kOwnTextLevel), "甲\r\nkou\r\n乙\r\notu\r\n");
+  Type(" ");
+  EXPECT_EQ(shownInGame(3), "甲乙甲");
+  game.EndClick();
+  Second();
+
+  // Off, or another level: not in order (the weak keys choose the words of level 1 here).
+  setup.Difficulty(1);
+  Type(" ");
+  EXPECT_GT(store.lastGamesCalls, 0);
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_KanaInput = ProfileString(doc, kMain, "KanaInput", "False") == "True";
   m_WeakKeys = ProfileString(doc, kMain, "WeakKeys", "False") == "True";
   m_FingerGuide = ReadSwitch(doc, "FingerGuide");
+  m_TextOrder = ProfileString(doc, kMain, "TextOrder", "False") == "True";
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -299,6 +300,11 @@ void clsSetup::FingerGuide(bool blnFingerGuide) {
 
 bool clsSetup::FingerGuideShown(GuideGame game) const {
   return m_FingerGuide.value_or(game == GuideGame::Course);
+}
+
+void clsSetup::TextOrder(bool blnTextOrder) {
+  m_TextOrder = blnTextOrder;
+  Write(kMain, "TextOrder", blnTextOrder ? "True" : "False");
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -96,6 +96,9 @@ class clsSetup {
   // set it on; a game of the course unless the player set it off.
   enum class GuideGame { Ordinary, Course };
   bool FingerGuideShown(GuideGame game) const;
+  // The pieces of the player's own text come in the text's order, not at random.
+  bool TextOrder() const { return m_TextOrder; }
+  void TextOrder(bool blnTextOrder);
 
   // Holds back the file writes of the setters from its creation to Write(), or to its end: each
   // setter changes its value in memory at once, and Write() brings every value held back to the
@@ -148,6 +151,7 @@ class clsSetup {
   bool m_KanaInput = false;
   bool m_WeakKeys = false;
   std::optional<bool> m_FingerGuide;
+  bool m_TextOrder = false;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

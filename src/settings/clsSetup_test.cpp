@@ -48,6 +48,7 @@ TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
   EXPECT_FALSE(s.AnySpelling());
   EXPECT_FALSE(s.KanaInput());
   EXPECT_FALSE(s.WeakKeys());
+  EXPECT_FALSE(s.TextOrder());
   EXPECT_EQ(s.GetKeySetup(), std::vector<std::string>(21, "Err"));
   for (int16_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(s.HiScore(r), 0);
@@ -76,11 +77,14 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
   EXPECT_EQ(Key("Mirelda", "KanaInput"), "True");
   s.WeakKeys(true);
   EXPECT_EQ(Key("Mirelda", "WeakKeys"), "True");
+  s.TextOrder(true);
+  EXPECT_EQ(Key("Mirelda", "TextOrder"), "True");
 
   const clsSetup again = Open();
   EXPECT_TRUE(again.AnySpelling());
   EXPECT_TRUE(again.KanaInput());
   EXPECT_TRUE(again.WeakKeys());
+  EXPECT_TRUE(again.TextOrder());
   EXPECT_EQ(again.ZanTime(), 90);
   EXPECT_EQ(again.ForeColor(), 16711680);
   EXPECT_EQ(again.BackColor(), static_cast<int32_t>(0x8000000F));
@@ -91,11 +95,13 @@ TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
   for (const auto& [text, on] :
        {std::pair{"True", true}, {"true", false}, {"TRUE", false}, {"1", false}}) {
     WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\nAnySpelling=" + text +
-                          "\nKanaInput=" + text + "\nWeakKeys=" + text + "\n");
+                          "\nKanaInput=" + text + "\nWeakKeys=" + text + "\nTextOrder=" + text +
+                          "\n");
     EXPECT_EQ(Open().SoundOnOff(), on) << text;
     EXPECT_EQ(Open().AnySpelling(), on) << text;
     EXPECT_EQ(Open().KanaInput(), on) << text;
     EXPECT_EQ(Open().WeakKeys(), on) << text;
+    EXPECT_EQ(Open().TextOrder(), on) << text;
   }
 }
 

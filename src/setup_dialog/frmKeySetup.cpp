@@ -78,6 +78,7 @@ void frmKeySetup::Form_Load() {
   chkWeakKeys->setChecked(m_Draft.weakKeys);
   chkKanaInput->setChecked(m_Draft.kanaInput);
   chkFingerGuide->setChecked(m_Draft.fingerGuide);
+  chkTextOrder->setChecked(m_Draft.textOrder);
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -127,6 +128,7 @@ void frmKeySetup::ReadOptions() {
   m_Draft.weakKeys = chkWeakKeys->isChecked();
   m_Draft.kanaInput = chkKanaInput->isChecked();
   m_Draft.fingerGuide = chkFingerGuide->isChecked();
+  m_Draft.textOrder = chkTextOrder->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {

@@ -237,7 +237,9 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
       OnPage<QCheckBox>(page, QStringLiteral("chkTextOrder"), TwipsRect(5580, 3060, 1695, 360));
   chkTextOrder->setText(QStringLiteral("文章の順に出す"));
   chkTextOrder->setFont(MakeFont(kFontPGothic, 9));
-  chkTextOrder->setEnabled(false);
+  chkTextOrder->setAccessibleName(chkTextOrder->text());
+  chkTextOrder->setAccessibleDescription(QStringLiteral(
+      "「自分の文章」の文を、順不同でなく文章の順に出します。最後の次は最初に戻ります"));
 
   BuildPracticeFrame(page);
 

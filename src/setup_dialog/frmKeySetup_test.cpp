@@ -197,7 +197,8 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   // Every variant set to the entry's last alternative.
   QByteArray ini =
       "[Mirelda]\r\nForeColor=16711680\r\nBackColor=-2147483633\r\nZanTime=90\r\n"
-      "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\nWeakKeys=True\r\n[KeySetup]\r\n";
+      "SoundOn=False\r\nDifficulty=2\r\nAnySpelling=True\r\nWeakKeys=True\r\nTextOrder=True\r\n"
+      "[KeySetup]\r\n";
   std::vector<std::string> variants;
   for (const VariantEntry& e : VariantTable()) {
     variants.emplace_back(e.choices.back());
@@ -218,6 +219,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QVERIFY(!Control<QRadioButton>(dialog, "optSound(0)")->isChecked());
   QVERIFY(Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
   QVERIFY(Control<QCheckBox>(dialog, "chkWeakKeys")->isChecked());
+  QVERIFY(Control<QCheckBox>(dialog, "chkTextOrder")->isChecked());
   for (int i = 0; i < kLastLevel; ++i) {
     QCOMPARE(Control<QRadioButton>(dialog, QStringLiteral("optLevel(%1)").arg(i))->isChecked(),
              i == 1);
@@ -240,6 +242,7 @@ void KeySetupTest::confirmWithoutChangesStoresTheSameValues() {
   QCOMPARE(Setup().SoundOnOff(), false);
   QCOMPARE(Setup().AnySpelling(), true);
   QCOMPARE(Setup().WeakKeys(), true);
+  QCOMPARE(Setup().TextOrder(), true);
   QCOMPARE(Setup().Difficulty(), int16_t{2});
   QCOMPARE(Setup().ForeColor(), 16711680);
   QCOMPARE(Setup().BackColor(), int32_t(0x8000000F));  // the system colour stays a system colour
@@ -296,6 +299,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(0)")->isChecked());
   QVERIFY(!Control<QCheckBox>(dialog, "chkAnySpelling")->isChecked());
   QVERIFY(!Control<QCheckBox>(dialog, "chkWeakKeys")->isChecked());
+  QVERIFY(!Control<QCheckBox>(dialog, "chkTextOrder")->isChecked());
 
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(0)"), Qt::LeftButton);  // si -> shi
   QTest::mouseClick(Control<QLabel>(dialog, "lblKey(2)"), Qt::LeftButton);  // tu -> tsu
@@ -303,6 +307,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QVERIFY(Control<QRadioButton>(dialog, "optLevel(2)")->isChecked());
   Control<QCheckBox>(dialog, "chkAnySpelling")->setChecked(true);
   QTest::mouseClick(Control<QCheckBox>(dialog, "chkWeakKeys"), Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(dialog, "chkTextOrder"), Qt::LeftButton);
   QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
 
@@ -316,6 +321,7 @@ void KeySetupTest::newLevelAndVariantsChangeOnlyThatLevelsFile() {
   QCOMPARE(stored.ZanTime(), int16_t{60});
   QVERIFY(stored.AnySpelling());
   QVERIFY(stored.WeakKeys());
+  QVERIFY(stored.TextOrder());
   QCOMPARE(Setup().Difficulty(), int16_t{3});
 
   auto after = Files();

@@ -40,6 +40,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.weakKeys = setup.WeakKeys();
   draft.kanaInput = setup.KanaInput();
   draft.fingerGuide = setup.FingerGuide();
+  draft.textOrder = setup.TextOrder();
   return draft;
 }
 
@@ -65,6 +66,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.WeakKeys(weakKeys);
   setup.KanaInput(kanaInput);
   if (fingerGuideChosen) setup.FingerGuide(fingerGuide);
+  setup.TextOrder(textOrder);
   together.Write();
   // The level just stored names the file; it is rewritten on every confirmation.
   try {

@@ -37,9 +37,9 @@ struct SettingsDraft {
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
   // the typed part, any spelling, weak keys, kana input, the finger guide (only once the player
-  // chose it); then rewrites the words file. The stores reach the settings file together, in
-  // one replacement of it, before the rewrite, so a failed rewrite leaves them stored. Returns
-  // the reason when the rewrite failed, which leaves the words file as it was.
+  // chose it), text order; then rewrites the words file. The stores reach the settings file
+  // together, in one replacement of it, before the rewrite, so a failed rewrite leaves them
+  // stored. Returns the reason when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -55,6 +55,7 @@ struct SettingsDraft {
   // unticked the box): a file without it keeps none, which a course game reads as on.
   bool fingerGuide = false;
   bool fingerGuideChosen = false;
+  bool textOrder = false;  // the pieces of the player's own text come in its order
 };
 
 }  // namespace orvanta

@@ -37,7 +37,7 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   WriteBytes(Ini(),
              "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
              "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\nWeakKeys=True\r\n"
-             "KanaInput=True\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
+             "KanaInput=True\r\nTextOrder=True\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
              "Key16=chi\r\n");
   const SettingsDraft draft = SettingsDraft::Load(clsSetup(Ini()));
   EXPECT_EQ(draft.variants[0], "shi");
@@ -55,6 +55,8 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_FALSE(fresh.weakKeys);
   EXPECT_TRUE(draft.kanaInput);
   EXPECT_FALSE(fresh.kanaInput);
+  EXPECT_TRUE(draft.textOrder);
+  EXPECT_FALSE(fresh.textOrder);
 
   for (const char* level : {"0", "7", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
@@ -94,6 +96,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   draft.anySpelling = true;
   draft.weakKeys = true;
   draft.kanaInput = true;
+  draft.textOrder = true;
 
   // Another window on the same file enters a score and sets a switch of its own meanwhile.
   clsSetup other(Ini());
@@ -121,6 +124,7 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
     EXPECT_TRUE(onFile.AnySpelling());
     EXPECT_TRUE(onFile.WeakKeys());
     EXPECT_TRUE(onFile.KanaInput());
+    EXPECT_TRUE(onFile.TextOrder());
   });
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(rewrites, 1);
