@@ -4,6 +4,7 @@
 #   bench/gui_keys.sh        key to screen during a game against a bare Qt window, on Xvfb
 #   bench/kana_key_cost.sh   a key in a word in kana input beside romaji, paired runs on Xvfb
 #   picture_bench            reading the keyboard picture from PNG files written two ways
+#   import_window_bench      中止 and Esc during an import, and the window's longest stall
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(orvanta_gui_bench gui_bench.cpp)
@@ -35,3 +36,10 @@ add_executable(picture_bench picture_bench.cpp)
 target_link_libraries(picture_bench PRIVATE orvanta_picture_drawing orvanta_png_writer
                                             benchmark::benchmark)
 orvanta_warnings(picture_bench)
+
+# 中止 and Esc at a random moment of an import, run by the program built beside it.
+add_executable(import_window_bench import_window_bench.cpp)
+target_link_libraries(import_window_bench PRIVATE orvanta_import_window Qt6::Test)
+target_compile_definitions(import_window_bench PRIVATE ORVANTA_EXE="$<TARGET_FILE:Orvanta>")
+add_dependencies(import_window_bench Orvanta)
+orvanta_warnings(import_window_bench)
