@@ -269,8 +269,9 @@ void TextImportTest::aFailingImportCostsThatImportAlone() {
   } cases[] = {
       {"crash.sh", start + "; kill -SEGV $$", "シグナル 11"},
       {"killed.sh", start + "; kill -KILL $$", "強制終了"},
-      // Runs out of memory (within the limit the window sets, where the build allows one).
-      {"memory.sh", start + "; exec python3 -c 'x = bytearray(16 << 30); x[-1] = 1'",
+      // What an import is given to run in: it is told how it ended.
+      {"limits.sh",
+       start + "; (ulimit -v; cat /proc/$$/oom_score_adj) >'" + File("limits").toUtf8() + "'",
        "途中で終わりました"},
       {"hang.sh", start + "; exec sleep 600", "何も伝えてこない"},
       {"long-line.sh", start + "; exec tr '\\0' y </dev/zero", "長すぎる行"},
@@ -294,6 +295,14 @@ void TextImportTest::aFailingImportCostsThatImportAlone() {
     QVERIFY(w->findChild<QPushButton*>("cmdOpen")->isEnabled());
   }
   QCOMPARE(Read("Words6.txt"), QByteArray("前\r\nmae\r\n後\r\nato\r\n"));
+  // A runaway import fails at 2 GB of address space (not under the sanitizers, whose shadow
+  // memory needs more), and is the first the system ends when it runs out of memory.
+#if defined(__SANITIZE_ADDRESS__)
+  const QByteArray addressSpace = "unlimited";
+#else
+  const QByteArray addressSpace = "2097152";
+#endif
+  QCOMPARE(Read("limits"), addressSpace + "\n1000\n");
 
   // 中止 and Esc end a hang or a flood at once, nothing waited for; the process is killed.
   const QString hang =

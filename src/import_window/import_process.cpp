@@ -83,8 +83,9 @@ void ImportProcess::Start(const QStringList& arguments, const QByteArray* input)
   m_Reader = PiecesStreamReader();
   m_Exit.reset();
   m_Outcome = Outcome();
-  // No parent: a process that was stopped lives on until it has ended, then deletes itself.
-  auto* process = new QProcess;
+  // Not this object's: a process that was stopped lives on until it has ended, then deletes
+  // itself; one that has not ended when the program does is cleared away with the application.
+  auto* process = new QProcess(QCoreApplication::instance());
   process->setProgram(m_Program);
   process->setArguments(arguments);
   // What it says on its standard error (a sanitizer's report) goes where the game's goes.

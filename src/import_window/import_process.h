@@ -67,7 +67,7 @@ class ImportProcess : public QObject {
 
   QString m_Program;
   int m_HangMs = kHangMs;
-  QProcess* m_Process = nullptr;  // the running import; it deletes itself once ended
+  QProcess* m_Process = nullptr;  // the running import; the application's, deleted once ended
   PiecesStreamReader m_Reader;
   std::optional<std::pair<int, int>> m_Exit;  // its exit code and status, once it has ended
   QTimer* m_Drain = nullptr;                  // reads on what has come but was not read yet
