@@ -191,6 +191,7 @@ class LineReader {
     m_Floor = m_Out.text.size();
     m_Base.reset();
     m_Mark.reset();
+    m_Unknown.reset();
     for (MarkFinder* f : {&m_Opens, &m_Closes, &m_Bars, &m_AccentCloses}) f->Reset(line);
     size_t at = 0;
     while (at < line.size()) {
@@ -256,16 +257,23 @@ class LineReader {
       return true;
     }
     const std::string& text = m_Out.text;
-    const size_t begin = m_Base ? *m_Base : RunStart(text, m_Floor);
-    if (begin >= text.size()) return false;
     const size_t from = at + kRubyOpen.size();
     const std::string_view ruby = line.substr(from, close - from);
+    size_t begin = m_Base ? *m_Base : RunStart(text, m_Floor);
+    // A ※ the file could only describe, with its reading: the reading is all the player needs.
+    if (begin >= text.size() && m_Unknown && *m_Unknown + kCharacterMark.size() == text.size() &&
+        IsRubyKana(ruby)) {
+      begin = *m_Unknown;
+      m_Out.unknown.pop_back();
+    }
+    if (begin >= text.size()) return false;
     // A ruby that is no reading (Latin letters, a gloss in kanji) is dropped all the same.
     if (IsRubyKana(ruby)) m_Out.fixed.push_back({begin, text.size(), ToHiragana(ruby)});
     at = close + kRubyClose.size();
     m_Base.reset();
     m_Floor = text.size();
     m_Mark.reset();
+    m_Unknown.reset();
     return true;
   }
 
@@ -277,6 +285,7 @@ class LineReader {
         m_Out.text += *c;
       } else {
         m_Out.unknown.push_back({m_Line, "※［＃" + std::string(note) + "］"});
+        m_Unknown = m_Mark;
       }
       m_Mark.reset();
       return;
@@ -311,9 +320,10 @@ class LineReader {
 
   ReaderText& m_Out;
   int32_t m_Line = 0;
-  size_t m_Floor = 0;            // no ruby's base starts before this
-  std::optional<size_t> m_Base;  // where a ｜ put the start of the next ruby's base
-  std::optional<size_t> m_Mark;  // where the ※ just put stands
+  size_t m_Floor = 0;               // no ruby's base starts before this
+  std::optional<size_t> m_Base;     // where a ｜ put the start of the next ruby's base
+  std::optional<size_t> m_Mark;     // where the ※ just put stands
+  std::optional<size_t> m_Unknown;  // where the ※ of the last character only described stands
   MarkFinder m_Opens{kRubyOpen};
   MarkFinder m_Closes{kRubyClose};
   MarkFinder m_Bars{kBaseMark};

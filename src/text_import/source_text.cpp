@@ -1,5 +1,7 @@
 #include "text_import/source_text.h"
 
+#include <algorithm>
+
 #include "text_import/aozora_text.h"
 #include "text_import/html_text.h"
 
@@ -41,6 +43,8 @@ std::optional<ImportedText> ImportReaderText(const ReaderText& text, MecabAnalys
     }
   }
   for (ImportedPiece& piece : out.pieces) piece.line = text.FileLine(piece.line);
+  std::stable_sort(out.warnings.begin(), out.warnings.end(),
+                   [](const TextNote& a, const TextNote& b) { return a.line < b.line; });
   return out;
 }
 
