@@ -138,7 +138,7 @@ TEST(PiecesCommand, TellsTheImportOfAFileOrOfStandardInputAsAStream) {
   EXPECT_EQ(reader.Total(), reader.Done());
 
   // Standard input, named as told; a text refused ends the stream with its message.
-  for (const auto& [text, status] : {std::pair{"猫だ。犬だ。", 0}, {"", 2}}) {
+  for (const auto& [text, status] : {std::pair{"吾輩は猫である。名前はまだ無い。", 0}, {"", 2}}) {
     std::istringstream in(text);
     std::ostringstream told;
     EXPECT_EQ(RunPiecesCommand("-", "クリップボードの文章", in, told), status);
