@@ -151,7 +151,10 @@ void frmTextImport::BuildControls() {
   lblAlternatives = new QLabel(QStringLiteral("ほかの読み:"), this);
   lblAlternatives->setObjectName(QStringLiteral("lblAlternatives"));
   lblAlternatives->setAccessibleName(QStringLiteral("選んだ文のほかの読み"));
-  auto* alternatives = new QHBoxLayout;
+  // Their row keeps its height when the piece has none, so the table does not jump.
+  auto* alternativesRow = new QWidget(this);
+  auto* alternatives = new QHBoxLayout(alternativesRow);
+  alternatives->setContentsMargins(0, 0, 0, 0);
   alternatives->addWidget(lblAlternatives);
   for (int i = 0; i < kAlternativeButtons; ++i) {
     QPushButton* b =
@@ -161,6 +164,7 @@ void frmTextImport::BuildControls() {
     cmdAlternative[static_cast<size_t>(i)] = b;
   }
   alternatives->addStretch();
+  alternativesRow->setFixedHeight(cmdAlternative[0]->sizeHint().height());
 
   cmdSave =
       Button(this, "cmdSave", QStringLiteral("保存"), QStringLiteral("「自分の文章」として保存"));
@@ -187,7 +191,7 @@ void frmTextImport::BuildControls() {
   layout->addLayout(progress);
   layout->addWidget(grdPieces, 1);
   layout->addWidget(lblNote);
-  layout->addLayout(alternatives);
+  layout->addWidget(alternativesRow);
   layout->addLayout(buttons);
   ShowNote();
 }
