@@ -90,7 +90,7 @@ void WriteKanaWordsFile(const std::string& path, int n) {
 // with the character a US layout makes of it.
 void PressExpectedKanaKeys(benchmark::State& state, GameModel& game) {
   for (auto _ : state) {
-    const KeyStroke stroke = game.WordList()->NextStroke();
+    const KeyStroke stroke = game.WordList()->Typing().NextStroke();
     const char typed = stroke.shift == kNoShift ? stroke.key->plain.ch : stroke.key->shifted.ch;
     game.KeyPress(static_cast<unsigned char>(typed), {stroke.key->index, stroke.shift != kNoShift});
   }

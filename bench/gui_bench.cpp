@@ -114,8 +114,7 @@ int main(int argc, char** argv) {
     const orvanta::clsWord& words = *window.Model().WordList();
     // Both modes send the key alike, as X11 delivers it: the key's evdev code plus 8 and the
     // character the US layout types. In romaji the key is the one that types the character.
-    const orvanta::KeyStroke stroke =
-        words.TypedInKana() ? words.NextStroke() : orvanta::StrokeOf(words.GetChar()[0]);
+    const orvanta::KeyStroke stroke = words.Typing().NextStroke();
     if (stroke.key == nullptr) {
       std::fprintf(stderr, "key %d: no key types %s\n", i, words.GetChar().c_str());
       return 1;

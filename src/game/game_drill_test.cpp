@@ -59,7 +59,7 @@ TEST_F(GameDrillTest, ADrillInKanaInputTakesTheKeyOfTheKana) {
   game.SetupClick();
   ASSERT_TRUE(game.Running());
   EXPECT_EQ(game.WordList()->Count(), 2);  // umi and kuuki
-  EXPECT_TRUE(game.WordList()->TypedInKana());
+  EXPECT_TRUE(game.WordList()->Typing().TypedInKana());
 }
 
 TEST_F(GameDrillTest, NoDrillIsOfferedDuringAGame) {

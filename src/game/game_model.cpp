@@ -80,19 +80,14 @@ void GameModel::Load() {
 void GameModel::KeyPress(int32_t keyCode) {
   // No key types a negative code.
   if (keyCode < 0) return;
-  PressedKey key;
-  if (keyCode < 0x80) {
-    const KeyStroke stroke = StrokeOf(static_cast<char>(keyCode));
-    if (stroke.key) key = {stroke.key->index, stroke.shift != kNoShift};
-  }
-  KeyHandler(keyCode, key);
+  KeyHandler(keyCode, PressedKeyOfCharacter(static_cast<char32_t>(keyCode)));
 }
 
 bool GameModel::KeyPress(int32_t keyCode, PressedKey key) {
   if (keyCode < 0) return false;
   if (keyCode == 0) {
-    // Only a word typed in kana has a use for a key without a character.
-    if (!m_Running || m_Ending || !objWord->TypedInKana()) return false;
+    // Only a key judged by its place has a use for a key without a character.
+    if (!m_Running || m_Ending || !objWord->Typing().ByPlace()) return false;
   }
   KeyHandler(keyCode, key);
   return true;
@@ -155,15 +150,15 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
   } else if (byWeakness) {
     ChooseByWeakness();
   }
-  if (m_Setup.AnySpelling()) {
-    objWord->TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()));
-  }
+  // How the words of this game are typed, chosen once from the settings.
+  std::unique_ptr<TypingMode> mode =
+      m_Setup.AnySpelling() ? TypeAnySpelling(SpellingPreferences(m_Setup.GetKeySetup()))
+                            : TypeAsWritten();
   m_KanaInput = m_Setup.KanaInput();
-  if (m_KanaInput) {
-    objWord->TypeKana();
-    m_Window.ShowRomajiNote(!objWord->TypedInKana());
-  }
-  m_Reading = objWord->ShownYomi();
+  if (m_KanaInput) mode = TypeKana(std::move(mode));
+  objWord->TypeWith(std::move(mode));
+  if (m_KanaInput) m_Window.ShowRomajiNote(!objWord->Typing().TypedInKana());
+  m_Reading = objWord->Typing().Shown();
   m_Display = objWord->GetWord();
   m_Window.SetReading(m_Reading);
   m_Window.SetDisplayText(m_Display);
@@ -201,11 +196,8 @@ void GameModel::KeyHandler(int32_t k, PressedKey key) {
   if (k == kSpace && !m_Running) {
     Start(m_MakeWordList, m_Setup.WeakKeys());
   } else if (m_Running) {
-    if (objWord->TypedInKana()) {
-      TypedKanaKey(key);
-    } else if (k != 0) {
-      TypedKey(k);
-    }
+    // A key that typed no character is for a key judged by its place only.
+    if (k != 0 || objWord->Typing().ByPlace()) KeyTyped({static_cast<char32_t>(k), key});
   } else if (k == kReturn) {
     // Without a game the keyboard works the buttons; other keys are ignored.
     m_Window.PressFocusedButton();
@@ -236,33 +228,26 @@ void GameModel::ShowFingerGuide() {
   m_Window.ShowFingerGuide(m_Setup.FingerGuideShown(clsSetup::GuideGame::Ordinary));
 }
 
-void GameModel::TypedKey(int32_t k) {
-  const std::string typed = CodePointToUtf8(static_cast<char32_t>(k));
+// A key of the word in play, judged by its typing: by its place for a key of kana input, by
+// the character it typed for the rest.
+void GameModel::KeyTyped(const TypedKey& key) {
+  const WordTyping& typing = objWord->Typing();
   // The key that should be typed, to which a miss is charged, and its kana.
-  const int16_t expectedKey = KeyIndex(objWord->GetChar());
-  const std::string_view expectedKana = objWord->ExpectedKana();
-  if (!objWord->IsOkey(typed)) {
-    Missed(expectedKey, KeyIndex(typed), expectedKana);
+  const KeyStroke expected = typing.NextStroke();
+  const int16_t expectedKey = expected.key ? expected.key->index : int16_t{-1};
+  const std::string_view expectedKana = typing.ExpectedKana();
+  const int16_t typedKey = typing.ByPlace() ? key.key.index : PressedKeyOfCharacter(key.ch).index;
+  if (!objWord->IsOkey(key)) {
+    Missed(expectedKey, typedKey, expectedKana);
     return;
   }
-  ++intTypedCount;
-  Accepted(expectedKey, true);
-}
-
-// A key of a word typed in kana: right when it is the key of the next stroke, with Shift held
-// exactly when the stroke needs it.
-void GameModel::TypedKanaKey(PressedKey key) {
-  const int16_t expectedKey = objWord->NextStroke().key->index;
-  const std::string_view expectedKana = objWord->ExpectedKana();
-  if (!objWord->IsOkeyKey(key)) {
-    Missed(expectedKey, key.index, expectedKana);
-    return;
-  }
-  // The typed part grows by whole kana: the first stroke of a voiced kana (か of が) leaves it
-  // as it was, and only the guide moves on to the mark.
-  const bool kanaDone = objWord->Cursor() == 1 || objWord->KanaTyped() != intTypedCount;
-  if (kanaDone) intTypedCount = static_cast<int16_t>(objWord->KanaTyped());
-  Accepted(expectedKey, kanaDone);
+  // The typed part grows by what the key typed of the shown reading: a letter in romaji, a
+  // whole kana in kana input (not the first stroke of a voiced kana); a finished word starts
+  // the next one at 0.
+  const int16_t typed = static_cast<int16_t>(objWord->Typing().TypedChars());
+  const bool grew = typed != intTypedCount;
+  intTypedCount = typed;
+  Accepted(expectedKey, grew);
 }
 
 void GameModel::Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana) {
@@ -286,9 +271,9 @@ void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
   if (objWord->Cursor() == 1) {
     m_LastKeyMs.reset();  // the first key of the next word is not timed
     ShowNewWord();
-  } else if (objWord->ShownChanged()) {
+  } else if (objWord->Typing().ShownChanged()) {
     // The key chose another spelling: the rest of the reading is shown in that one now.
-    m_Reading = objWord->ShownYomi();
+    m_Reading = objWord->Typing().Shown();
     m_Window.SetReading(m_Reading);
     PaintAll();
   }
@@ -298,9 +283,12 @@ void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
   }
 }
 
+// The guide lights a key of kana input with the kana it types, and any other by the character
+// it types.
 void GameModel::ShowNextKey() {
-  if (objWord->TypedInKana()) {
-    m_Window.ShowKeyStroke(objWord->NextStroke());
+  const WordTyping& typing = objWord->Typing();
+  if (typing.ByPlace()) {
+    m_Window.ShowKeyStroke(typing.NextStroke());
   } else {
     m_Window.ShowKeyGuide(objWord->GetChar());
   }
@@ -308,9 +296,9 @@ void GameModel::ShowNextKey() {
 
 void GameModel::ShowNewWord() {
   lngCharCount += orvanta::CharCount(m_Display);
-  m_Reading = objWord->ShownYomi();
+  m_Reading = objWord->Typing().Shown();
   m_Display = objWord->GetWord();
-  if (m_KanaInput) m_Window.ShowRomajiNote(!objWord->TypedInKana());
+  if (m_KanaInput) m_Window.ShowRomajiNote(!objWord->Typing().TypedInKana());
   m_Window.SetReading(m_Reading);
   m_Window.SetDisplayText(m_Display);
   intTypedCount = 0;

@@ -112,8 +112,7 @@ class GameModel {
   void IdleRequest();     // no key lit, the start prompt, the reading cleared
   // The finger guide as set for the game in play, or for the next one.
   void ShowFingerGuide();
-  void TypedKey(int32_t k);
-  void TypedKanaKey(PressedKey key);
+  void KeyTyped(const TypedKey& key);
   void Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana);
   // After an accepted key: the guide, a finished word, the typed part when it grew.
   void Accepted(int16_t expectedKey, bool typedGrew);

@@ -74,7 +74,7 @@ class GameTrainingTest : public GameModelFixture {
         held[p] += list.GetYomi().find(parts[p]) != std::string::npos;
       }
       do {
-        const KeyStroke stroke = list.NextStroke();
+        const KeyStroke stroke = list.Typing().NextStroke();
         game.KeyPress(U'?', {stroke.key->index, stroke.shift != kNoShift});
       } while (list.Cursor() != 1);
     }
@@ -110,7 +110,7 @@ TEST_F(GameTrainingTest, WeakKeysInKanaInputReadOnlyTheGamesInKana) {
   setup.WeakKeys(true);
   setup.KanaInput(true);
   Type(" ");
-  ASSERT_TRUE(game.WordList()->TypedInKana());
+  ASSERT_TRUE(game.WordList()->Typing().TypedInKana());
   // 20 % of the words hold く and 12 % な: く weighing 6 makes 60 % of the words hold it, and
   // な below 10 %, where な weighing 6 too would make it near 30 %.
   const std::vector<double> shares = PlayWordsInKana(400, {"ku", "na"});

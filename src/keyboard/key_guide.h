@@ -38,10 +38,6 @@ class KeyGuide {
   // The key lit now and the Shift key lit with it; no key while the guide is put out.
   const KeyStroke& Lit() const { return m_Lit; }
 
-  int16_t LitKey() const { return intLitKey; }
-  int16_t LitShift() const { return intLitShift; }
-  const KeyArea& LitRect() const { return LitArea; }
-
  private:
   KeyboardSurface& m_Surface;
   int16_t intLitKey = 0;

@@ -19,4 +19,10 @@ int16_t KeyIndex(std::string_view ch) {
 
 int16_t ShiftSide(std::string_view ch) { return StrokeOfText(ch).shift; }
 
+PressedKey PressedKeyOfCharacter(char32_t c, bool shiftHeld) {
+  const KeyStroke stroke = c < 0x80 ? StrokeOf(static_cast<char>(c)) : KeyStroke{};
+  if (stroke.key == nullptr) return {};
+  return {stroke.key->index, stroke.shift != kNoShift || shiftHeld};
+}
+
 }  // namespace orvanta

@@ -4,24 +4,26 @@
 
 namespace orvanta {
 
+const KanaEntry* KanaUnitAt(std::string_view rest, size_t& length) {
+  for (length = std::min(rest.size(), kMaxSpellingLength); length > 0; --length) {
+    if (const KanaEntry* entry = FindSpelling(rest.substr(0, length))) return entry;
+  }
+  length = 1;
+  if (rest.size() >= 2 && SmallTsuLetterBefore(rest[0], rest.substr(1))) return &SmallTsu();
+  if (!rest.empty() && rest[0] == 'n' && (rest.size() == 1 || SingleNBefore(rest.substr(1)))) {
+    return &SyllabicN();
+  }
+  length = 0;
+  return nullptr;
+}
+
 std::optional<std::vector<KanaUnit>> ParseReading(std::string_view reading) {
   std::vector<KanaUnit> units;
   size_t at = 0;
   while (at < reading.size()) {
     const std::string_view rest = reading.substr(at);
-    const KanaEntry* entry = nullptr;
-    size_t length = std::min(rest.size(), kMaxSpellingLength);
-    for (; length > 0; --length) {
-      entry = FindSpelling(rest.substr(0, length));
-      if (entry) break;
-    }
-    if (!entry && rest.size() >= 2 && SmallTsuLetterBefore(rest[0], rest.substr(1))) {
-      entry = &SmallTsu();
-      length = 1;
-    } else if (!entry && rest[0] == 'n' && (rest.size() == 1 || SingleNBefore(rest.substr(1)))) {
-      entry = &SyllabicN();
-      length = 1;
-    }
+    size_t length = 0;
+    const KanaEntry* entry = KanaUnitAt(rest, length);
     if (!entry) return std::nullopt;
     units.push_back({entry, std::string(rest.substr(0, length))});
     at += length;

@@ -20,10 +20,14 @@ struct KanaUnit {
   friend bool operator==(const KanaUnit&, const KanaUnit&) = default;
 };
 
-// Splits a reading into kana units the way an IME composes and commits: at each place the
-// longest spelling of the table; else a doubled consonant (or "t" before "ch") is っ; else "n"
-// before a letter that is neither a vowel, "y" nor "n", or at the very end, is ん. Nothing when
-// some letters compose no kana, such as a Latin word or a consonant without its vowel.
+// The kana that the letters at the start of `rest` compose into, the way an IME composes and
+// commits: the longest spelling of the table; else a doubled consonant (or "t" before "ch") is
+// っ; else "n" before a letter that is neither a vowel, "y" nor "n", or at the very end, is ん.
+// `length` gets the number of letters it takes. nullptr when they compose no kana.
+const KanaEntry* KanaUnitAt(std::string_view rest, size_t& length);
+
+// Splits a reading into kana units, KanaUnitAt after KanaUnitAt. Nothing when some letters
+// compose no kana, such as a Latin word or a consonant without its vowel.
 std::optional<std::vector<KanaUnit>> ParseReading(std::string_view reading);
 
 // The kana of the units, one after the other.

@@ -3,26 +3,15 @@
 #include <algorithm>
 
 #include "keyboard/keyboard_layout.h"
-#include "words/kana_typing.h"
+#include "training/word_units.h"
 
 namespace orvanta {
 
 std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key, bool kanaInput) {
   std::vector<WordPair> drill;
-  const auto isKey = [key](const KeyStroke& stroke) {
-    return stroke.key != nullptr && stroke.key->index == key;
-  };
-  KanaTyping typing;
   for (const WordPair& pair : words) {
-    bool takesKey = false;
-    if (kanaInput && KanaTypingOf(pair, typing)) {
-      takesKey = std::any_of(typing.steps.begin(), typing.steps.end(),
-                             [&](const KanaStep& step) { return isKey(step.stroke); });
-    } else {
-      takesKey = std::any_of(pair.Yomi.begin(), pair.Yomi.end(),
-                             [&](char c) { return isKey(StrokeOf(c)); });
-    }
-    if (takesKey) drill.push_back(pair);
+    const std::vector<int16_t> keys = UnitsOfWord(pair, kanaInput, false).Keys;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) drill.push_back(pair);
   }
   return drill;
 }

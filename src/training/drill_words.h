@@ -12,8 +12,9 @@
 namespace orvanta {
 
 // The words that take the key (a key index) to type, in the order of the list: all there are,
-// however few. A word is taken by the characters of its reading, or in kana input (kanaInput)
-// when it is typed on the kana keys, by the key strokes of its kana.
+// however few. A word takes the keys UnitsOfWord gives it: those of its reading's characters,
+// or in kana input (kanaInput), where it is typed on the kana keys, those of its kana's strokes
+// and of its digits and Latin letters.
 std::vector<WordPair> DrillWords(std::span<const WordPair> words, int16_t key,
                                  bool kanaInput = false);
 

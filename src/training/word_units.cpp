@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "common/utf8.h"
-#include "keyboard/key_map.h"
-#include "romaji/reading_parser.h"
-#include "words/kana_typing.h"
+#include "words/typing_plan.h"
 
 namespace orvanta {
 namespace {
@@ -19,24 +16,10 @@ void AddOnce(std::vector<T>& items, const T& item) {
 
 WordUnits UnitsOfWord(const WordPair& pair, bool kanaInput, bool withKana) {
   WordUnits units;
-  if (kanaInput) {
-    KanaTyping typing;
-    if (KanaTypingOf(pair, typing)) {
-      for (const KanaStep& step : typing.steps) {
-        AddOnce(units.Keys, step.stroke.key->index);
-        if (withKana) AddOnce(units.Kana, step.unit);
-      }
-      return units;
-    }
+  for (const PlannedKey& key : PlanOfWord(pair, kanaInput, withKana).keys) {
+    if (key.stroke.key != nullptr) AddOnce(units.Keys, key.stroke.key->index);
+    if (withKana && !key.kana.empty()) AddOnce(units.Kana, key.kana);
   }
-  for (const char c : pair.Yomi) {
-    const int16_t key = KeyIndex(std::string_view(&c, 1));
-    if (key >= 0) AddOnce(units.Keys, key);
-  }
-  if (!withKana || !HoldsKanaOrKanji(pair.Word)) return units;
-  const auto parsed = ParseReading(pair.Yomi);
-  if (!parsed) return units;
-  for (const KanaUnit& unit : *parsed) AddOnce(units.Kana, unit.kana());
   return units;
 }
 

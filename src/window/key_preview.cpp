@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "keyboard/key_map.h"
+
 namespace orvanta {
 
 namespace {
@@ -37,11 +39,8 @@ PressedKey PressedKeyOf(const QKeyEvent& event, bool evdevPlaces) {
     return {key->index, event.modifiers().testFlag(Qt::ShiftModifier)};
   }
   const QString text = event.text();
-  if (text.size() != 1 || text[0].unicode() >= 0x80) return {};
-  const KeyStroke stroke = StrokeOf(static_cast<char>(text[0].unicode()));
-  if (stroke.key == nullptr) return {};
-  return {stroke.key->index,
-          stroke.shift != kNoShift || event.modifiers().testFlag(Qt::ShiftModifier)};
+  if (text.size() != 1) return {};
+  return PressedKeyOfCharacter(text[0].unicode(), event.modifiers().testFlag(Qt::ShiftModifier));
 }
 
 KeyPreview::KeyPreview(QWidget* window, Handler onKey)

@@ -1,5 +1,6 @@
 // The word list of one game: the pairs of a words file (display text, then reading) and the
-// typing cursor in the reading of the word in play.
+// typing of the word in play, with its cursor. How a word is typed is the word's WordTyping,
+// made by the game's TypingMode when the word comes up; the list asks it and knows no mode.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "keyboard/keyboard_layout.h"
-#include "romaji/spelling_matcher.h"
-#include "words/kana_typing.h"
+#include "words/typing_mode.h"
 #include "words/word_chooser.h"
+#include "words/word_typing.h"
 
 namespace orvanta {
 
@@ -49,50 +49,27 @@ class clsWord {
 
   std::string GetWord() const { return m_Words[m_Index].Word; }
   std::string GetYomi() const { return m_Words[m_Index].Yomi; }
-  // True when strKey is the expected character; the cursor then moves on, and after the
-  // last character of the reading the list moves on to another word.
+  // True when strKey, the one character just typed, is the expected one; the cursor then moves
+  // on, and after the last key of the word the list moves on to another word. A word typed on
+  // the kana keys takes no character alone: it is typed by the keys' places.
   bool IsOkey(std::string_view strKey);
+  // The same for a key known by the character it typed and by its place, as the word's typing
+  // judges it.
+  bool IsOkey(const TypedKey& key);
+  // The character of the reading shown at the cursor: the next letter in romaji, the kana being
+  // typed in kana input.
   std::string GetChar() const;
 
-  // 1-based position of the next expected character; 1 right after a word was finished.
-  int32_t Cursor() const { return m_Cursor; }
+  // 1-based position of the next key in the word; 1 right after a word was finished.
+  int32_t Cursor() const { return m_Typing->KeysTyped() + 1; }
   int32_t Count() const { return m_Count; }
 
-  // From now on a word whose display text holds kana or kanji and whose reading composes into
-  // kana is typed in any spelling, and the rest of its reading is shown in `preferences`'
-  // spellings; every other word is still typed as written. A reading is parsed when its word
-  // comes up, so that this takes the same time whatever the length of the list.
-  void TypeAnySpelling(const SpellingPreferences& preferences);
-  // The reading as shown: as written, or for a word typed in any spelling the keys typed so far
-  // and then the preferred spelling of the rest. GetChar() is its character at the cursor.
-  const std::string& ShownYomi() const;
-  // True when the last accepted key chose another spelling than the one shown, so that the
-  // rest of the shown reading changed.
-  bool ShownChanged() const { return m_Spelled && m_Matcher.ShownChanged(); }
-
-  // Kana input from now on: a word whose display text holds kana or kanji and whose reading
-  // composes into kana that the kana keys type is typed key by key on those keys, and shown in
-  // hiragana; every other word (a Latin word) is still typed as before. Like any spelling, a
-  // reading is parsed when its word comes up.
-  void TypeKana();
-  // The word in play is typed in kana. Then ShownYomi() is its kana, GetChar() the kana being
-  // typed, and Cursor() counts key strokes.
-  bool TypedInKana() const { return m_InKana; }
-  // Kana input: the next key to press, and the Shift key it needs.
-  KeyStroke NextStroke() const;
-  // Kana input: true when the key pressed is the next stroke (its key, and Shift held exactly
-  // when the stroke needs a Shift key); the cursor then moves on, and after the last stroke the
-  // list moves on to another word.
-  bool IsOkeyKey(PressedKey key);
-  // Kana input: how many kana of the word in play are typed in full. A voiced kana is typed in
-  // full with its mark.
-  int32_t KanaTyped() const;
-
-  // The kana (hiragana, "し", "きゃ") that the expected character (or, in kana input, the next
-  // stroke) belongs to, and the kana of the last accepted key, kept after its word was
-  // finished. Empty for a word whose display text holds no kana or kanji, or whose reading does
-  // not compose into kana.
-  std::string_view ExpectedKana() const;
+  // From now on each word is typed in `mode` (as written until then); the word in play starts
+  // again from its first key.
+  void TypeWith(std::unique_ptr<TypingMode> mode);
+  // How the word in play is typed: the reading shown, the next key, the kana it belongs to.
+  const WordTyping& Typing() const { return *m_Typing; }
+  // The kana of the last accepted key, kept after its word was finished; empty for none.
   std::string_view LastKana() const { return m_LastKana; }
 
   // From now on `chooser` picks each next word in place of the uniform draw; the word in play
@@ -102,34 +79,19 @@ class clsWord {
   std::span<const WordPair> Pairs() const { return {m_Words.data(), static_cast<size_t>(m_Count)}; }
 
  private:
-  // Typing in any spelling: the spellings shown, and the kana units of the word in play (none
-  // for a word typed as written). Kept apart, so that what the matcher refers to stays in place
-  // when the word list is moved.
-  struct AnySpelling {
-    SpellingPreferences preferences;
-    std::vector<const KanaEntry*> units;
-  };
-
   static std::vector<WordPair> LoadWords(const std::string& path);
+  // Chooses another word; returns its reading, which the callers ignore (the specified shape of
+  // the word list's private operation).
   std::string NextWord();
   void StartWord();
-  void FindLetterKana();
 
-  int32_t m_Cursor = 1;
   int32_t m_Index = 0;
   std::vector<WordPair> m_Words;  // the pairs, then one empty pair that is never chosen
   int32_t m_Count = 0;
   Random m_Random;
 
-  std::unique_ptr<AnySpelling> m_AnySpelling;  // set while typed in any spelling
-  SpellingMatcher m_Matcher;                   // on the current word when m_Spelled
-  bool m_Spelled = false;
-
-  std::unique_ptr<KanaTyping> m_Kana;  // set while typed in kana
-  bool m_InKana = false;               // the word in play is typed in kana
-
-  // The kana of each letter of the word in play while it is typed as written (empty when none).
-  std::vector<std::string_view> m_LetterKana;
+  std::unique_ptr<TypingMode> m_Mode;    // how each word is typed
+  std::unique_ptr<WordTyping> m_Typing;  // the word in play, with its cursor
   std::string_view m_LastKana;
   std::unique_ptr<WordChooser> m_Chooser;  // none: the uniform draw
 };

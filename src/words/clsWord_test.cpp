@@ -100,21 +100,21 @@ TEST_F(WordTest, CursorMovesOnlyOnTheExactCharacter) {
 TEST(WordList, AnySpellingForKanaWordsOnly) {
   clsWord w({{"ABC", "ABC"}, {"新聞", "sinnbunn"}, {"sushi", "susi"}, {"記号", "a-b!"}},
             Sequence({0.3f, 0.6f, 0.9f, 0.0f}));
-  w.TypeAnySpelling(SpellingPreferences());
+  w.TypeWith(TypeAnySpelling(SpellingPreferences()));
   ASSERT_EQ(w.GetWord(), "新聞");
-  EXPECT_EQ(w.ShownYomi(), "sinnbunn");
+  EXPECT_EQ(w.Typing().Shown(), "sinnbunn");
   EXPECT_TRUE(w.IsOkey("s"));
-  EXPECT_FALSE(w.ShownChanged());
+  EXPECT_FALSE(w.Typing().ShownChanged());
   EXPECT_TRUE(w.IsOkey("h"));
-  EXPECT_TRUE(w.ShownChanged());
-  EXPECT_EQ(w.ShownYomi(), "shinnbunn");
+  EXPECT_TRUE(w.Typing().ShownChanged());
+  EXPECT_EQ(w.Typing().Shown(), "shinnbunn");
   EXPECT_EQ(w.GetYomi(), "sinnbunn");  // the pair itself is unchanged
   EXPECT_EQ(w.GetChar(), "i");
   EXPECT_EQ(w.Cursor(), 3);
   EXPECT_FALSE(w.IsOkey("x"));
   EXPECT_FALSE(w.IsOkey("ib"));
   for (const char* key : {"i", "n", "b", "u", "n"}) EXPECT_TRUE(w.IsOkey(key)) << key;
-  EXPECT_EQ(w.ShownYomi(), "shinbunn");
+  EXPECT_EQ(w.Typing().Shown(), "shinbunn");
   EXPECT_TRUE(w.IsOkey("n"));
   EXPECT_EQ(w.Cursor(), 1);
 
@@ -126,7 +126,7 @@ TEST(WordList, AnySpellingForKanaWordsOnly) {
   EXPECT_TRUE(w.IsOkey("i"));
 
   ASSERT_EQ(w.GetYomi(), "a-b!");  // composes into no kana: as written
-  EXPECT_EQ(w.ShownYomi(), "a-b!");
+  EXPECT_EQ(w.Typing().Shown(), "a-b!");
   for (const char* key : {"a", "-", "b", "!"}) EXPECT_TRUE(w.IsOkey(key)) << key;
   EXPECT_EQ(w.GetYomi(), "ABC");
   EXPECT_FALSE(w.IsOkey("a"));
@@ -136,19 +136,22 @@ TEST(WordList, AnySpellingForKanaWordsOnly) {
 // The key that types the unshifted character c, pressed with or without Shift.
 PressedKey KeyOf(char c, bool shift = false) { return {StrokeOf(c).key->index, shift}; }
 
+// A key known by its place alone, as a key of kana input reaches the word list.
+bool IsOkeyKey(clsWord& w, PressedKey key) { return w.IsOkey(TypedKey{0, key}); }
+
 // With kana input, words of kana or kanji are shown in hiragana and typed key by key: a voiced
 // kana is its kana and then ゛ or ゜, a small kana takes Shift. The others are typed as written.
 TEST(WordList, KanaInputForKanaWordsWhoseKanaHaveKeys) {
   clsWord w({{"pen", "pen"}, {"学校", "gakkou"}, {"ゐど", "wyido"}, {"パン", "pann"}},
             Sequence({0.3f, 0.6f, 0.9f, 0.0f}));
-  w.TypeKana();
+  w.TypeWith(TypeKana(TypeAsWritten()));
   ASSERT_EQ(w.GetWord(), "学校");
-  EXPECT_TRUE(w.TypedInKana());
-  EXPECT_EQ(w.ShownYomi(), "がっこう");
+  EXPECT_TRUE(w.Typing().TypedInKana());
+  EXPECT_EQ(w.Typing().Shown(), "がっこう");
   EXPECT_EQ(w.GetYomi(), "gakkou");
   EXPECT_FALSE(w.IsOkey("g"));  // typed by the keys, not by letters
-  EXPECT_FALSE(w.IsOkeyKey(KeyOf('t', true)));
-  EXPECT_FALSE(w.IsOkeyKey(KeyOf('@')));
+  EXPECT_FALSE(IsOkeyKey(w, KeyOf('t', true)));
+  EXPECT_FALSE(IsOkeyKey(w, KeyOf('@')));
   EXPECT_EQ(w.Cursor(), 1);
   const struct {
     PressedKey key;
@@ -161,28 +164,28 @@ TEST(WordList, KanaInputForKanaWordsWhoseKanaHaveKeys) {
       {KeyOf('b'), 3, "う"},
   };
   for (const auto& step : steps) {
-    ASSERT_TRUE(w.IsOkeyKey(step.key)) << step.kana;
-    EXPECT_EQ(w.KanaTyped(), step.kanaTyped) << step.kana;
+    ASSERT_TRUE(IsOkeyKey(w, step.key)) << step.kana;
+    EXPECT_EQ(w.Typing().TypedChars(), step.kanaTyped) << step.kana;
     EXPECT_EQ(w.GetChar(), step.kana);
   }
-  EXPECT_FALSE(w.IsOkeyKey(KeyOf('z')));  // っ needed Shift, う needs none
+  EXPECT_FALSE(IsOkeyKey(w, KeyOf('z')));  // っ needed Shift, う needs none
   EXPECT_EQ(w.Cursor(), 5);
-  EXPECT_TRUE(w.IsOkeyKey(KeyOf('4')));
+  EXPECT_TRUE(IsOkeyKey(w, KeyOf('4')));
   EXPECT_EQ(w.Cursor(), 1);
 
   ASSERT_EQ(w.GetWord(), "ゐど");  // ゐ has no key: typed as written
-  EXPECT_FALSE(w.TypedInKana());
-  EXPECT_EQ(w.ShownYomi(), "wyido");
-  EXPECT_FALSE(w.IsOkeyKey(KeyOf('w')));
+  EXPECT_FALSE(w.Typing().TypedInKana());
+  EXPECT_EQ(w.Typing().Shown(), "wyido");
+  EXPECT_FALSE(IsOkeyKey(w, KeyOf('w')));
   for (const char* key : {"w", "y", "i", "d", "o"}) EXPECT_TRUE(w.IsOkey(key)) << key;
 
   ASSERT_EQ(w.GetWord(), "パン");
-  EXPECT_EQ(w.ShownYomi(), "ぱん");
-  for (const char c : {'f', '[', 'y'}) EXPECT_TRUE(w.IsOkeyKey(KeyOf(c))) << c;
+  EXPECT_EQ(w.Typing().Shown(), "ぱん");
+  for (const char c : {'f', '[', 'y'}) EXPECT_TRUE(IsOkeyKey(w, KeyOf(c))) << c;
 
   ASSERT_EQ(w.GetWord(), "pen");  // Latin letters that happen to spell ぺん: as written
-  EXPECT_FALSE(w.TypedInKana());
-  EXPECT_EQ(w.ShownYomi(), "pen");
+  EXPECT_FALSE(w.Typing().TypedInKana());
+  EXPECT_EQ(w.Typing().Shown(), "pen");
 }
 
 // Every kana a reading can compose into has keys, but for the three that JIS kana input does
@@ -204,7 +207,7 @@ TEST(WordList, EveryKanaOfTheReadingsHasKanaKeys) {
 std::string KanaOfKeys(clsWord& w, std::string_view keys) {
   std::string out;
   for (const char k : keys) {
-    const std::string expected(w.ExpectedKana());
+    const std::string expected(w.Typing().ExpectedKana());
     const bool ok = w.IsOkey(std::string(1, k));
     out += expected + (ok ? ">" + std::string(w.LastKana()) : "-") + " ";
   }
@@ -217,7 +220,7 @@ TEST(WordList, TellsTheKanaOfEachKey) {
   const std::vector<WordPair> pairs{{"切手", "kitte"}, {"pin", "pin"}, {"新聞", "sinbun"}};
   for (const bool any : {false, true}) {
     clsWord w(pairs, Sequence({0.0f, 0.5f, 0.9f, 0.0f, 0.5f}));
-    if (any) w.TypeAnySpelling(SpellingPreferences());
+    if (any) w.TypeWith(TypeAnySpelling(SpellingPreferences()));
     ASSERT_EQ(w.GetWord(), "pin");
     EXPECT_EQ(KanaOfKeys(w, "pin"), "> > > ") << any;
     ASSERT_EQ(w.GetWord(), "新聞");
@@ -234,13 +237,13 @@ TEST(WordList, TellsTheKanaOfEachKey) {
 
   // In kana input each stroke belongs to the kana it types, a voiced kana's mark included.
   clsWord w({{"pin", "pin"}, {"学校", "gakkou"}}, Sequence({0.9f, 0.0f}));
-  w.TypeKana();
-  ASSERT_TRUE(w.TypedInKana());
+  w.TypeWith(TypeKana(TypeAsWritten()));
+  ASSERT_TRUE(w.Typing().TypedInKana());
   std::string kana;
   for (const PressedKey key :
        {KeyOf('1'), KeyOf('t'), KeyOf('@'), KeyOf('z', true), KeyOf('b'), KeyOf('4')}) {
-    const std::string expected(w.ExpectedKana());
-    kana += expected + (w.IsOkeyKey(key) ? ">" + std::string(w.LastKana()) : "-") + " ";
+    const std::string expected(w.Typing().ExpectedKana());
+    kana += expected + (IsOkeyKey(w, key) ? ">" + std::string(w.LastKana()) : "-") + " ";
   }
   EXPECT_EQ(kana, "が- が>が が>が っ>っ こ>こ う>う ");
 }

@@ -1,0 +1,68 @@
+#include "words/typing_plan.h"
+
+#include "common/utf8.h"
+#include "romaji/reading_parser.h"
+#include "words/kana_runs.h"
+
+namespace orvanta {
+
+TypingPlan AsWrittenPlan(const WordPair& pair, bool withKana) {
+  TypingPlan plan;
+  plan.shown = pair.Yomi;
+  plan.keys.reserve(pair.Yomi.size());
+  int32_t chars = 0;
+  for (size_t at = 0; at < pair.Yomi.size();) {
+    const char32_t c = NextCodePoint(pair.Yomi, at);
+    const KeyStroke stroke = c < 0x80 ? StrokeOf(static_cast<char>(c)) : KeyStroke{};
+    plan.keys.push_back({stroke, Judged::kByCharacter, c, {}, ++chars});
+  }
+  if (!withKana || !HoldsKanaOrKanji(pair.Word)) return plan;
+  const auto units = ParseReading(pair.Yomi);
+  if (!units) return plan;
+  // The reading composes into kana: it is ASCII, one key a byte.
+  size_t key = 0;
+  for (const KanaUnit& unit : *units) {
+    for (size_t i = 0; i < unit.spelling.size(); ++i) plan.keys[key++].kana = unit.kana();
+  }
+  return plan;
+}
+
+std::optional<TypingPlan> KanaInputPlan(const WordPair& pair) {
+  const auto parts = KanaInputRuns(pair.Word, pair.Yomi);
+  if (!parts) return std::nullopt;
+  TypingPlan plan;
+  plan.keys.reserve(2 * parts->size());
+  int32_t chars = 0;
+  for (const RunPart& part : *parts) {
+    if (part.kana == nullptr) {
+      plan.shown += part.ch;
+      plan.keys.push_back(
+          {StrokeOf(part.ch), Judged::kByCharacter, static_cast<char32_t>(part.ch), {}, ++chars});
+      continue;
+    }
+    const std::string_view kana = part.kana->kana;
+    for (size_t at = 0; at < kana.size();) {
+      const KanaStrokes strokes = StrokesOfKana(NextCodePoint(kana, at));
+      if (strokes.count == 0) return std::nullopt;
+      ++chars;
+      // The typed part grows by whole kana: the first stroke of a voiced kana (か of が) leaves
+      // it as it was.
+      for (int i = 0; i < strokes.count; ++i) {
+        plan.keys.push_back({strokes.strokes[static_cast<size_t>(i)], Judged::kByPlace, 0, kana,
+                             i + 1 == strokes.count ? chars : chars - 1});
+      }
+    }
+    plan.shown += kana;
+  }
+  if (plan.keys.empty()) return std::nullopt;
+  return plan;
+}
+
+TypingPlan PlanOfWord(const WordPair& pair, bool kanaInput, bool withKana) {
+  if (kanaInput) {
+    if (auto plan = KanaInputPlan(pair)) return std::move(*plan);
+  }
+  return AsWrittenPlan(pair, withKana);
+}
+
+}  // namespace orvanta
