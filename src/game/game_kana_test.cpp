@@ -103,6 +103,39 @@ TEST_F(KanaGameTest, AGameInKanaWithAVoicedAndASmallKana) {
   EXPECT_EQ(r.Missed, (Confusions{{{Key('t'), Key('q')}, 1}, {{Key('z'), Key('z')}, 1}}));
 }
 
+// A word whose reading holds digits is typed in kana input too: its kana on the kana keys, the
+// digits as they stand, by the character typed; the guide and the typed part follow each run.
+TEST_F(KanaGameTest, TheDigitsOfAWordStandBetweenItsKana) {
+  WriteBytes(WordsFilePath(1), "pen\r\npen\r\n約1万\r\nyaku1mann\r\n");
+  Type(" ");
+  EXPECT_EQ(view.reading, "やく1まん");
+  EXPECT_FALSE(view.romajiNote);
+  EXPECT_EQ(view.litKey, "7");  // や, lit as a kana key
+  Press('7');
+  Press('h');
+  EXPECT_EQ(view.PaintedIn(kBack), 2);
+  EXPECT_EQ(view.litKey, "1");                        // the digit, lit as the character
+  EXPECT_FALSE(game.KeyPress(0, {Key('1'), false}));  // a key that typed nothing is no digit
+  game.KeyPress(U'!', {Key('1'), true});
+  EXPECT_EQ(game.MissCount(), 1);
+  game.KeyPress(U'1', {Key('1'), false});
+  EXPECT_EQ(view.PaintedIn(kBack), 3);
+  EXPECT_EQ(view.litKey, "J");  // ま
+  Press('j');
+  Press('y');
+  EXPECT_EQ(game.CharCount(), 3);
+  EXPECT_EQ(view.display, "pen");
+  EXPECT_TRUE(view.romajiNote);  // a Latin word is still typed in romaji
+
+  Seconds(3);
+  ASSERT_EQ(store.saved.size(), 1u);
+  const GameRecord& r = store.saved[0];
+  EXPECT_EQ(r.PerKey.at(Key('1')), (KeyCount{2, 1}));  // the key after a miss is not timed
+  EXPECT_EQ(r.Missed, (Confusions{{{Key('1'), Key('1')}, 1}}));
+  EXPECT_EQ(r.PerKana.count("1"), 0u);
+  EXPECT_EQ(r.PerKana.at("ま").Expected, 1);
+}
+
 // The setting is read at each start; off, the words are typed in romaji as ever.
 TEST_F(KanaGameTest, KanaInputOffTypesTheReadingAsWritten) {
   setup.KanaInput(false);

@@ -48,5 +48,30 @@ TEST(KeyMap, CharactersOutsidePrintableAsciiHaveNoKey) {
   }
 }
 
+// Shift counts when the character needs it or when Shift was held: Shift with Caps Lock types
+// "z" on the key of っ, and Shift with the space bar a space.
+TEST(KeyMap, TheKeyOfACharacterWithoutItsPlace) {
+  const int16_t z = KeyIndex("z");
+  const struct {
+    char32_t c;
+    bool shiftHeld;
+    PressedKey key;
+  } cases[] = {
+      {U'z', false, {z, false}},
+      {U'Z', false, {z, true}},
+      {U'z', true, {z, true}},
+      {U'!', false, {KeyIndex("1"), true}},
+      {U' ', true, {KeyIndex(" "), true}},
+      {U'\\', false, {KeyIndex("\\"), false}},
+      {U'あ', true, {-1, false}},
+      {U'\t', false, {-1, false}},
+      {0x7A + 0x100, false, {-1, false}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PressedKeyOfCharacter(c.c, c.shiftHeld), c.key)
+        << static_cast<uint32_t>(c.c) << " shift held " << c.shiftHeld;
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

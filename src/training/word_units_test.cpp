@@ -12,7 +12,8 @@ namespace {
 
 // In kana input a word typed on the kana keys holds the keys of its kana's strokes (が is
 // か's key then ゛'s, っ is Shift+Z and counts as Z), each once; any other word, and every word
-// in romaji, holds the keys of its reading's letters.
+// in romaji, holds the keys of its reading's letters; digits in a word typed in kana hold their
+// own keys.
 TEST(WordUnitsTest, KeysAndKanaOfAWordInEitherInput) {
   const struct {
     WordPair pair;
@@ -23,6 +24,7 @@ TEST(WordUnitsTest, KeysAndKanaOfAWordInEitherInput) {
       {{"学校", "gakkou"}, true, "t@zb4", {"が", "っ", "こ", "う"}},
       {{"茶々", "chacha"}, true, "a7", {"ちゃ"}},
       {{"pen", "pen"}, true, "pen", {}},
+      {{"約1万", "yaku1mann"}, true, "7h1jy", {"や", "く", "ま", "ん"}},  // 1 as it stands
       {{"学校", "gakkou"}, false, "gakou", {"が", "っ", "こ", "う"}},
   };
   for (const auto& c : cases) {

@@ -458,6 +458,9 @@ class FrmMainTest : public QObject {
     QCOMPARE(PressedKeyOf(key(20 + 8, "\x14", Qt::ControlModifier), true).index, -1);
     QCOMPARE(PressedKeyOf(key(20 + 8, "@"), false), (PressedKey{StrokeOf('@').key->index, false}));
     QCOMPARE(PressedKeyOf(key(0, "か"), false).index, -1);
+    // Without places Shift counts when held, though Caps Lock left the letter small.
+    QCOMPARE(PressedKeyOf(key(0, "z", Qt::ShiftModifier), false),
+             (PressedKey{StrokeOf('z').key->index, true}));
   }
 
   // Without a mouse: while no game runs, Return and Enter press the focused button.

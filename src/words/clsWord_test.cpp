@@ -188,6 +188,33 @@ TEST(WordList, KanaInputForKanaWordsWhoseKanaHaveKeys) {
   EXPECT_EQ(w.Typing().Shown(), "pen");
 }
 
+// In kana input a word's digits and Latin letters are typed as they stand, by the character
+// typed, between its kana typed on the kana keys; the guide and the typed part follow each run.
+TEST(WordList, KanaInputTypesDigitsAsTheyStandBetweenTheKana) {
+  clsWord w({{"pen", "pen"}, {"約1万", "yaku1mann"}}, Sequence({0.9f, 0.0f}));
+  w.TypeWith(TypeKana(TypeAsWritten()));
+  ASSERT_EQ(w.GetWord(), "約1万");
+  const WordTyping& typing = w.Typing();
+  EXPECT_TRUE(typing.TypedInKana());
+  EXPECT_EQ(typing.Shown(), "やく1まん");
+  for (const char c : {'7', 'h'}) EXPECT_TRUE(IsOkeyKey(w, KeyOf(c))) << c;  // や く
+  EXPECT_EQ(typing.TypedChars(), 2);
+  EXPECT_FALSE(typing.ByPlace());  // 1 is typed as itself
+  EXPECT_EQ(typing.NextStroke().key, StrokeOf('1').key);
+  EXPECT_EQ(typing.ExpectedKana(), "");
+  EXPECT_EQ(w.GetChar(), "1");
+  EXPECT_FALSE(IsOkeyKey(w, KeyOf('1')));  // its place alone is not the character
+  EXPECT_FALSE(w.IsOkey("!"));
+  EXPECT_TRUE(w.IsOkey("1"));
+  EXPECT_EQ(w.LastKana(), "");
+  EXPECT_TRUE(typing.ByPlace());  // ま on the J key
+  EXPECT_EQ(w.GetChar(), "ま");
+  EXPECT_FALSE(w.IsOkey("j"));
+  for (const char c : {'j', 'y'}) EXPECT_TRUE(IsOkeyKey(w, KeyOf(c))) << c;
+  EXPECT_EQ(w.GetWord(), "pen");
+  EXPECT_FALSE(w.Typing().TypedInKana());
+}
+
 // Every kana a reading can compose into has keys, but for the three that JIS kana input does
 // not type.
 TEST(WordList, EveryKanaOfTheReadingsHasKanaKeys) {
