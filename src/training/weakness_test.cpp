@@ -102,6 +102,19 @@ TEST(Weakness, WeighsEachGameLessTheFurtherBack) {
   EXPECT_FALSE(a.Judged) << "19 presses fall short of 20";
 }
 
+// A key is judged from 20 weighted presses on, not before: one game of 19, 20 and 21 presses,
+// each missed half the time.
+TEST(Weakness, AKeyIsJudgedFromTwentyPressesOn) {
+  for (const int presses : {19, 20, 21}) {
+    const WeaknessReport report =
+        ScoreWeakness(Times(1, SteadyAnd({{X, presses, presses / 2, 200}})));
+    ASSERT_EQ(report.Keys.back().Key, X);
+    const bool judged = presses >= 20;
+    EXPECT_EQ(report.Keys.back().Of.Judged, judged) << presses;
+    EXPECT_EQ(report.WeakestKeys(3).size(), judged ? 1u : 0u) << presses;
+  }
+}
+
 // Kana are judged among kana, with the same rule; a kana never timed is judged by its misses.
 TEST(Weakness, KanaAreJudgedAmongKana) {
   GameRecord r = Game(kSteady);
