@@ -9,6 +9,8 @@
 
 namespace orvanta {
 
+// KeyIndex and ShiftSide stay as the key map's named interface, through which the tests read the
+// table; the game takes its keys from a word's typing (StrokeOf, PressedKeyOfCharacter).
 // The index of the key (and of its cmdKey button) that types ch. Meaningful for printable
 // ASCII; other characters give -1.
 int16_t KeyIndex(std::string_view ch);
@@ -18,10 +20,10 @@ int16_t ShiftSide(std::string_view ch);
 
 // The key of the picture that a typed character was pressed on, when the key's place is not
 // known (a platform without scan codes, a test typing characters): the key that types it, with
-// Shift when the character needs Shift or Shift was held. Shift held counts even where the
-// character does not show it, as Shift with Caps Lock types a small letter, and Shift with the
-// space bar a space: in kana input it is the Shift key that picks the kana (Shift+Z is っ, not
-// つ). Index -1, without Shift, for a character no key types.
+// Shift when the character needs Shift (a key that a program types may carry no other sign of
+// it) or when Shift was held, even where the character does not show it: Shift with Caps Lock
+// types "z", and in kana input it is Shift that makes the Z key っ, not つ. Index -1, without
+// Shift, for a character no key types.
 PressedKey PressedKeyOfCharacter(char32_t c, bool shiftHeld = false);
 
 }  // namespace orvanta

@@ -10,7 +10,8 @@
 namespace orvanta {
 
 // The rectangle of the key named (upper-cased first): a printable ASCII character, or
-// "SHIFT1" / "SHIFT2"; all zero for a name not in the table.
+// "SHIFT1" / "SHIFT2"; all zero for a name not in the table. The form that fills an area stays
+// as the guide's named lookup; only the tests call it, the guide takes a key's area from its key.
 void KeyRect(std::string_view name, KeyArea& area);
 KeyArea KeyRect(std::string_view name);
 

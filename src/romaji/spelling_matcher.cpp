@@ -99,14 +99,12 @@ bool Complete(Units u, size_t i, std::string_view s, Before before,
     }
     out.resize(mark);
   }
+  // `s`, the keys typed of this unit, never runs past one of its ways: the matcher finishes a
+  // unit as soon as its keys spell one way whole, and no way begins another.
   const auto tryWay = [&](std::string_view w) {
-    if (!before.Allows(w)) return false;
-    if (w.starts_with(s)) {
-      out.append(w.substr(s.size()));
-      if (Complete(u, i + 1, {}, {}, preferences, out)) return true;
-    } else if (s.starts_with(w) && Complete(u, i + 1, s.substr(w.size()), {}, preferences, out)) {
-      return true;
-    }
+    if (!before.Allows(w) || !w.starts_with(s)) return false;
+    out.append(w.substr(s.size()));
+    if (Complete(u, i + 1, {}, {}, preferences, out)) return true;
     out.resize(mark);
     return false;
   };
@@ -207,47 +205,34 @@ bool SpellingMatcher::Type(char key) {
 }
 
 // Moves past the units that the pending keys spell in exactly one way, keeping the keys of a
-// unit whose spelling the next key may still change ("n" of ん: "n" alone or "nn").
+// unit whose spelling the next key may still change ("n" of ん: "n" alone or "nn"). No way of a
+// unit begins another, so the keys spell a way of it only when they are that way whole, and are
+// never the start of another way then.
 void SpellingMatcher::FinishUnits() {
   while (m_Unit < m_Units.size() && !m_Pending.empty()) {
     const std::string_view p = m_Pending;
     const KanaEntry& e = *m_Units[m_Unit];
-    bool open = false;  // some way of the unit is longer than the keys and begins with them
-    int ways = 0;       // ways of the unit that the keys spell, with what follows them
+    int ways = 0;  // ways of the unit that the keys spell, with what follows them
     size_t length = 0;
     Before after;
     for (const std::string& w : WaysOf(e)) {
-      if (!m_Before.Allows(w)) continue;
-      if (w.size() > p.size()) {
-        open = open || w.starts_with(p);
-      } else if (p.starts_with(w) && (w.size() == p.size() ||
-                                      Spells(m_Units, m_Unit + 1, p.substr(w.size()), {}, false))) {
+      if (w == p && m_Before.Allows(w)) {
         ++ways;
         length = w.size();
         after = {};
       }
     }
-    if (SingleLetterWay(e, p[0]) && m_Before.Allows(p.substr(0, 1))) {
-      if (p.size() == 1) {
-        open = true;
-      } else if (Spells(m_Units, m_Unit + 1, p.substr(1), AfterSingleLetter(e, p[0]), false)) {
-        ++ways;
-        length = 1;
-        after = AfterSingleLetter(e, p[0]);
-      }
+    // A single letter for ん or っ stands once the keys go on with what may follow it.
+    if (p.size() > 1 && SingleLetterWay(e, p[0]) && m_Before.Allows(p.substr(0, 1)) &&
+        Spells(m_Units, m_Unit + 1, p.substr(1), AfterSingleLetter(e, p[0]), false)) {
+      ++ways;
+      length = 1;
+      after = AfterSingleLetter(e, p[0]);
     }
-    // A complete spelling of the last unit ends the units even where a longer one begins so.
-    const bool last = m_Unit + 1 == m_Units.size();
-    if (ways != 1 || (open && !last)) break;
+    if (ways != 1) break;
     ++m_Unit;
     m_Pending.erase(0, length);
     m_Before = after;
-  }
-  // Keys that could still be read two ways but spell all the rest end the units all the same.
-  if (!m_Pending.empty() && Spells(m_Units, m_Unit, m_Pending, m_Before, true)) {
-    m_Unit = m_Units.size();
-    m_Pending.clear();
-    m_Before = {};
   }
 }
 

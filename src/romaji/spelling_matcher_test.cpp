@@ -271,5 +271,29 @@ TEST(SpellingMatcher, EverySpellingOfRandomKanaIsTypedToTheEnd) {
   }
 }
 
+// The matcher finishes a kana as soon as its keys spell one of its ways whole: no way of typing
+// a kana begins another of its ways (its spellings, and for a kana + small kana the two typed
+// one after the other), so such keys are never the start of a longer way.
+TEST(SpellingMatcher, NoWayOfTypingAKanaBeginsAnother) {
+  constexpr size_t kKanaBytes = 3;
+  for (const KanaEntry& e : KanaTable()) {
+    std::vector<std::string> ways(e.Spellings().begin(), e.Spellings().end());
+    if (e.kana.size() == 2 * kKanaBytes) {
+      const KanaEntry* first = FindKana(e.kana.substr(0, kKanaBytes));
+      const KanaEntry* small = FindKana(e.kana.substr(kKanaBytes));
+      ASSERT_TRUE(first && small) << e.kana;
+      for (std::string_view a : first->Spellings()) {
+        for (std::string_view b : small->Spellings())
+          ways.push_back(std::string(a) + std::string(b));
+      }
+    }
+    for (const std::string& a : ways) {
+      for (const std::string& b : ways) {
+        EXPECT_TRUE(a == b || !b.starts_with(a)) << e.kana << ": " << a << " begins " << b;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "keyboard/key_rect.h"
 #include "keyboard/key_words.h"
@@ -30,13 +31,10 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The position in the text's UTF-16 units after its first n characters.
-int Utf16Position(const QString& text, int32_t n) {
-  int pos = 0;
-  for (int32_t i = 0; i < n && pos < text.size(); ++i) {
-    pos += (text[pos].isHighSurrogate() && pos + 1 < text.size()) ? 2 : 1;
-  }
-  return pos;
+// The position in the reading's UTF-16 units after its first n characters. A reading is ASCII
+// and hiragana, one unit each.
+int Utf16Position(const QString& reading, int32_t n) {
+  return static_cast<int>(std::min<qsizetype>(n, reading.size()));
 }
 
 // A best score as a screen reader reads it: "1位 120点 山田 2026/12/17". The holder text is
@@ -335,20 +333,19 @@ void frmMain::CopyArea(KeyPicture from, const KeyArea& area) {
 }
 
 void frmMain::SetButtonBackColor(QPushButton* button, int32_t color) {
-  if (!button) return;
   QPalette p = button->palette();
   p.setColor(QPalette::Button, ColorOfValue(color, QApplication::palette()));
   button->setPalette(p);
 }
 
+// The guide colours the buttons of the keys it lights: keys of the table that type, and the two
+// Shift keys, each of which has its button.
 void frmMain::SetKeyBackColor(int16_t index, int32_t color) {
-  if (index >= 0 && index < static_cast<int16_t>(cmdKey.size())) {
-    SetButtonBackColor(cmdKey[index], color);
-  }
+  SetButtonBackColor(cmdKey[static_cast<size_t>(index)], color);
 }
 
 void frmMain::SetShiftBackColor(int16_t side, int32_t color) {
-  if (side == 1 || side == 2) SetButtonBackColor(cmdShift[side], color);
+  SetButtonBackColor(cmdShift[static_cast<size_t>(side)], color);
 }
 
 }  // namespace orvanta
