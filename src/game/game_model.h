@@ -1,7 +1,12 @@
 // The game of the main window: start, key handling, word completion, the countdown and the
-// end of a game with its statistics and best-score entry. It reaches the world through four
-// narrow seams (what the window shows, its dialogs, the sound players and the countdown's
-// timer), so it runs the same under a test's fakes and a manual clock.
+// end of a game with its statistics and best-score entry. It reaches the world through eight
+// seams: what the window shows (GameWindow), its dialogs (GameDialogs), the sound players
+// (SoundPlayers), the countdown's timer (GameTimer, which also paces the retries of the
+// records), the settings and best scores (clsSetup), the word list of each game (the
+// WordListFactory), the records (RecordsStore, with the clock of their dates) and the clock of
+// the keys (KeyClock); beyond them it reads only the program's places, for the level's words
+// file and the sound player. So it runs the same under a test's fakes and a manual clock. It
+// knows no input mode: a key goes to the word's typing (clsWord::Typing), which judges it.
 #pragma once
 
 #include <cstdint>
