@@ -1,6 +1,6 @@
 // Words files: any bytes either load as at least two pairs with readings of printable ASCII
 // (every character on a key), not too long, or are refused with WordsFileError; a loaded list
-// can be typed through without leaving its words.
+// can be typed through without leaving its words, as written and in kana input.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -71,6 +71,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!words.IsOkey(expected)) std::abort();
     }
     if (words.Cursor() != 1) std::abort();  // finished: the next word starts at its beginning
+  }
+
+  // The same list in kana input: each word typed through key by key, by the key the guide
+  // lights (its place for a kana, its character for the rest), in no more keys than a kana has
+  // strokes, the typed part of the shown reading never shrinking within a word.
+  words.TypeWith(TypeKana(TypeAsWritten()));
+  for (int32_t w = 0; w < wordsToType; ++w) {
+    const std::string yomi = words.GetYomi();
+    const int32_t shownChars = CharCount(words.Typing().Shown());
+    int32_t typed = 0;
+    for (int32_t keys = 0;; ++keys) {
+      if (keys > 2 * static_cast<int32_t>(yomi.size())) std::abort();
+      const WordTyping& typing = words.Typing();
+      if (typing.TypedChars() < typed || typing.TypedChars() > shownChars) std::abort();
+      typed = typing.TypedChars();
+      const KeyStroke next = typing.NextStroke();
+      TypedKey key;
+      if (typing.ByPlace()) {
+        if (next.key == nullptr) std::abort();  // a kana always has its key
+        key.key = {next.key->index, next.shift != kNoShift};
+      } else {
+        const std::string c = words.GetChar();
+        size_t at = 0;
+        key.ch = NextCodePoint(c, at);
+      }
+      if (!words.IsOkey(key)) std::abort();
+      if (words.Cursor() == 1) break;
+    }
   }
   return 0;
 }
