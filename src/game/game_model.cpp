@@ -236,9 +236,10 @@ void GameModel::KeyTyped(const TypedKey& key) {
   const KeyStroke expected = typing.NextStroke();
   const int16_t expectedKey = expected.key ? expected.key->index : int16_t{-1};
   const std::string_view expectedKana = typing.ExpectedKana();
-  const int16_t typedKey = typing.ByPlace() ? key.key.index : PressedKeyOfCharacter(key.ch).index;
+  const bool byPlace = typing.ByPlace();
   if (!objWord->IsOkey(key)) {
-    Missed(expectedKey, typedKey, expectedKana);
+    Missed(expectedKey, byPlace ? key.key.index : PressedKeyOfCharacter(key.ch).index,
+           expectedKana);
     return;
   }
   // The typed part grows by what the key typed of the shown reading: a letter in romaji, a

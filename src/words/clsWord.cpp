@@ -112,8 +112,10 @@ void clsWord::ChooseWith(std::unique_ptr<WordChooser> chooser) {
   StartWord();
 }
 
-// The cursor stands on the word's first key.
-void clsWord::StartWord() { m_Typing = m_Mode->Start(m_Words[static_cast<size_t>(m_Index)]); }
+// The cursor stands on the word's first key. The typing of the word before lends its memory.
+void clsWord::StartWord() {
+  m_Typing = m_Mode->Restart(m_Words[static_cast<size_t>(m_Index)], std::move(m_Typing));
+}
 
 bool clsWord::IsOkey(std::string_view strKey) {
   // One character, and no place: a key typed by its place refuses it.

@@ -84,10 +84,10 @@ bool StretchParts(std::string_view stretch, bool kana, std::vector<RunPart>& out
 // follows does not. A budget of stretches tried bounds the search on a contrived text.
 class Aligner {
  public:
-  Aligner(const LatinStretches& display, std::string_view reading)
-      : m_Display(display),
+  Aligner(LatinStretches display, std::string_view reading)
+      : m_Display(std::move(display)),
         m_Reading(reading),
-        m_Failed((reading.size() + 1) * (display.latin.size() + 1), false) {}
+        m_Failed((reading.size() + 1) * (m_Display.latin.size() + 1), false) {}
 
   bool Align(size_t i, size_t j, std::vector<RunPart>& out) {
     const std::vector<std::string>& latin = m_Display.latin;
@@ -110,36 +110,77 @@ class Aligner {
   }
 
  private:
-  const LatinStretches& m_Display;
+  const LatinStretches m_Display;
   std::string_view m_Reading;
   std::vector<bool> m_Failed;  // by (i, j): tried in vain
   int m_Budget = 4096;
 };
 
-std::vector<RunPart> AllKana(const std::vector<KanaUnit>& units) {
-  std::vector<RunPart> parts;
-  parts.reserve(units.size());
-  for (const KanaUnit& unit : units) parts.push_back({unit.entry, 0});
-  return parts;
+// The reading composed wholly into kana, as ParseReading composes it. False, and `parts` empty,
+// when it does not.
+bool AllKana(std::string_view reading, std::vector<RunPart>& parts) {
+  parts.clear();
+  for (size_t at = 0; at < reading.size();) {
+    size_t length = 0;
+    const KanaEntry* entry = KanaUnitAt(reading.substr(at), length);
+    if (entry == nullptr) {
+      parts.clear();
+      return false;
+    }
+    parts.push_back({entry, 0});
+    at += length;
+  }
+  return true;
+}
+
+enum class Latin { kNone, kFound, kMissing };
+
+// Whether the display text holds Latin letters or digits, and if so whether each stretch of them
+// stands in the reading after the one before; the common word, with none, costs one look at
+// each character.
+Latin LatinInReading(std::string_view display, std::string_view reading) {
+  Latin latin = Latin::kNone;
+  std::string stretch;
+  size_t from = 0;
+  const auto find = [&] {
+    if (stretch.empty()) return true;
+    latin = Latin::kFound;
+    from = reading.find(stretch, from);
+    if (from == std::string_view::npos) return false;
+    from += stretch.size();
+    stretch.clear();
+    return true;
+  };
+  for (size_t at = 0; at < display.size();) {
+    const char32_t c = Narrowed(NextCodePoint(display, at));
+    if (IsAsciiAlnum(c)) {
+      stretch += static_cast<char>(c);
+    } else if (!find()) {
+      return Latin::kMissing;
+    }
+  }
+  return find() ? latin : Latin::kMissing;
 }
 
 }  // namespace
 
+bool KanaInputRuns(std::string_view display, std::string_view reading,
+                   std::vector<RunPart>& parts) {
+  parts.clear();
+  if (!HoldsKanaOrKanji(display)) return false;
+  const Latin latin = LatinInReading(display, reading);
+  if (latin == Latin::kNone && AllKana(reading, parts)) return true;
+  if (latin != Latin::kMissing && Aligner(LatinOf(display), reading).Align(0, 0, parts)) {
+    return true;
+  }
+  return latin != Latin::kNone && AllKana(reading, parts);
+}
+
 std::optional<std::vector<RunPart>> KanaInputRuns(std::string_view display,
                                                   std::string_view reading) {
-  if (!HoldsKanaOrKanji(display)) return std::nullopt;
-  const LatinStretches latin = LatinOf(display);
-  if (latin.latin.empty()) {
-    if (const auto units = ParseReading(reading)) return AllKana(*units);
-  }
-  size_t latinChars = 0;
-  for (const std::string& stretch : latin.latin) latinChars += stretch.size();
-  if (latinChars <= reading.size()) {
-    std::vector<RunPart> parts;
-    if (Aligner(latin, reading).Align(0, 0, parts)) return parts;
-  }
-  if (const auto units = ParseReading(reading)) return AllKana(*units);
-  return std::nullopt;
+  std::vector<RunPart> parts;
+  if (!KanaInputRuns(display, reading, parts)) return std::nullopt;
+  return parts;
 }
 
 }  // namespace orvanta

@@ -31,5 +31,7 @@ struct RunPart {
 // that composes wholly into kana is still all kana.
 std::optional<std::vector<RunPart>> KanaInputRuns(std::string_view display,
                                                   std::string_view reading);
+// The same into `parts`, whose memory is reused; false, and `parts` empty, for nothing.
+bool KanaInputRuns(std::string_view display, std::string_view reading, std::vector<RunPart>& parts);
 
 }  // namespace orvanta

@@ -4,37 +4,34 @@
 
 namespace orvanta {
 
-PlannedTyping::PlannedTyping(TypingPlan plan) : m_Plan(std::move(plan)) {
+PlannedTyping::PlannedTyping(TypingPlan plan) : m_Plan(std::move(plan)) { Begin(); }
+
+void PlannedTyping::Begin() {
+  m_Typed = 0;
+  m_Next = m_Plan.keys.empty() ? nullptr : m_Plan.keys.data();
+  m_LastKana = {};
   m_InKana = std::any_of(m_Plan.keys.begin(), m_Plan.keys.end(),
                          [](const PlannedKey& key) { return key.judged == Judged::kByPlace; });
 }
 
-const PlannedKey* PlannedTyping::Next() const {
-  const auto at = static_cast<size_t>(m_Cursor - 1);
-  return at < m_Plan.keys.size() ? &m_Plan.keys[at] : nullptr;
-}
-
 int32_t PlannedTyping::TypedChars() const {
-  return m_Cursor == 1 ? 0 : m_Plan.keys[static_cast<size_t>(m_Cursor - 2)].shownDone;
+  return m_Typed == 0 ? 0 : m_Plan.keys[m_Typed - 1].shownDone;
 }
 
 KeyStroke PlannedTyping::NextStroke() const {
-  const PlannedKey* next = Next();
-  return next != nullptr ? next->stroke : KeyStroke{};
+  return m_Next != nullptr ? m_Next->stroke : KeyStroke{};
 }
 
 bool PlannedTyping::ByPlace() const {
-  const PlannedKey* next = Next();
-  return next != nullptr && next->judged == Judged::kByPlace;
+  return m_Next != nullptr && m_Next->judged == Judged::kByPlace;
 }
 
 std::string_view PlannedTyping::ExpectedKana() const {
-  const PlannedKey* next = Next();
-  return next != nullptr ? next->kana : std::string_view();
+  return m_Next != nullptr ? m_Next->kana : std::string_view();
 }
 
 bool PlannedTyping::Type(const TypedKey& key) {
-  const PlannedKey* next = Next();
+  const PlannedKey* next = m_Next;
   if (next == nullptr) return false;
   if (next->judged == Judged::kByPlace) {
     // A key typed by its place always has a key.
@@ -46,12 +43,13 @@ bool PlannedTyping::Type(const TypedKey& key) {
     return false;
   }
   m_LastKana = next->kana;
-  ++m_Cursor;
+  ++m_Typed;
+  m_Next = m_Typed < m_Plan.keys.size() ? next + 1 : nullptr;
   return true;
 }
 
 bool PlannedTyping::Finished() const {
-  return !m_Plan.keys.empty() && static_cast<size_t>(m_Cursor - 1) == m_Plan.keys.size();
+  return !m_Plan.keys.empty() && m_Typed == m_Plan.keys.size();
 }
 
 }  // namespace orvanta

@@ -8,7 +8,11 @@ namespace orvanta {
 
 class PlannedTyping final : public WordTyping {
  public:
+  PlannedTyping() = default;  // a plan to fill, then Begin
   explicit PlannedTyping(TypingPlan plan);
+  // The cursor points into the plan: the typing stays where it was made.
+  PlannedTyping(const PlannedTyping&) = delete;
+  PlannedTyping& operator=(const PlannedTyping&) = delete;
 
   const std::string& Shown() const override { return m_Plan.shown; }
   int32_t TypedChars() const override;
@@ -18,16 +22,19 @@ class PlannedTyping final : public WordTyping {
   std::string_view ExpectedKana() const override;
   bool Type(const TypedKey& key) override;
   std::string_view LastKana() const override { return m_LastKana; }
-  int32_t KeysTyped() const override { return m_Cursor - 1; }
+  int32_t KeysTyped() const override { return static_cast<int32_t>(m_Typed); }
   bool Finished() const override;
   bool TypedInKana() const override { return m_InKana; }
 
- private:
-  // The key the cursor stands on; nullptr once all are typed.
-  const PlannedKey* Next() const;
+  // The plan, to be filled anew for another word (its memory reused); then Begin puts the cursor
+  // on its first key.
+  TypingPlan& Plan() { return m_Plan; }
+  void Begin();
 
+ private:
   TypingPlan m_Plan;
-  int32_t m_Cursor = 1;  // 1-based place in the plan of the next key
+  size_t m_Typed = 0;                  // the keys typed; the cursor stands on the next
+  const PlannedKey* m_Next = nullptr;  // the key the cursor stands on; nullptr once all are typed
   std::string_view m_LastKana;
   bool m_InKana = false;  // some key is judged by its place
 };

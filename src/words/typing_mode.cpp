@@ -7,10 +7,31 @@
 namespace orvanta {
 namespace {
 
+// The typing of the word before where it walked a plan, for its plan's memory; a new one else.
+std::unique_ptr<PlannedTyping> Reused(std::unique_ptr<WordTyping> previous) {
+  if (auto* planned = dynamic_cast<PlannedTyping*>(previous.get())) {
+    previous.release();
+    return std::unique_ptr<PlannedTyping>(planned);
+  }
+  return std::make_unique<PlannedTyping>();
+}
+
+std::unique_ptr<WordTyping> AsWrittenTyping(const WordPair& pair, bool withKana,
+                                            std::unique_ptr<WordTyping> previous) {
+  std::unique_ptr<PlannedTyping> typing = Reused(std::move(previous));
+  FillAsWrittenPlan(pair, withKana, typing->Plan());
+  typing->Begin();
+  return typing;
+}
+
 class AsWritten final : public TypingMode {
  public:
   std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
-    return std::make_unique<PlannedTyping>(AsWrittenPlan(pair));
+    return Restart(pair, nullptr);
+  }
+  std::unique_ptr<WordTyping> Restart(const WordPair& pair,
+                                      std::unique_ptr<WordTyping> previous) const override {
+    return AsWrittenTyping(pair, true, std::move(previous));
   }
 };
 
@@ -19,6 +40,10 @@ class AnySpelling final : public TypingMode {
   explicit AnySpelling(const SpellingPreferences& preferences) : m_Preferences(preferences) {}
 
   std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
+    return Restart(pair, nullptr);
+  }
+  std::unique_ptr<WordTyping> Restart(const WordPair& pair,
+                                      std::unique_ptr<WordTyping> previous) const override {
     if (HoldsKanaOrKanji(pair.Word)) {
       if (auto units = TypingUnits(pair.Yomi)) {
         return std::make_unique<SpelledTyping>(std::move(*units), m_Preferences);
@@ -26,7 +51,7 @@ class AnySpelling final : public TypingMode {
     }
     // Typed as written: its reading spells no kana that the matcher takes, and its letters are
     // counted to no kana.
-    return std::make_unique<PlannedTyping>(AsWrittenPlan(pair, false));
+    return AsWrittenTyping(pair, false, std::move(previous));
   }
 
  private:
@@ -39,12 +64,21 @@ class KanaInput final : public TypingMode {
       : m_OtherWords(std::move(otherWords)) {}
 
   std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
-    if (auto plan = KanaInputPlan(pair)) return std::make_unique<PlannedTyping>(std::move(*plan));
-    return m_OtherWords->Start(pair);
+    return Restart(pair, nullptr);
+  }
+  std::unique_ptr<WordTyping> Restart(const WordPair& pair,
+                                      std::unique_ptr<WordTyping> previous) const override {
+    std::unique_ptr<PlannedTyping> typing = Reused(std::move(previous));
+    if (!FillKanaInputPlan(pair, typing->Plan(), m_Parts)) {
+      return m_OtherWords->Restart(pair, std::move(typing));
+    }
+    typing->Begin();
+    return typing;
   }
 
  private:
   std::unique_ptr<TypingMode> m_OtherWords;
+  mutable std::vector<RunPart> m_Parts;  // the cutting's scratch, kept for its memory
 };
 
 }  // namespace

@@ -15,6 +15,13 @@ class TypingMode {
   virtual ~TypingMode() = default;
   // The typing of the word, from its first key. It may refer to the mode, which outlives it.
   virtual std::unique_ptr<WordTyping> Start(const WordPair& pair) const = 0;
+  // The same, where `previous` is the typing of the word before (or none), which a mode may
+  // take apart for its memory; by default it is dropped.
+  virtual std::unique_ptr<WordTyping> Restart(const WordPair& pair,
+                                              std::unique_ptr<WordTyping> previous) const {
+    previous.reset();
+    return Start(pair);
+  }
 };
 
 // Every word typed exactly as its reading is written.

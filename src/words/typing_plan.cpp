@@ -6,9 +6,9 @@
 
 namespace orvanta {
 
-TypingPlan AsWrittenPlan(const WordPair& pair, bool withKana) {
-  TypingPlan plan;
+void FillAsWrittenPlan(const WordPair& pair, bool withKana, TypingPlan& plan) {
   plan.shown = pair.Yomi;
+  plan.keys.clear();
   plan.keys.reserve(pair.Yomi.size());
   int32_t chars = 0;
   for (size_t at = 0; at < pair.Yomi.size();) {
@@ -16,24 +16,29 @@ TypingPlan AsWrittenPlan(const WordPair& pair, bool withKana) {
     const KeyStroke stroke = c < 0x80 ? StrokeOf(static_cast<char>(c)) : KeyStroke{};
     plan.keys.push_back({stroke, Judged::kByCharacter, c, {}, ++chars});
   }
-  if (!withKana || !HoldsKanaOrKanji(pair.Word)) return plan;
+  if (!withKana || !HoldsKanaOrKanji(pair.Word)) return;
   const auto units = ParseReading(pair.Yomi);
-  if (!units) return plan;
+  if (!units) return;
   // The reading composes into kana: it is ASCII, one key a byte.
   size_t key = 0;
   for (const KanaUnit& unit : *units) {
     for (size_t i = 0; i < unit.spelling.size(); ++i) plan.keys[key++].kana = unit.kana();
   }
+}
+
+TypingPlan AsWrittenPlan(const WordPair& pair, bool withKana) {
+  TypingPlan plan;
+  FillAsWrittenPlan(pair, withKana, plan);
   return plan;
 }
 
-std::optional<TypingPlan> KanaInputPlan(const WordPair& pair) {
-  const auto parts = KanaInputRuns(pair.Word, pair.Yomi);
-  if (!parts) return std::nullopt;
-  TypingPlan plan;
-  plan.keys.reserve(2 * parts->size());
+bool FillKanaInputPlan(const WordPair& pair, TypingPlan& plan, std::vector<RunPart>& parts) {
+  plan.shown.clear();
+  plan.keys.clear();
+  if (!KanaInputRuns(pair.Word, pair.Yomi, parts)) return false;
+  plan.keys.reserve(2 * parts.size());
   int32_t chars = 0;
-  for (const RunPart& part : *parts) {
+  for (const RunPart& part : parts) {
     if (part.kana == nullptr) {
       plan.shown += part.ch;
       plan.keys.push_back(
@@ -43,7 +48,7 @@ std::optional<TypingPlan> KanaInputPlan(const WordPair& pair) {
     const std::string_view kana = part.kana->kana;
     for (size_t at = 0; at < kana.size();) {
       const KanaStrokes strokes = StrokesOfKana(NextCodePoint(kana, at));
-      if (strokes.count == 0) return std::nullopt;
+      if (strokes.count == 0) return false;
       ++chars;
       // The typed part grows by whole kana: the first stroke of a voiced kana (か of が) leaves
       // it as it was.
@@ -54,7 +59,13 @@ std::optional<TypingPlan> KanaInputPlan(const WordPair& pair) {
     }
     plan.shown += kana;
   }
-  if (plan.keys.empty()) return std::nullopt;
+  return !plan.keys.empty();
+}
+
+std::optional<TypingPlan> KanaInputPlan(const WordPair& pair) {
+  TypingPlan plan;
+  std::vector<RunPart> parts;
+  if (!FillKanaInputPlan(pair, plan, parts)) return std::nullopt;
   return plan;
 }
 

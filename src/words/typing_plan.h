@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "keyboard/keyboard_layout.h"
+#include "words/kana_runs.h"
 #include "words/word_chooser.h"
 
 namespace orvanta {
@@ -43,6 +44,12 @@ TypingPlan AsWrittenPlan(const WordPair& pair, bool withKana = true);
 // hiragana, the rest typed and shown as written. Nothing for a word typed wholly as written: a
 // Latin word, a reading that cannot be cut into runs, or one with a kana no key types (ゐ).
 std::optional<TypingPlan> KanaInputPlan(const WordPair& pair);
+
+// The two plans made in `plan`, whose memory is reused from word to word (a key costs less so),
+// `parts` a scratch of the cutting kept for the same reason. FillKanaInputPlan is false where
+// KanaInputPlan gives nothing.
+void FillAsWrittenPlan(const WordPair& pair, bool withKana, TypingPlan& plan);
+bool FillKanaInputPlan(const WordPair& pair, TypingPlan& plan, std::vector<RunPart>& parts);
 
 // The keys a word takes, as the records count them: in kana input its kana input plan where it
 // has one, otherwise (and in romaji, whatever the spelling typed) its reading as written.
