@@ -80,8 +80,8 @@ class clsWord {
 
  private:
   static std::vector<WordPair> LoadWords(const std::string& path);
-  // Chooses another word; returns its reading, which the callers ignore (the specified shape of
-  // the word list's private operation).
+  // Chooses another word; returns its reading, which the callers ignore: NextWord keeps the
+  // shape it has always had.
   std::string NextWord();
   void StartWord();
 
