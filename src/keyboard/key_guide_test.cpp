@@ -79,9 +79,10 @@ TEST(KeyGuide, PutsOutWhatItLitBefore) {
   guide.ShowKeyGuide("");
   EXPECT_TRUE(surface.LitCorners().empty());
   EXPECT_EQ(guide.Lit().key, nullptr);  // put out, though the state still names B
-  EXPECT_EQ(guide.LitKey(), 34);
+  const int copies = surface.copies;
   guide.ShowKeyGuide("");  // a second empty call changes nothing visible
   EXPECT_TRUE(surface.LitCorners().empty());
+  EXPECT_EQ(surface.copies, copies + 1);  // it puts out B once more: the state names B
 
   guide.ShowKeyGuide("A");
   guide.ShowKeyGuide("あ");  // no key: the previous one goes out, nothing lights
