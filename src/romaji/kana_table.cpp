@@ -1,7 +1,9 @@
 #include "romaji/kana_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "romaji/kana_table_check.h"
 
@@ -241,7 +243,44 @@ const KanaEntry& OfKind(KanaKind kind) {
 
 std::span<const KanaEntry> KanaTable() { return kKana; }
 
+namespace {
+
+// Kana of the table are one or two of ぁ (U+3041) to ゟ and ー, three bytes each in UTF-8: a
+// slot for each, and an index for each one or two of them.
+constexpr size_t kKanaSlots = 0x60;
+constexpr size_t kNoSlot = kKanaSlots;
+
+size_t SlotAt(std::string_view text, size_t at) {
+  const auto b0 = static_cast<unsigned char>(text[at]);
+  const auto b1 = static_cast<unsigned char>(text[at + 1]);
+  const auto b2 = static_cast<unsigned char>(text[at + 2]);
+  if (b0 != 0xE3 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return kNoSlot;
+  const char32_t c = (char32_t{b0} & 0x0F) << 12 | (char32_t{b1} & 0x3F) << 6 | (b2 & 0x3F);
+  if (c >= 0x3041 && c < 0x3041 + kKanaSlots - 1) return c - 0x3041;
+  return c == U'ー' ? kKanaSlots - 1 : kNoSlot;
+}
+
+// The index of a text of one or two kana (kana.size() 3 or 6), or nothing.
+std::optional<size_t> IndexOf(std::string_view kana) {
+  if (kana.size() != 3 && kana.size() != 6) return std::nullopt;
+  const size_t first = SlotAt(kana, 0);
+  const size_t second = kana.size() == 6 ? SlotAt(kana, 3) : kKanaSlots;
+  if (first == kNoSlot || (kana.size() == 6 && second == kNoSlot)) return std::nullopt;
+  return first * (kKanaSlots + 1) + second;
+}
+
+}  // namespace
+
 const KanaEntry* FindKana(std::string_view kana) {
+  // Importing a text spells every kana of it through here.
+  static const std::vector<const KanaEntry*> byIndex = [] {
+    std::vector<const KanaEntry*> index(kKanaSlots * (kKanaSlots + 1), nullptr);
+    for (const KanaEntry& e : kKana) {
+      if (const auto i = IndexOf(e.kana)) index[*i] = &e;
+    }
+    return index;
+  }();
+  if (const auto i = IndexOf(kana)) return byIndex[*i];
   for (const KanaEntry& e : kKana) {
     if (e.kana == kana) return &e;
   }
