@@ -1,13 +1,22 @@
 #include "setup_dialog/words_rewrite.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "common/text_file.h"
+#include "common/utf8.h"
 #include "words/clsWord.h"
 #include "words/reading_check.h"
 
 namespace orvanta {
+namespace {
+
+bool IsLatinText(std::string_view display) {
+  return std::all_of(display.begin(), display.end(), IsPrintableAscii);
+}
+
+}  // namespace
 
 std::string RewriteWordsText(std::string_view text,
                              const std::vector<VariantReplacement>& replacements,
@@ -18,7 +27,8 @@ std::string RewriteWordsText(std::string_view text,
   ForEachWordPair(text, name, [&](std::string_view display, std::string_view line, int32_t) {
     out += display;
     out += "\r\n";
-    if (line == display) {
+    // Latin text is typed as it stands, whatever the spellings of kana.
+    if (line == display || IsLatinText(display)) {
       out += line;
     } else {
       reading.assign(line);

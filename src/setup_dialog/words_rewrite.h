@@ -10,9 +10,10 @@
 namespace orvanta {
 
 // The text of a words file with its readings rewritten: display lines copied, a reading equal
-// to its display line copied, every other reading put through the replacements, unless that
-// would make a reading that can be typed too long (ReadingFault); every line ends in CR LF. Throws
-// WordsFileError naming `name` when the last display line has no reading line.
+// to its display line or of a display line all in printable ASCII (Latin text, typed as it
+// stands but for its punctuation) copied, every other reading put through the replacements, unless
+// that would make a reading that can be typed too long (ReadingFault); every line ends in CR LF.
+// Throws WordsFileError naming `name` when the last display line has no reading line.
 std::string RewriteWordsText(std::string_view text,
                              const std::vector<VariantReplacement>& replacements,
                              const std::string& name);

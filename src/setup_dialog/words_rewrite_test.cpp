@@ -56,14 +56,16 @@ class RewriteTest : public ::testing::Test {
 TEST_F(RewriteTest, RewritesReadingsAndLeavesLatinPairs) {
   const std::string in =
       "机\r\ntukue\r\n"
-      "tutu\r\ntutu\r\n"      // Latin pair: reading equals display text
-      "主婦\r\nshuhu\r\n"     // "hu" after "s" stays, the second one goes
-      "中腹\r\nchuuhuku\r\n"  // "hu" after "c" stays
-      "雑誌\r\nzassi\r\n"     // doubled consonant
-      "抹茶\r\nmattya";       // last line without CR LF
+      "tutu\r\ntutu\r\n"                  // Latin pair: reading equals display text
+      "Status, tutu.\r\nStatus tutu\r\n"  // Latin text: its punctuation is shown, not typed
+      "主婦\r\nshuhu\r\n"                 // "hu" after "s" stays, the second one goes
+      "中腹\r\nchuuhuku\r\n"              // "hu" after "c" stays
+      "雑誌\r\nzassi\r\n"                 // doubled consonant
+      "抹茶\r\nmattya";                   // last line without CR LF
   EXPECT_EQ(Rewrite(in, Chosen({{0, "shi"}, {2, "tsu"}, {3, "fu"}, {11, "shu"}, {14, "cha"}})),
             "机\r\ntsukue\r\n"
             "tutu\r\ntutu\r\n"
+            "Status, tutu.\r\nStatus tutu\r\n"
             "主婦\r\nshufu\r\n"
             "中腹\r\nchuufuku\r\n"
             "雑誌\r\nzasshi\r\n"
