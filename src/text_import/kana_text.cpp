@@ -1,6 +1,9 @@
 #include "text_import/kana_text.h"
 
+#include <array>
+
 #include "common/utf8.h"
+#include "romaji/kana_table.h"
 #include "romaji/reading_parser.h"
 
 namespace orvanta {
@@ -32,6 +35,81 @@ std::string ModernKana(std::string_view hiragana) {
 bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
 bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヺ'; }
 bool IsLongVowel(char32_t c) { return c == U'ー'; }
+bool IsRepeatMark(char32_t c) { return c == U'ゝ' || c == U'ゞ' || c == U'ヽ' || c == U'ヾ'; }
+
+namespace {
+
+// Hiragana and the katakana of the same rows differ by kKatakanaToHiragana.
+bool HasVoicedForm(char32_t h) {
+  return (h >= U'か' && h <= U'ぢ' && (h - U'か') % 2 == 0) ||
+         (h >= U'つ' && h <= U'ど' && (h - U'つ') % 2 == 0) ||
+         (h >= U'は' && h <= U'ぽ' && (h - U'は') % 3 == 0);
+}
+
+char32_t AsHiragana(char32_t c) { return c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c; }
+
+char32_t LikeInput(char32_t hiragana, char32_t input) {
+  return input >= U'ァ' && input <= U'ヶ' ? hiragana + kKatakanaToHiragana : hiragana;
+}
+
+}  // namespace
+
+char32_t VoicedKana(char32_t c) {
+  switch (c) {
+    case U'う':
+      return U'ゔ';
+    case U'ウ':
+      return U'ヴ';
+    case U'ゝ':
+      return U'ゞ';
+    case U'ヽ':
+      return U'ヾ';
+    case U'ワ':
+      return U'ヷ';
+    case U'ヰ':
+      return U'ヸ';
+    case U'ヱ':
+      return U'ヹ';
+    case U'ヲ':
+      return U'ヺ';
+    default:
+      break;
+  }
+  const char32_t h = AsHiragana(c);
+  return HasVoicedForm(h) ? LikeInput(h + 1, c) : 0;
+}
+
+char32_t HalfVoicedKana(char32_t c) {
+  const char32_t h = AsHiragana(c);
+  return h >= U'は' && h <= U'ほ' && (h - U'は') % 3 == 0 ? LikeInput(h + 2, c) : 0;
+}
+
+char32_t UnvoicedKana(char32_t c) {
+  switch (c) {
+    case U'ゔ':
+      return U'う';
+    case U'ヴ':
+      return U'ウ';
+    case U'ヷ':
+      return U'ワ';
+    case U'ヸ':
+      return U'ヰ';
+    case U'ヹ':
+      return U'ヱ';
+    case U'ヺ':
+      return U'ヲ';
+    default:
+      break;
+  }
+  const char32_t h = AsHiragana(c);
+  if (h >= U'は' && h <= U'ぽ') {
+    const char32_t mark = (h - U'は') % 3;
+    return mark == 0 ? 0 : LikeInput(h - mark, c);
+  }
+  if (h > U'か' && h <= U'ぢ' && (h - U'か') % 2 == 1) return LikeInput(h - 1, c);
+  if (h > U'つ' && h <= U'ど' && (h - U'つ') % 2 == 1) return LikeInput(h - 1, c);
+  return 0;
+}
 bool IsKanji(char32_t c) {
   return c == U'々' || c == U'〆' || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
@@ -61,7 +139,11 @@ std::string ToHiragana(std::string_view text) {
     const size_t start = at;
     const char32_t c = NextCodePoint(text, at);
     if (c >= U'ァ' && c <= U'ヶ') {
-      out += CodePointToUtf8(c - kKatakanaToHiragana);
+      // Three bytes in UTF-8, as the katakana was.
+      const char32_t h = c - kKatakanaToHiragana;
+      out += static_cast<char>(0xE0 | (h >> 12));
+      out += static_cast<char>(0x80 | ((h >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (h & 0x3F));
     } else {
       out += text.substr(start, at - start);
     }
@@ -115,6 +197,35 @@ TypedReading KeysOfReading(std::string_view reading,
   }
   ApplyReplacements(typed.keys, replacements);
   return typed;
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+bool SurelyTypeable(std::string_view reading, size_t maxKeys) {
+  // The hiragana ぁ to ゖ that have a spelling of their own, and the most keys one takes.
+  static const std::array<bool, U'ゖ' - U'ぁ' + 1> spelled = [] {
+    std::array<bool, U'ゖ' - U'ぁ' + 1> table{};
+    for (char32_t c = U'ぁ'; c <= U'ゖ'; ++c) table[c - U'ぁ'] = FindKana(CodePointToUtf8(c));
+    return table;
+  }();
+  constexpr size_t kMostKeysOfAKana = 4;  // "xtsu"
+  size_t keys = 0;
+  for (size_t at = 0; at < reading.size();) {
+    const char32_t c = NextCodePoint(reading, at);
+    if (c < 0x80) {
+      if (!IsPrintableAscii(static_cast<char>(c))) return false;
+      ++keys;
+      continue;
+    }
+    const char32_t h = c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c;
+    const bool kana =
+        h == U'ー' || h == U'ゐ' || h == U'ゑ' || (h >= U'ぁ' && h <= U'ゖ' && spelled[h - U'ぁ']);
+    if (!kana) return false;
+    keys += kMostKeysOfAKana;
+  }
+  return keys > 0 && keys <= maxKeys;
 }
 
 }  // namespace orvanta

@@ -10,10 +10,17 @@
 
 namespace orvanta {
 
-bool IsHiragana(char32_t c);   // ぁ-ゖ
-bool IsKatakana(char32_t c);   // ァ-ヺ
-bool IsKanji(char32_t c);      // the CJK ideographs and 々 〆
-bool IsLongVowel(char32_t c);  // ー
+bool IsHiragana(char32_t c);    // ぁ-ゖ
+bool IsKatakana(char32_t c);    // ァ-ヺ
+bool IsKanji(char32_t c);       // the CJK ideographs and 々 〆
+bool IsLongVowel(char32_t c);   // ー
+bool IsRepeatMark(char32_t c);  // ゝゞヽヾ
+
+// The voiced kana of a hiragana or katakana (か が, ウ ヴ, ゝ ゞ), its half-voiced one (は ぱ),
+// and a voiced or half-voiced kana without its mark (が か, ぱ は); 0 when there is none.
+char32_t VoicedKana(char32_t c);
+char32_t HalfVoicedKana(char32_t c);
+char32_t UnvoicedKana(char32_t c);
 
 // True when the text is kana only (hiragana, katakana, ー), so that it is read as written.
 bool IsKanaOnly(std::string_view text);
@@ -33,5 +40,9 @@ struct TypedReading {
 };
 TypedReading KeysOfReading(std::string_view reading,
                            const std::vector<VariantReplacement>& replacements);
+
+// True when KeysOfReading surely types `reading` within `maxKeys` keys: printable ASCII and
+// kana that the kana table spells one by one, few enough. False says nothing.
+bool SurelyTypeable(std::string_view reading, size_t maxKeys);
 
 }  // namespace orvanta

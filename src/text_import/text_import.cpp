@@ -1,12 +1,15 @@
 #include "text_import/text_import.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/text_file.h"
 #include "common/utf8.h"
 #include "text_import/import_error.h"
 #include "text_import/kana_text.h"
-#include "text_import/sentences.h"
+#include "text_import/piece_cutter.h"
+#include "text_import/punctuation.h"
+#include "text_import/text_normalise.h"
 #include "text_import/word_readings.h"
 #include "words/clsWord.h"
 #include "words/reading_check.h"
@@ -14,175 +17,84 @@
 namespace orvanta {
 namespace {
 
-// MeCab is given at most this much of a sentence at a time (a text without punctuation can be
-// one long line).
-constexpr size_t kMaxChunkBytes = 8192;
+// MeCab is given at most this much of a line at a time (a text without line breaks can be one
+// long line); a line is cut at a sentence end, a blank or a mark where it can be.
+constexpr size_t kMaxBlockBytes = 8192;
 // Progress is told after about this much text.
 constexpr size_t kProgressBytes = 16384;
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kIdeographicSpace = "\u3000";
-  for (;;) {
-    if (text.starts_with(' ') || text.starts_with('\t')) {
-      text.remove_prefix(1);
-    } else if (text.starts_with(kIdeographicSpace)) {
-      text.remove_prefix(kIdeographicSpace.size());
-    } else if (text.ends_with(' ') || text.ends_with('\t')) {
-      text.remove_suffix(1);
-    } else if (text.ends_with(kIdeographicSpace)) {
-      text.remove_suffix(kIdeographicSpace.size());
-    } else {
-      return text;
-    }
-  }
+// How good a place to end a block the end of character `c` is: best after a sentence end,
+// then a comma, a blank, a bracket; 0 within words.
+int BlockEndRank(char32_t c) {
+  if (IsSentenceStop(c)) return 4;
+  if (IsComma(c)) return 3;
+  if (IsBlank(c)) return 2;
+  if (IsOpeningMark(c) || IsClosingMark(c)) return 1;
+  return 0;
 }
 
-// The end of the character boundary at or before `at`, no earlier than `from` + 1 character.
-size_t ChunkEnd(std::string_view text, size_t from, size_t at) {
-  if (at >= text.size()) return text.size();
-  // A blank is the best place; else any character boundary.
-  const size_t blank = text.rfind(' ', at);
-  if (blank != std::string_view::npos && blank > from + kMaxChunkBytes / 2) return blank + 1;
-  while (at > from + 1 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-  return at;
+// Where the block of a line that begins at `from` ends: at the line's end when it is near, else
+// at the best place in the second half of kMaxBlockBytes, and never inside a given stretch
+// (`fixed` from the first one that ends after `from`).
+size_t BlockEnd(std::string_view text, size_t from, size_t lineEnd,
+                std::span<const FixedReading> fixed) {
+  if (lineEnd - from <= kMaxBlockBytes) return lineEnd;
+  size_t end = 0;
+  int rank = 0;
+  size_t at = from;
+  while (at < from + kMaxBlockBytes) {
+    size_t next = at;
+    const int r = BlockEndRank(NextCodePoint(text, next));
+    if (next > from + kMaxBlockBytes) break;
+    if (at > from + kMaxBlockBytes / 2 && r > 0 && r >= rank) {
+      end = next;
+      rank = r;
+    }
+    at = next;
+  }
+  if (end == 0) end = at;
+  for (const FixedReading& f : fixed) {
+    if (f.begin >= end) break;
+    if (f.end > end) return f.begin > from ? f.begin : f.end;
+  }
+  return end;
 }
 
-// The words of a sentence, analysed in chunks that MeCab takes comfortably.
-std::vector<WordReading> ReadSentence(std::string_view text, const Sentence& s,
-                                      MecabAnalyser& analyser) {
-  std::vector<WordReading> words;
-  for (size_t from = s.begin; from < s.typedEnd;) {
-    const size_t to = ChunkEnd(text, from, std::min(s.typedEnd, from + kMaxChunkBytes));
-    const std::string_view chunk = text.substr(from, to - from);
-    const std::vector<Morpheme> morphemes = analyser.Analyse(chunk);
-    for (WordReading& w : ReadWords(chunk, morphemes)) {
-      w.begin += from;
-      w.end += from;
-      words.push_back(std::move(w));
-    }
-    from = to;
+// The stretches given that lie within [begin, end), from fixed[next] on, as offsets from begin;
+// moves `next` past them.
+std::vector<std::pair<size_t, size_t>> GivenWithin(std::span<const FixedReading> fixed,
+                                                   size_t& next, size_t begin, size_t end,
+                                                   std::vector<GivenWord>& words) {
+  std::vector<std::pair<size_t, size_t>> bounds;
+  words.clear();
+  for (; next < fixed.size() && fixed[next].begin < end; ++next) {
+    const FixedReading& f = fixed[next];
+    if (f.begin < begin || f.end > end) continue;
+    bounds.emplace_back(f.begin - begin, f.end - begin);
+    words.push_back({f.begin - begin, f.end - begin, f.kana});
   }
-  return words;
+  return bounds;
 }
 
-class PieceCutter {
- public:
-  PieceCutter(std::string_view text, const Sentence& sentence, std::vector<WordReading> words,
-              std::vector<ImportedPiece>& out)
-      : m_Text(text), m_Sentence(sentence), m_Words(std::move(words)), m_Out(out) {}
-
-  // Cuts the sentence into as few pieces as keep each within kMaxPieceKana, cutting only
-  // before a phrase where that is enough, and of those cuttings takes the one with pieces of
-  // the most even length (the least sum of squared lengths).
-  void Run() {
-    const size_t n = m_Words.size();
-    if (Count(0, n) <= kMaxPieceKana) {
-      Emit(0, n, true);
-      return;
-    }
-    constexpr int64_t kPiece = 10'000;            // more than evenness can save
-    constexpr int64_t kWithinPhrase = 1'000'000;  // more than any number of pieces
-    constexpr int64_t kNone = INT64_MAX;
-    std::vector<int64_t> best(n + 1, kNone);  // the least cost of cutting the first j words
-    std::vector<size_t> from(n + 1, 0);
-    best[0] = 0;
-    for (size_t j = 1; j <= n; ++j) {
-      const int64_t cut = j == n || m_Words[j].phraseStart ? 0 : kWithinPhrase;
-      int32_t length = 0;
-      for (size_t i = j; i-- > 0;) {
-        length += Length(i);
-        // A word longer than a piece stands alone.
-        if (length > kMaxPieceKana && i + 1 < j) break;
-        if (best[i] == kNone || length == 0) continue;
-        const int64_t cost = best[i] + kPiece + int64_t{length} * length + cut;
-        if (cost < best[j]) {
-          best[j] = cost;
-          from[j] = i;
-        }
-      }
-    }
-    // Marks after the last word to type go with the last piece.
-    size_t end = n;
-    while (end > 0 && best[end] == kNone) --end;
-    std::vector<size_t> starts;
-    for (size_t j = end; j > 0; j = from[j]) starts.push_back(from[j]);
-    for (size_t k = starts.size(); k-- > 0;) {
-      Emit(starts[k], k == 0 ? n : starts[k - 1], k == 0);
-    }
+// The given stretches carried over to the plain text, in order and apart, each non-empty and
+// within it.
+std::vector<FixedReading> PlainFixed(std::span<const FixedReading> fixed,
+                                     const NormalisedText& plain) {
+  std::vector<FixedReading> out;
+  for (const FixedReading& f : fixed) {
+    if (f.begin >= f.end) continue;
+    FixedReading g{plain.Offset(f.begin), plain.Offset(f.end), f.kana};
+    if (g.begin >= g.end || g.end > plain.Text().size()) continue;
+    if (!out.empty() && g.begin < out.back().end) continue;
+    out.push_back(std::move(g));
   }
-
- private:
-  int32_t Length(size_t i) const {
-    return m_Words[i].kind == ReadingKind::kUntyped ? 0 : CharCount(m_Words[i].kana);
-  }
-
-  int32_t Count(size_t from, size_t to) const {
-    int32_t n = 0;
-    for (size_t k = from; k < to; ++k) n += Length(k);
-    return n;
-  }
-
-  void Emit(size_t from, size_t to, bool last) {
-    const size_t begin = from == 0 ? m_Sentence.begin : m_Words[from].begin;
-    const size_t end = last ? m_Sentence.end : m_Words[to].begin;
-    const std::string_view display = Trimmed(m_Text.substr(begin, end - begin));
-    if (Count(from, to) == 0) {
-      // Marks left over at the end of a sentence go with the piece before them.
-      if (last && m_Emitted > 0 && !display.empty()) {
-        ImportedPiece& previous = m_Out.back();
-        previous.display = Trimmed(m_Text.substr(m_PreviousBegin, end - m_PreviousBegin));
-      }
-      return;
-    }
-    ImportedPiece piece;
-    piece.display = display;
-    piece.line = m_Sentence.line;
-    bool ascii = true;
-    std::string missing;
-    std::string guessed;
-    for (size_t k = from; k < to; ++k) {
-      const WordReading& w = m_Words[k];
-      if (w.kind == ReadingKind::kUntyped) continue;
-      piece.kana += w.kana;
-      ascii = ascii && IsAsciiOnly(w.kana);
-      const std::string_view written = m_Text.substr(w.begin, w.end - w.begin);
-      if (w.kind == ReadingKind::kMissing) {
-        if (!missing.empty()) missing += "、";
-        missing += written;
-      } else if (w.kind == ReadingKind::kGuess) {
-        if (!guessed.empty()) guessed += "、";
-        guessed += std::string(written) + "→" + w.kana;
-      }
-    }
-    // Latin text is typed as it stands, its punctuation too, so that the reading equals the
-    // display text (which the words-file rewrite leaves alone).
-    if (ascii && IsAsciiOnly(piece.display)) piece.kana = piece.display;
-    if (!missing.empty()) {
-      piece.state = PieceState::kMissing;
-      piece.note = "読みのない語: " + missing;
-    } else if (std::string fault = KanaReadingFault(piece.kana); !fault.empty()) {
-      piece.state = PieceState::kMissing;
-      piece.note = std::move(fault);
-    } else if (!guessed.empty()) {
-      piece.state = PieceState::kGuess;
-      piece.note = "推測した読み: " + guessed;
-    }
-    m_PreviousBegin = begin;
-    ++m_Emitted;
-    m_Out.push_back(std::move(piece));
-  }
-
-  std::string_view m_Text;
-  const Sentence& m_Sentence;
-  std::vector<WordReading> m_Words;
-  std::vector<ImportedPiece>& m_Out;
-  size_t m_PreviousBegin = 0;
-  int m_Emitted = 0;
-};
+  return out;
+}
 
 }  // namespace
 
 std::string KanaReadingFault(std::string_view kana) {
+  if (SurelyTypeable(kana, kMaxReadingChars)) return {};
   const TypedReading typed = KeysOfReading(kana, {});
   if (!typed.untypeable.empty()) return "キーで打てない文字があります: " + typed.untypeable;
   return ReadingFault(typed.keys);
@@ -191,15 +103,45 @@ std::string KanaReadingFault(std::string_view kana) {
 std::optional<std::vector<ImportedPiece>> ImportPieces(std::string_view text,
                                                        MecabAnalyser& analyser,
                                                        const ImportProgress& progress,
-                                                       std::span<const FixedReading> /*fixed*/) {
+                                                       std::span<const FixedReading> fixed) {
+  const NormalisedText plain(text);
+  const std::string& shown = plain.Text();
+  const std::vector<FixedReading> given = PlainFixed(fixed, plain);
+  // The analyser reads the repeat marks spelled out; the pieces show them as written.
+  const std::string read = SpelledRepeatMarks(shown);
+  // Progress in bytes of the text given.
+  auto told = [&](size_t at) {
+    return shown.empty() ? text.size() : at * text.size() / shown.size();
+  };
   std::vector<ImportedPiece> pieces;
-  size_t told = 0;
-  for (const Sentence& s : SplitSentences(text)) {
-    if (progress && s.begin >= told + kProgressBytes) {
-      told = s.begin;
-      if (!progress(told, text.size())) return std::nullopt;
+  pieces.reserve(shown.size() / 48);  // a piece shows about 16 characters
+  std::vector<GivenWord> givenWords;
+  size_t nextGiven = 0;
+  size_t lastTold = 0;
+  int32_t line = 1;
+  for (size_t at = 0; at < shown.size();) {
+    size_t lineEnd = std::min(shown.find('\n', at), shown.size());
+    if (const size_t cr = std::string_view(shown).substr(at, lineEnd - at).find('\r');
+        cr != std::string_view::npos) {
+      lineEnd = at + cr;
     }
-    PieceCutter(text, s, ReadSentence(text, s, analyser), pieces).Run();
+    for (size_t from = at; from < lineEnd;) {
+      if (progress && from >= lastTold + kProgressBytes) {
+        lastTold = from;
+        if (!progress(told(from), text.size())) return std::nullopt;
+      }
+      const size_t to = BlockEnd(shown, from, lineEnd, std::span(given).subspan(nextGiven));
+      const auto bounds = GivenWithin(given, nextGiven, from, to, givenWords);
+      const std::string_view block = std::string_view(read).substr(from, to - from);
+      const std::vector<Morpheme> morphemes = analyser.Analyse(block, bounds);
+      const std::vector<WordReading> words = ReadWords(block, morphemes, givenWords);
+      CutPieces(shown, from, to, line, words, pieces);
+      from = to;
+    }
+    // CR LF is one line break.
+    at = lineEnd;
+    if (at < shown.size()) at += shown.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    ++line;
   }
   if (progress && !progress(text.size(), text.size())) return std::nullopt;
   return pieces;

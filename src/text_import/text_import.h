@@ -18,6 +18,8 @@ namespace orvanta {
 
 // A piece's reading is cut at a word boundary to stay within about this many characters.
 inline constexpr int32_t kMaxPieceKana = 30;
+// A piece shows at most this many characters besides its words (punctuation, brackets, blanks).
+inline constexpr int32_t kMaxPieceMarks = 16;
 
 enum class PieceState {
   kRead,     // every word has a reading
@@ -51,17 +53,20 @@ struct FixedReading {
 std::string KanaReadingFault(std::string_view kana);
 
 // Called now and then with the bytes of the text done and the total; cancelled when it
-// returns false.
+// returns false. It is asked at least every 16 KB of text, between pieces.
 using ImportProgress = std::function<bool(size_t done, size_t total)>;
 
-// The pieces of a text (UTF-8, as ReadImportFile or DecodeImportText give it), in order;
-// nothing when `progress` cancelled. Sentences are cut at sentence ends, commas and line
-// breaks; a sentence whose reading is longer than kMaxPieceKana is cut before a phrase, or
-// failing that before a word. Punctuation at the end of a piece is shown, not typed; a piece
-// with nothing to type is left out. A piece all in ASCII is typed as it stands, punctuation
-// and all.
-// `fixed` lists the stretches whose reading the text gave, in order and apart; the pipeline does
-// not read them yet.
+// The pieces of a text (UTF-8, as ReadImportFile or DecodeImportText give it), in text order;
+// nothing when `progress` cancelled. The text is first made plain (half-width katakana made
+// full-width, sound marks joined to their kana, characters that show nothing left out), and
+// the repeat marks ゝゞヽヾ are read as the kana they repeat. Pieces end at line breaks,
+// sentence ends, commas and quotations (an opening bracket begins a piece); a piece whose
+// reading would pass kMaxPieceKana is cut before a phrase, or failing that between words, and
+// one shorter than about eight keys joins a neighbour on its line. Punctuation, brackets and
+// marks are shown, not typed, in Latin text as in Japanese; blanks between Latin words are
+// typed; marks alone make no piece.
+// `fixed` lists the stretches whose reading the text gave, in order and apart: each is read
+// as given and never cut (one that overlaps another or passes the end is left out).
 std::optional<std::vector<ImportedPiece>> ImportPieces(std::string_view text,
                                                        MecabAnalyser& analyser,
                                                        const ImportProgress& progress = {},
