@@ -97,50 +97,65 @@ class MecabAnalyser::Connections {
   size_t m_Right = 0;
 };
 
-struct MecabAnalyser::Tagger {
+// The dictionary, shared by the analysers opened on it (one to a thread).
+struct MecabAnalyser::Dictionary {
   mecab_model_t* model = nullptr;
-  mecab_t* mecab = nullptr;
-  mecab_lattice_t* lattice = nullptr;
   std::unique_ptr<Connections> connections;
 
-  bool Open(std::vector<std::string> args) {
-    Close();
-    model = orvanta::Open(std::move(args));
-    if (!model) return false;
-    mecab = mecab_model_new_tagger(model);
-    lattice = mecab_model_new_lattice(model);
-    if (!mecab || !lattice) return false;
-    const mecab_dictionary_info_t* info = mecab_dictionary_info(mecab);
+  explicit Dictionary(std::vector<std::string> args) : model(orvanta::Open(std::move(args))) {
+    const mecab_dictionary_info_t* info = model ? mecab_model_dictionary_info(model) : nullptr;
     connections = std::make_unique<Connections>(info && info->filename ? info->filename : "");
-    return true;
   }
-  void Close() {
-    if (lattice) mecab_lattice_destroy(lattice);
-    if (mecab) mecab_destroy(mecab);
+  ~Dictionary() {
     if (model) mecab_model_destroy(model);
-    lattice = nullptr;
-    mecab = nullptr;
-    model = nullptr;
-    connections.reset();
   }
-  ~Tagger() { Close(); }
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
 };
 
-MecabAnalyser::MecabAnalyser(const std::string& fallbackDir)
-    : m_Tagger(std::make_unique<Tagger>()) {
+struct MecabAnalyser::Tagger {
+  std::shared_ptr<const Dictionary> dictionary;
+  mecab_t* mecab = nullptr;
+  mecab_lattice_t* lattice = nullptr;
+
+  explicit Tagger(std::shared_ptr<const Dictionary> d) : dictionary(std::move(d)) {
+    if (!dictionary->model) return;
+    mecab = mecab_model_new_tagger(dictionary->model);
+    lattice = mecab_model_new_lattice(dictionary->model);
+  }
+  ~Tagger() {
+    if (lattice) mecab_lattice_destroy(lattice);
+    if (mecab) mecab_destroy(mecab);
+  }
+  Tagger(const Tagger&) = delete;
+  Tagger& operator=(const Tagger&) = delete;
+  bool Ready() const { return mecab && lattice; }
+};
+
+MecabAnalyser::MecabAnalyser(const std::string& fallbackDir) {
   // MeCab's own configuration first (it may name a user dictionary too), but only when its
   // dictionary is the IPA dictionary in UTF-8: Debian's default may be another one.
-  auto isIpadic = [this] {
+  auto opened = [this](std::vector<std::string> args) {
+    m_Tagger = std::make_unique<Tagger>(std::make_shared<const Dictionary>(std::move(args)));
+    if (!m_Tagger->Ready()) return false;
     const std::vector<Morpheme> probe = Analyse("猫は");
     return probe.size() == 2 && probe[0].pos == "名詞" && probe[0].reading == "ネコ" &&
            probe[1].pos == "助詞";
   };
-  if (m_Tagger->Open({"mecab"}) && isIpadic()) return;
+  if (opened({"mecab"})) return;
   // The configuration file is not needed when the dictionary is named.
-  if (m_Tagger->Open({"mecab", "-r", "/dev/null", "-d", fallbackDir}) && isIpadic()) return;
-  m_Tagger->Close();
+  if (opened({"mecab", "-r", "/dev/null", "-d", fallbackDir})) return;
+  m_Tagger.reset();
   throw TextImportError("読みを付けるための MeCab の IPA 辞書 (UTF-8) が見つかりません (" +
                         fallbackDir + ")。パッケージ mecab-ipadic-utf8 を入れてください。");
+}
+
+MecabAnalyser::MecabAnalyser(std::unique_ptr<Tagger> tagger) : m_Tagger(std::move(tagger)) {}
+
+std::unique_ptr<MecabAnalyser> MecabAnalyser::Sibling() const {
+  auto tagger = std::make_unique<Tagger>(m_Tagger->dictionary);
+  if (!tagger->Ready()) throw TextImportError("MeCab をもう一つ開けません。");
+  return std::unique_ptr<MecabAnalyser>(new MecabAnalyser(std::move(tagger)));
 }
 
 MecabAnalyser::~MecabAnalyser() = default;
@@ -163,7 +178,7 @@ std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text,
                           mecab_lattice_strerror(lattice));
   }
   const char* sentence = mecab_lattice_get_sentence(lattice);
-  const Connections& connections = *m_Tagger->connections;
+  const Connections& connections = *m_Tagger->dictionary->connections;
   std::vector<Morpheme> morphemes;
   morphemes.reserve(text.size() / 4 + 4);  // a word of Japanese is about two characters
   for (const mecab_node_t* node = mecab_lattice_get_bos_node(lattice); node; node = node->next) {

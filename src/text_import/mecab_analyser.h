@@ -55,6 +55,10 @@ class MecabAnalyser {
   MecabAnalyser(const MecabAnalyser&) = delete;
   MecabAnalyser& operator=(const MecabAnalyser&) = delete;
 
+  // Another analyser on the same dictionary, for another thread: an analyser is used by one
+  // thread at a time.
+  std::unique_ptr<MecabAnalyser> Sibling() const;
+
   // The words of a text in order. Blanks belong to no word. `words` lists stretches [begin, end)
   // of the text (byte offsets, in order and apart) that must each be one word, such as one
   // whose reading the text gives.
@@ -63,7 +67,9 @@ class MecabAnalyser {
 
  private:
   class Connections;
+  struct Dictionary;
   struct Tagger;
+  explicit MecabAnalyser(std::unique_ptr<Tagger> tagger);
   std::unique_ptr<Tagger> m_Tagger;
 };
 

@@ -52,13 +52,15 @@ struct FixedReading {
 // key types, such as a kanji left as written, or keys the game would refuse; empty when it can.
 std::string KanaReadingFault(std::string_view kana);
 
-// Called now and then with the bytes of the text done and the total; cancelled when it
-// returns false. It is asked at least every 16 KB of text, between pieces.
+// Called now and then, on the thread that called ImportPieces, with the bytes of the text done
+// and the total; cancelled when it returns false. It is asked at least every 16 KB of text, or
+// every 10 ms while a long text is read on several threads; the work stops between pieces.
 using ImportProgress = std::function<bool(size_t done, size_t total)>;
 
 // The pieces of a text (UTF-8, as ReadImportFile or DecodeImportText give it), in text order;
-// nothing when `progress` cancelled. The text is first made plain (half-width katakana made
-// full-width, sound marks joined to their kana, characters that show nothing left out), and
+// nothing when `progress` cancelled. A long text is read on a few threads, each with an
+// analyser of its own (MecabAnalyser::Sibling). The text is first made plain (half-width katakana
+// made full-width, sound marks joined to their kana, characters that show nothing left out), and
 // the repeat marks ゝゞヽヾ are read as the kana they repeat. Pieces end at line breaks,
 // sentence ends, commas and quotations (an opening bracket begins a piece); a piece whose
 // reading would pass kMaxPieceKana is cut before a phrase, or failing that between words, and

@@ -241,12 +241,12 @@ TEST(TextImport, AShownTextIsCappedAndMarksAloneMakeNoPiece) {
 // every kProgressBytes and a few more, and stops between pieces.
 TEST(TextImport, AsksOftenWhetherToGoOnWhateverTheTextHolds) {
   std::string marksBetweenKana;
-  while (marksBetweenKana.size() < 400'000) {
+  while (marksBetweenKana.size() < 100'000) {
     marksBetweenKana += "あ";
     for (int i = 0; i < 1000; ++i) marksBetweenKana += "「」";
   }
   std::string longLine;
-  while (longLine.size() < 400'000) longLine += "吾輩は猫である名前はまだ無いどこで生れたか";
+  while (longLine.size() < 100'000) longLine += "吾輩は猫である名前はまだ無いどこで生れたか";
   for (const std::string& text : {marksBetweenKana, longLine}) {
     size_t last = 0;
     size_t longestStep = 0;
@@ -267,6 +267,34 @@ TEST(TextImport, AsksOftenWhetherToGoOnWhateverTheTextHolds) {
     }));
     EXPECT_LE(asked, static_cast<int>(text.size() / 2 / (16 << 10)) + 2);
   }
+}
+
+// A long text is read on several threads: the pieces are those of its parts read one by one,
+// in the same order, and a stop ends the work.
+TEST(TextImport, ALongTextReadOnSeveralThreadsGivesThePiecesOfItsParts) {
+  const std::string lines[] = {"吾輩は猫である。名前はまだ無い。\n", "「三本の木と二十匹の猫」\n",
+                               "ねえ、じゃあ5万円で。\n", "\n",
+                               "雨の降りやすい季節、Hello, world!\n"};
+  std::string part;
+  for (int i = 0; part.size() < 60'000; ++i) part += lines[i % 5];
+  const int32_t partLines = static_cast<int32_t>(std::count(part.begin(), part.end(), '\n'));
+  std::vector<ImportedPiece> expected;
+  for (int k = 0; k < 4; ++k) {
+    for (ImportedPiece& p : Import(part)) {
+      p.line += k * partLines;
+      expected.push_back(std::move(p));
+    }
+  }
+  const std::string text = part + part + part + part;
+  const std::vector<ImportedPiece> pieces = Import(text);
+  ASSERT_EQ(pieces.size(), expected.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].display, expected[i].display) << i;
+    EXPECT_EQ(pieces[i].kana, expected[i].kana) << i;
+    EXPECT_EQ(pieces[i].line, expected[i].line) << i;
+    EXPECT_EQ(pieces[i].alternatives, expected[i].alternatives) << i;
+  }
+  EXPECT_FALSE(ImportPieces(text, Analyser(), [](size_t, size_t) { return false; }));
 }
 
 TEST(TextImport, PiecesBeginAtQuotationsJoinWhenShortAndNeverCutAWord) {
