@@ -21,6 +21,8 @@ TEST(ImportSource, ReadsEveryEncodingAJapaneseTextComesIn) {
        }) {
     EXPECT_EQ(DecodeImportText(bytes, "t.txt"), expected);
   }
+  // Half-width katakana are Japanese too.
+  EXPECT_EQ(DecodeImportText("ﾃﾞｰﾀ", "t.txt"), "ﾃﾞｰﾀ");
 }
 
 TEST(ImportSource, RefusesWhatHoldsNothingToTypeWithAMessageNamingTheFile) {
