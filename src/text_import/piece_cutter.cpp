@@ -124,7 +124,7 @@ MarkRun RunOf(std::string_view text, size_t begin, size_t end, bool lineEnd) {
       firstOpening = start;
       beforeOpening = run.marks - 1;
     }
-    quote = quote || IsOpeningMark(c) || IsClosingMark(c);
+    quote = quote || IsQuotationMark(c);
   }
   if (stop) {
     run.cut = kSentenceCut;

@@ -15,5 +15,6 @@ bool IsSentenceStop(char32_t c) { return In(U"。｡．！？‼⁇⁈⁉.!?", c
 bool IsComma(char32_t c) { return In(U"、､，,;:", c); }
 bool IsOpeningMark(char32_t c) { return In(U"「『（【〈《〔［｛“‘｢([{", c); }
 bool IsClosingMark(char32_t c) { return In(U"」』）】〉》〕］｝”’｣)]}", c); }
+bool IsQuotationMark(char32_t c) { return In(U"「」『』“”‘’｢｣", c); }
 
 }  // namespace orvanta

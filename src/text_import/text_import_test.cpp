@@ -302,6 +302,10 @@ TEST(TextImport, PiecesBeginAtQuotationsJoinWhenShortAndNeverCutAWord) {
                {{"田中健一さんは", "たなかけんいちさんは", PieceState::kGuess},
                 {"「予想の結果は明日発表します」と話した。",
                  "よそうのけっかはあしたはっぴょうしますとはなした"}});
+  // Brackets that are no quotation cut nothing.
+  ExpectPieces(
+      "東京では3月10日（月）から一週間、",
+      {{"東京では3月10日（月）から一週間、", "とうきょうでは3がつ10にちげつからいっしゅうかん"}});
   ExpectPieces("ねえ、じゃあ行こうか。\nうん。",
                {{"ねえ、じゃあ行こうか。", "ねえじゃあいこうか"}, {"うん。", "うん"}});
   // A compound is one word: 駅前にはホテルとWi-Fi / 完備のカフェ is no cut.
