@@ -14,7 +14,7 @@ constexpr int64_t kTenThousand = 10'000;
 constexpr int64_t kLimit = 10'000'000'000'000'000;
 // Kanji digits read one by one (二〇二四) are a year or a code, not a count.
 constexpr size_t kMaxDigitByDigit = 12;
-// Arabic digits we read as a number: below kLimit.
+// Arabic digits are read as a number with fewer significant digits than this (below 10¹⁵).
 constexpr size_t kMaxArabicDigits = 16;
 
 constexpr std::array<std::string_view, 10> kDigitWords = {"ぜろ", "いち", "に",   "さん", "よん",

@@ -130,15 +130,13 @@ class WordReader {
   std::string_view Surface(size_t i) const { return Surface(m_Words[i]); }
 
   // The given word that begins at or before `at` and ends after it, if any.
-  const GivenWord* GivenAt(size_t at) {
-    while (m_NextGiven < m_Given.size() && m_Given[m_NextGiven].end <= at) ++m_NextGiven;
-    if (m_NextGiven < m_Given.size() && m_Given[m_NextGiven].begin <= at) {
-      return &m_Given[m_NextGiven];
-    }
-    return nullptr;
+  const GivenWord* GivenAt(size_t at) const {
+    const auto g = std::lower_bound(m_Given.begin(), m_Given.end(), at,
+                                    [](const GivenWord& w, size_t a) { return w.end <= a; });
+    return g != m_Given.end() && g->begin <= at ? &*g : nullptr;
   }
   // True when the word at i may join the one before into a number or a Latin word.
-  bool Joins(size_t i) {
+  bool Joins(size_t i) const {
     return i < m_Words.size() && !m_Words[i].blankBefore && !GivenAt(m_Words[i].begin);
   }
 
@@ -345,7 +343,6 @@ class WordReader {
   std::string_view m_Text;
   std::span<const Morpheme> m_Words;
   std::span<const GivenWord> m_Given;
-  size_t m_NextGiven = 0;
   std::vector<WordReading> m_Out;
 };
 
