@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/daily_habit.h"
 #include "records/records_store.h"
 
 namespace orvanta::testing {
@@ -37,12 +38,7 @@ class FakeRecordsStore : public RecordsStore {
     RecordsOverview o;
     o.ReadOnly = readOnly;
     o.GameCount = static_cast<int64_t>(saved.size());
-    for (const GameRecord& r : saved) {
-      GameSummary g;
-      g.Keys = r.Keys;
-      g.Errors = r.Errors;
-      g.SecondsPlayed = r.SecondsPlayed;
-      g.KeysPerMinute = KeysPerMinute(r);
+    for (const GameSummary& g : Summaries()) {
       o.RecentGames.push_back(g);
       o.BestKeysPerMinute = std::max(o.BestKeysPerMinute, g.KeysPerMinute);
       o.AverageKeysPerMinute += g.KeysPerMinute / static_cast<double>(saved.size());
@@ -57,6 +53,35 @@ class FakeRecordsStore : public RecordsStore {
   }
   bool Clear() override {
     saved.clear();
+    return true;
+  }
+  std::optional<std::vector<BestGame>> BestGames() override {
+    if (!failWith.empty()) return std::nullopt;
+    std::vector<BestGame> bests = BestGamesOf(Summaries());
+    for (BestGame& b : bests)
+      b.HasKeyTimes = !saved[static_cast<size_t>(b.Game.Id - 1)].KeyTimesMs.empty();
+    return bests;
+  }
+  std::optional<std::vector<int32_t>> KeyTimes(int64_t gameId) override {
+    if (!failWith.empty() || gameId < 1 || gameId > std::ssize(saved)) return std::nullopt;
+    return saved[static_cast<size_t>(gameId - 1)].KeyTimesMs;
+  }
+  std::optional<std::vector<DayPlay>> DailyPlay() override {
+    if (!failWith.empty()) return std::nullopt;
+    return DailyPlayOf(Summaries());
+  }
+  bool ReadAll(const std::function<void(const GameSummary&)>& game,
+               const std::function<void(const GameKeyRow&)>& key) override {
+    if (!failWith.empty()) {
+      error = failWith;
+      return false;
+    }
+    for (const GameSummary& g : Summaries()) game(g);
+    for (size_t i = 0; i < saved.size(); ++i) {
+      for (const auto& [index, count] : saved[i].PerKey) {
+        key({static_cast<int64_t>(i + 1), index, count});
+      }
+    }
     return true;
   }
   std::string LastError() const override { return error; }
@@ -74,6 +99,25 @@ class FakeRecordsStore : public RecordsStore {
   std::string error;
 
  private:
+  // The games as the store's summaries, numbered from 1 in the order they were saved.
+  std::vector<GameSummary> Summaries() const {
+    std::vector<GameSummary> games;
+    for (const GameRecord& r : saved) {
+      GameSummary g;
+      g.Id = std::ssize(games) + 1;
+      g.PlayedAt = r.PlayedAt;
+      g.Level = r.Level;
+      g.Keys = r.Keys;
+      g.Errors = r.Errors;
+      g.SecondsPlayed = r.SecondsPlayed;
+      g.GameTime = r.GameTime;
+      g.Chars = r.Chars;
+      g.KanaInput = r.KanaInput;
+      g.KeysPerMinute = KeysPerMinute(r);
+      games.push_back(g);
+    }
+    return games;
+  }
   // The last count games that pass keep, oldest first; counts as one read of the games.
   template <typename Keep>
   std::optional<std::vector<GameRecord>> Last(int count, Keep keep) {

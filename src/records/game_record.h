@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orvanta {
 
@@ -53,6 +54,9 @@ struct GameRecord {
   KeyCounts PerKey;           // by expected key index
   Confusions Missed;          // the wrong keys typed
   KanaCounts PerKana;         // by the kana the expected key belonged to
+  // When each accepted key came, in milliseconds from the start of the game, in order: what a
+  // later game's pace is measured against.
+  std::vector<int32_t> KeyTimesMs;
 
   bool operator==(const GameRecord&) const = default;
 };

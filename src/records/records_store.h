@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,40 @@ struct GameSummary {
   int32_t Keys = 0;
   int32_t Errors = 0;
   double KeysPerMinute = 0.0;
+  int16_t GameTime = 0;
+  int32_t Chars = 0;
+  bool KanaInput = false;
   double ErrorRate() const { return orvanta::ErrorRate(Errors, Keys); }
+  // Played to the end of its time, not ended early: only such games set a best.
+  bool PlayedOut() const { return SecondsPlayed > 0 && SecondsPlayed >= GameTime; }
   bool operator==(const GameSummary&) const = default;
+};
+
+// The best game of a level in one input mode: of the games played out, the one of the most
+// accepted keys a second (the earlier of two alike).
+struct BestGame {
+  GameSummary Game;
+  // The times of its accepted keys are kept (games recorded before they were have none).
+  bool HasKeyTimes = false;
+  bool operator==(const BestGame&) const = default;
+};
+// Whether a game beats a best: more keys a second.
+bool BeatsBest(const GameSummary& game, const GameSummary& best);
+// The best of each level and input mode among the games, by level, romaji before kana input.
+std::vector<BestGame> BestGamesOf(const std::vector<GameSummary>& games);
+
+// The seconds played on one local day, by the day each game ended.
+struct DayPlay {
+  std::string Date;  // "YYYY-MM-DD"
+  int64_t Seconds = 0;
+  bool operator==(const DayPlay&) const = default;
+};
+
+// One key of one game, as the export writes it.
+struct GameKeyRow {
+  int64_t GameId = 0;
+  int16_t Key = 0;
+  KeyCount Count;
 };
 
 // A key's counts over some games; its miss rate is the share of its keystrokes that missed,
@@ -52,6 +85,7 @@ struct RecordsOverview {
   double AverageKeysPerMinute = 0.0;     // over every game kept
   std::vector<GameSummary> RecentGames;  // the last kRecentGames games, oldest first
   std::vector<KeyMissRate> KeyRates;     // keys expected in the last kKeyRateGames games asked for
+  Confusions KeyConfusions;              // the wrong keys typed in those games
   std::vector<KeyMissRate> MostMissed;   // at most kMostMissedKeys of them, most misses first
   bool ReadOnly = false;                 // the file can be read, but no new game can be kept
 };
@@ -88,6 +122,22 @@ class RecordsStore {
   }
   // Forgets every game.
   virtual bool Clear() = 0;
+
+  // The best game of each level and input mode that has one; nothing when the records cannot
+  // be read.
+  virtual std::optional<std::vector<BestGame>> BestGames() { return std::vector<BestGame>{}; }
+  // The times of the accepted keys of a game, from its start (see GameRecord::KeyTimesMs);
+  // nothing when they cannot be read or were not kept.
+  virtual std::optional<std::vector<int32_t>> KeyTimes(int64_t /*gameId*/) { return std::nullopt; }
+  // The seconds played on each day that has a game, oldest first; nothing when the records
+  // cannot be read.
+  virtual std::optional<std::vector<DayPlay>> DailyPlay() { return std::vector<DayPlay>{}; }
+  // Hands every game, oldest first, then the per-key rows of the games that keep them, to the
+  // callbacks, as the file holds them at one moment; false when the records cannot be read.
+  virtual bool ReadAll(const std::function<void(const GameSummary&)>& /*game*/,
+                       const std::function<void(const GameKeyRow&)>& /*key*/) {
+    return true;
+  }
 
   // Why the last operation failed.
   virtual std::string LastError() const = 0;

@@ -1,7 +1,9 @@
 // What the records page, the weakness model and the records window read back.
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "records/key_times.h"
 #include "records_sqlite/records_statements.h"
 #include "records_sqlite/sqlite_records_store.h"
 
@@ -9,6 +11,7 @@ namespace orvanta {
 
 using records_sql::CountsAt;
 using records_sql::ModeParameter;
+using records_sql::SummaryAt;
 
 template <typename T, typename ReadInto>
 std::optional<T> SqliteRecordsStore::Read(ReadInto read) {
@@ -52,17 +55,7 @@ int SqliteRecordsStore::ReadOverview(RecordsOverview& o, std::optional<bool> kan
 
   SqliteStatement& recent = m_Stmts->recent;
   recent.Bind(1, int64_t{kRecentGames});
-  while ((rc = recent.Step()) == SQLITE_ROW) {
-    GameSummary g;
-    g.Id = recent.Int(0);
-    g.PlayedAt = recent.Text(1);
-    g.Level = static_cast<int16_t>(recent.Int(2));
-    g.SecondsPlayed = static_cast<int32_t>(recent.Int(3));
-    g.Keys = static_cast<int32_t>(recent.Int(4));
-    g.Errors = static_cast<int32_t>(recent.Int(5));
-    g.KeysPerMinute = recent.Real(6);
-    o.RecentGames.push_back(std::move(g));
-  }
+  while ((rc = recent.Step()) == SQLITE_ROW) o.RecentGames.push_back(SummaryAt(recent));
   recent.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
   std::reverse(o.RecentGames.begin(), o.RecentGames.end());
@@ -75,6 +68,15 @@ int SqliteRecordsStore::ReadOverview(RecordsOverview& o, std::optional<bool> kan
                           rates.Int(3), rates.Int(4)});
   }
   rates.Reset();
+  if (rc != SQLITE_DONE) return Fail(rc);
+  SqliteStatement& confusions = m_Stmts->confusionRates;
+  confusions.Bind(1, int64_t{kKeyRateGames});
+  confusions.Bind(2, ModeParameter(kanaInput));
+  while ((rc = confusions.Step()) == SQLITE_ROW) {
+    o.KeyConfusions[{static_cast<int16_t>(confusions.Int(0)),
+                     static_cast<int16_t>(confusions.Int(1))}] = confusions.Int(2);
+  }
+  confusions.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
   o.MostMissed = MostMissedKeys(o.KeyRates, kMostMissedKeys);
   o.ReadOnly = m_ReadOnly;
@@ -149,6 +151,66 @@ int SqliteRecordsStore::ReadLastGames(int count, std::optional<bool> kanaInput,
   std::reverse(games.begin(), games.end());
   if ((rc = m_Db.Exec("COMMIT")) != SQLITE_OK) return Fail(rc);
   return SQLITE_OK;
+}
+
+std::optional<std::vector<BestGame>> SqliteRecordsStore::BestGames() {
+  return Read<std::vector<BestGame>>([this](std::vector<BestGame>& bests) {
+    SqliteStatement& stmt = m_Stmts->bests;
+    int rc;
+    while ((rc = stmt.Step()) == SQLITE_ROW) bests.push_back({SummaryAt(stmt), stmt.Int(11) != 0});
+    stmt.Reset();
+    return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+  });
+}
+
+std::optional<std::vector<int32_t>> SqliteRecordsStore::KeyTimes(int64_t gameId) {
+  std::optional<std::string> bytes;
+  const int rc = Run(kLockWaitMs, [&] {
+    SqliteStatement& stmt = m_Stmts->keyTimes;
+    stmt.Bind(1, gameId);
+    int step = stmt.Step();
+    bytes.reset();
+    if (step == SQLITE_ROW) {
+      bytes = stmt.Blob(0);
+      step = SQLITE_DONE;
+    }
+    stmt.Reset();
+    return step == SQLITE_DONE ? SQLITE_OK : Fail(step);
+  });
+  if (rc != SQLITE_OK || !bytes) return std::nullopt;
+  return DecodeKeyTimes(*bytes);
+}
+
+std::optional<std::vector<DayPlay>> SqliteRecordsStore::DailyPlay() {
+  return Read<std::vector<DayPlay>>([this](std::vector<DayPlay>& days) {
+    SqliteStatement& stmt = m_Stmts->daily;
+    int rc;
+    while ((rc = stmt.Step()) == SQLITE_ROW) days.push_back({stmt.Text(0), stmt.Int(1)});
+    stmt.Reset();
+    return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
+  });
+}
+
+bool SqliteRecordsStore::ReadAll(const std::function<void(const GameSummary&)>& game,
+                                 const std::function<void(const GameKeyRow&)>& key) {
+  return Run(kLockWaitMs, [&] {
+           // One read transaction: the keys are those of the games handed out.
+           int rc = m_Db.Exec("BEGIN");
+           if (rc != SQLITE_OK) return Fail(rc);
+           rc = ForEachRow(
+               std::string("SELECT ") + records_sql::kSummaryColumns + " FROM games ORDER BY id",
+               [&](const SqliteStatement& row) { game(SummaryAt(row)); });
+           if (rc != SQLITE_OK) return rc;
+           rc = ForEachRow(
+               "SELECT game_id, key, expected, missed, timed, time_ms FROM game_keys "
+               "ORDER BY game_id, key",
+               [&](const SqliteStatement& row) {
+                 key({row.Int(0), static_cast<int16_t>(row.Int(1)), CountsAt(row, 2)});
+               });
+           if (rc != SQLITE_OK) return rc;
+           rc = m_Db.Exec("COMMIT");
+           return rc == SQLITE_OK ? rc : Fail(rc);
+         }) == SQLITE_OK;
 }
 
 std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {

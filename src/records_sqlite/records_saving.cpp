@@ -1,6 +1,7 @@
 // Saving a game, folding the counts of old games into the totals, and clearing the records.
 #include <utility>
 
+#include "records/key_times.h"
 #include "records_sqlite/records_statements.h"
 #include "records_sqlite/sqlite_records_store.h"
 
@@ -43,6 +44,13 @@ int SqliteRecordsStore::SaveRecord(const GameRecord& r) {
     kana.Bind(2, text);
     if ((rc = StepDone(BindCounts(kana, count))) != SQLITE_OK) return Fail(rc);
   }
+  // Only a game played out can be a best whose pace a later game is measured against.
+  if (r.SecondsPlayed > 0 && r.SecondsPlayed >= r.GameTime) {
+    SqliteStatement& times = m_Stmts->insertKeyTimes;
+    times.Bind(1, id);
+    times.BindBlob(2, EncodeKeyTimes(r.KeyTimesMs));
+    if ((rc = StepDone(times)) != SQLITE_OK) return Fail(rc);
+  }
   SqliteStatement& confusion = m_Stmts->insertConfusion;
   for (const auto& [keys, count] : r.Missed) {
     confusion.Bind(1, id);
@@ -56,7 +64,8 @@ int SqliteRecordsStore::SaveRecord(const GameRecord& r) {
   return SQLITE_OK;
 }
 
-// Moves the per-key counts of every game before the last DetailedGames into the totals.
+// Moves the per-key counts of every game before the last DetailedGames into the totals, and
+// drops their key times unless the game is still a best.
 int SqliteRecordsStore::Fold() {
   SqliteStatement& cutoff = m_Stmts->foldCutoff;
   cutoff.Bind(1, int64_t{m_Options.DetailedGames});
@@ -71,8 +80,9 @@ int SqliteRecordsStore::Fold() {
   }
   const int64_t last = cutoff.Int(0);
   cutoff.Reset();
-  for (SqliteStatement* stmt : {&m_Stmts->foldKeys, &m_Stmts->foldKana, &m_Stmts->foldConfusions,
-                                &m_Stmts->dropKeys, &m_Stmts->dropKana, &m_Stmts->dropConfusions}) {
+  for (SqliteStatement* stmt :
+       {&m_Stmts->foldKeys, &m_Stmts->foldKana, &m_Stmts->foldConfusions, &m_Stmts->dropKeys,
+        &m_Stmts->dropKana, &m_Stmts->dropConfusions, &m_Stmts->dropKeyTimes}) {
     stmt->Bind(1, last);
     if ((rc = StepDone(*stmt)) != SQLITE_OK) return rc;
   }
@@ -85,7 +95,8 @@ bool SqliteRecordsStore::Clear() {
            const int rc = m_Db.Exec(
                "BEGIN IMMEDIATE; DELETE FROM games; DELETE FROM game_keys; DELETE FROM "
                "game_kana; DELETE FROM game_confusions; DELETE FROM key_totals; "
-               "DELETE FROM kana_totals; DELETE FROM confusion_totals; COMMIT");
+               "DELETE FROM kana_totals; DELETE FROM confusion_totals; "
+               "DELETE FROM game_key_times; COMMIT");
            return rc == SQLITE_OK ? rc : Fail(rc);
          }) == SQLITE_OK;
 }

@@ -10,7 +10,7 @@ namespace orvanta {
 namespace {
 
 // Step i brings a file from version i to version i + 1. Steps are only ever appended.
-constexpr std::array<std::string_view, 3> kSteps{
+constexpr std::array<std::string_view, 4> kSteps{
     // 1: every game's summary; per-key counts and the wrong keys typed for the recent games;
     // the per-key counts of older games folded into totals.
     R"sql(
@@ -78,6 +78,17 @@ CREATE TABLE kana_totals (
     // 3: whether a game was typed in kana input; the games kept before were typed in romaji.
     R"sql(
 ALTER TABLE games ADD COLUMN kana_input INTEGER NOT NULL DEFAULT 0;
+)sql",
+    // 4: when each accepted key of a game played out came (see key_times.h), for a later
+    // game's pace; dropped with the game's counts when they are folded, unless the game is
+    // still the best of its level and input mode. Games kept before have none. The seconds
+    // played by day, for the calendar of the days played.
+    R"sql(
+CREATE TABLE game_key_times (
+  game_id INTEGER PRIMARY KEY,
+  times BLOB NOT NULL
+);
+CREATE INDEX games_by_day ON games (substr(played_at, 1, 10), seconds_played);
 )sql",
 };
 

@@ -1,10 +1,30 @@
 #include "records_sqlite/records_statements.h"
 
+#include <string>
 #include <utility>
 
 namespace orvanta {
+namespace {
+
+// The best game of each level and input mode: of the games played out, the one of the most
+// keys a second. max() takes the bare columns from the row it found first with the most, so
+// of two alike the earlier game, as the rows are read in their order.
+const std::string kBestGames =
+    std::string("SELECT ") + records_sql::kSummaryColumns +
+    ", max(CAST(keys AS REAL) / seconds_played) FROM games "
+    "WHERE seconds_played > 0 AND seconds_played >= game_time GROUP BY level, kana_input";
+
+}  // namespace
 
 int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
+  const std::string bestGames =
+      "SELECT b.*, EXISTS (SELECT 1 FROM game_key_times WHERE game_id = b.id) FROM (" + kBestGames +
+      ") AS b ORDER BY b.level, b.kana_input";
+  const std::string dropTimes =
+      "DELETE FROM game_key_times WHERE game_id <= ?1 AND game_id NOT IN (SELECT id FROM (" +
+      kBestGames + "))";
+  const std::string recentGames = std::string("SELECT ") + records_sql::kSummaryColumns +
+                                  " FROM games ORDER BY id DESC LIMIT ?1";
   const std::pair<SqliteStatement*, const char*> all[] = {
       {&insertGame,
        "INSERT INTO games (played_at, level, game_time, seconds_played, keys, errors, chars, "
@@ -18,6 +38,7 @@ int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
       {&insertConfusion,
        "INSERT INTO game_confusions (game_id, expected_key, typed_key, count) "
        "VALUES (?1, ?2, ?3, ?4)"},
+      {&insertKeyTimes, "INSERT INTO game_key_times (game_id, times) VALUES (?1, ?2)"},
       // The newest game whose per-key counts are folded: the one before the kept ones.
       {&foldCutoff, "SELECT id FROM games ORDER BY id DESC LIMIT 1 OFFSET ?1"},
       {&foldKeys,
@@ -42,10 +63,9 @@ int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
       {&dropKeys, "DELETE FROM game_keys WHERE game_id <= ?1"},
       {&dropKana, "DELETE FROM game_kana WHERE game_id <= ?1"},
       {&dropConfusions, "DELETE FROM game_confusions WHERE game_id <= ?1"},
+      {&dropKeyTimes, dropTimes.c_str()},
       {&totals, "SELECT count(*), coalesce(max(kpm), 0), coalesce(avg(kpm), 0) FROM games"},
-      {&recent,
-       "SELECT id, played_at, level, seconds_played, keys, errors, kpm FROM games "
-       "ORDER BY id DESC LIMIT ?1"},
+      {&recent, recentGames.c_str()},
       // The keys of the last ?1 games of the input mode ?2: the rows of that mode's games
       // from the oldest of them on; none when it has no games.
       {&keyRates,
@@ -54,6 +74,18 @@ int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
        "(SELECT coalesce(min(id), 9223372036854775807) FROM "
        "(SELECT id FROM games WHERE ?2 < 0 OR kana_input = ?2 ORDER BY id DESC LIMIT ?1)) "
        "GROUP BY key ORDER BY key"},
+      // The wrong keys typed in the same games.
+      {&confusionRates,
+       "SELECT expected_key, typed_key, sum(count) FROM game_confusions "
+       "JOIN games ON games.id = game_id WHERE (?2 < 0 OR kana_input = ?2) AND game_id >= "
+       "(SELECT coalesce(min(id), 9223372036854775807) FROM "
+       "(SELECT id FROM games WHERE ?2 < 0 OR kana_input = ?2 ORDER BY id DESC LIMIT ?1)) "
+       "GROUP BY expected_key, typed_key"},
+      {&bests, bestGames.c_str()},
+      {&keyTimes, "SELECT times FROM game_key_times WHERE game_id = ?1"},
+      {&daily,
+       "SELECT substr(played_at, 1, 10), sum(seconds_played) FROM games "
+       "GROUP BY substr(played_at, 1, 10) ORDER BY 1"},
   };
   for (const auto& [stmt, sql] : all) {
     const int rc = stmt->Prepare(db, sql);

@@ -30,6 +30,26 @@ inline KeyCount CountsAt(const SqliteStatement& row, int first) {
   return {row.Int(first), row.Int(first + 1), row.Int(first + 2), row.Int(first + 3)};
 }
 
+// The columns of a game's summary, in the order SummaryAt reads them.
+inline constexpr const char* kSummaryColumns =
+    "id, played_at, level, seconds_played, keys, errors, kpm, game_time, chars, kana_input";
+
+// The summary in columns first to first + 9 of a row, as kSummaryColumns names them.
+inline GameSummary SummaryAt(const SqliteStatement& row, int first = 0) {
+  GameSummary g;
+  g.Id = row.Int(first);
+  g.PlayedAt = row.Text(first + 1);
+  g.Level = static_cast<int16_t>(row.Int(first + 2));
+  g.SecondsPlayed = static_cast<int32_t>(row.Int(first + 3));
+  g.Keys = static_cast<int32_t>(row.Int(first + 4));
+  g.Errors = static_cast<int32_t>(row.Int(first + 5));
+  g.KeysPerMinute = row.Real(first + 6);
+  g.GameTime = static_cast<int16_t>(row.Int(first + 7));
+  g.Chars = static_cast<int32_t>(row.Int(first + 8));
+  g.KanaInput = row.Int(first + 9) != 0;
+  return g;
+}
+
 // Steps a statement that returns no rows and makes it ready for its next use.
 inline int StepDone(SqliteStatement& stmt) {
   const int rc = stmt.Step();
@@ -42,10 +62,11 @@ inline int StepDone(SqliteStatement& stmt) {
 namespace orvanta {
 
 struct SqliteRecordsStore::Statements {
-  SqliteStatement insertGame, insertKey, insertKana, insertConfusion;
+  SqliteStatement insertGame, insertKey, insertKana, insertConfusion, insertKeyTimes;
   SqliteStatement foldCutoff, foldKeys, foldKana, foldConfusions, dropKeys, dropKana,
-      dropConfusions;
-  SqliteStatement totals, recent, keyRates;
+      dropConfusions, dropKeyTimes;
+  SqliteStatement totals, recent, keyRates, confusionRates;
+  SqliteStatement bests, keyTimes, daily;
 
   int Prepare(SqliteDb& db);
 };

@@ -125,6 +125,13 @@ int SqliteStatement::Bind(int pos, std::string_view value) {
                            SQLITE_TRANSIENT);
 }
 
+int SqliteStatement::BindBlob(int pos, std::string_view bytes) {
+  // A pointer even for no bytes: a zero-length blob, not NULL.
+  static const char kNone = 0;
+  return sqlite3_bind_blob(m_Stmt, pos, bytes.empty() ? &kNone : bytes.data(),
+                           static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
 int SqliteStatement::Step() { return sqlite3_step(m_Stmt); }
 
 void SqliteStatement::Reset() {
@@ -139,6 +146,13 @@ double SqliteStatement::Real(int col) const { return sqlite3_column_double(m_Stm
 std::string SqliteStatement::Text(int col) const {
   const unsigned char* text = sqlite3_column_text(m_Stmt, col);
   return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+std::string SqliteStatement::Blob(int col) const {
+  const void* bytes = sqlite3_column_blob(m_Stmt, col);
+  const int size = sqlite3_column_bytes(m_Stmt, col);
+  return bytes != nullptr ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
+                          : std::string();
 }
 
 bool SqliteStatement::IsNull(int col) const {

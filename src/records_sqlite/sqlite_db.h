@@ -63,6 +63,7 @@ class SqliteStatement {
   int Bind(int pos, int64_t value);
   int Bind(int pos, double value);
   int Bind(int pos, std::string_view value);
+  int BindBlob(int pos, std::string_view bytes);
 
   // SQLITE_ROW while rows come, SQLITE_DONE at the end, an error code otherwise.
   int Step();
@@ -72,6 +73,7 @@ class SqliteStatement {
   int64_t Int(int col) const;
   double Real(int col) const;
   std::string Text(int col) const;
+  std::string Blob(int col) const;
   bool IsNull(int col) const;
 
  private:

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "records_sqlite/records_schema.h"
 #include "records/records_store.h"
+#include "records_sqlite/records_schema.h"
 #include "records_sqlite/set_aside_file.h"
 #include "records_sqlite/sqlite_db.h"
 
@@ -62,6 +62,11 @@ class SqliteRecordsStore final : public RecordsStore {
 
   std::optional<std::vector<GameRecord>> LastGames(
       int count, std::optional<bool> kanaInput = std::nullopt) override;
+  std::optional<std::vector<BestGame>> BestGames() override;
+  std::optional<std::vector<int32_t>> KeyTimes(int64_t gameId) override;
+  std::optional<std::vector<DayPlay>> DailyPlay() override;
+  bool ReadAll(const std::function<void(const GameSummary&)>& game,
+               const std::function<void(const GameKeyRow&)>& key) override;
   // Per-key and per-kana counts and wrong keys over every game ever saved (folded totals
   // included).
   std::optional<KeyCounts> KeyTotals();

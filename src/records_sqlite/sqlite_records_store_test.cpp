@@ -621,13 +621,14 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
     // The file as the second version left it.
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(db.Exec("ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
+    ASSERT_EQ(db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_day; "
+                      "ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
               SQLITE_OK)
         << db.ErrorMessage();
   }
   SqliteRecordsStore store(path);
   ASSERT_TRUE(Saved(store, kana)) << store.LastError();
-  EXPECT_EQ(Query(path, "PRAGMA user_version"), "3");
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
   EXPECT_EQ(store.LastGames(10), (std::vector<GameRecord>{romaji, kana}));
   EXPECT_EQ(Query(path, "SELECT group_concat(kana_input) FROM games"), "0,1");
 }
@@ -742,6 +743,111 @@ TEST(SqliteRecordsStoreTest, SurvivesAKillAtAnyMoment) {
     kept = games->size();
   }
   EXPECT_GT(kept, 0u) << "no game was saved before the last kill";
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// A game of a level and input mode with keys accepted one every msPerKey from the start.
+GameRecord TimedGame(int16_t level, bool kana, int keys, int msPerKey, int seconds = 60,
+                     int gameTime = 60, const char* playedAt = "2026-12-16 10:00:00") {
+  GameRecord r;
+  r.PlayedAt = playedAt;
+  r.Level = level;
+  r.KanaInput = kana;
+  r.GameTime = static_cast<int16_t>(gameTime);
+  r.SecondsPlayed = seconds;
+  r.Keys = keys;
+  for (int i = 1; i <= keys; ++i) r.KeyTimesMs.push_back(i * msPerKey);
+  return r;
+}
+
+// The best of each level and input mode is its game of the most keys a second among those
+// played out; its key times come back as they were kept.
+TEST(SqliteRecordsStoreTest, TheBestOfEachLevelAndInputModeKeepsItsKeyTimes) {
+  TempDir dir;
+  SqliteRecordsStore store(dir.File("Records.db"));
+  const GameRecord games[] = {
+      TimedGame(1, false, 240, 250),          // 1: 4 keys a second
+      TimedGame(1, false, 300, 200),          // 2: 5, the best of level 1 in romaji
+      TimedGame(1, false, 200, 50, 20),       // 3: faster, but ended after 20 seconds
+      TimedGame(1, true, 120, 500),           // 4: the only kana-input game of level 1
+      TimedGame(2, false, 300, 200),          // 5: 5 a second
+      TimedGame(2, false, 150, 200, 30, 30),  // 6: as fast in a shorter game: the earlier stays
+  };
+  for (const GameRecord& g : games) ASSERT_TRUE(Saved(store, g)) << store.LastError();
+  const auto bests = store.BestGames();
+  ASSERT_TRUE(bests.has_value()) << store.LastError();
+  std::vector<std::tuple<int, bool, int64_t, bool>> seen;
+  for (const BestGame& b : *bests) {
+    seen.emplace_back(b.Game.Level, b.Game.KanaInput, b.Game.Id, b.HasKeyTimes);
+  }
+  EXPECT_EQ(seen, (std::vector<std::tuple<int, bool, int64_t, bool>>{
+                      {1, false, 2, true}, {1, true, 4, true}, {2, false, 5, true}}));
+  EXPECT_EQ((*bests)[0].Game.Keys, 300);
+  EXPECT_EQ((*bests)[0].Game.GameTime, 60);
+  EXPECT_EQ(store.KeyTimes(2), games[1].KeyTimesMs);
+  EXPECT_EQ(store.KeyTimes(3), std::nullopt);  // ended early: no times kept
+  EXPECT_EQ(store.KeyTimes(99), std::nullopt);
+}
+
+// When the counts of old games are folded, their key times go too, except a best's.
+TEST(SqliteRecordsStoreTest, FoldingKeepsOnlyTheKeyTimesOfTheBests) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  SqliteRecordsStore::Options options;
+  options.DetailedGames = 2;
+  SqliteRecordsStore store(path, options);
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 300, 200)));  // 1: the best, folded later
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 240, 250)));  // 2: folded, its times dropped
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 100, 600)));
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 100, 600)));
+  EXPECT_EQ(Query(path, "SELECT group_concat(game_id) FROM game_key_times"), "1,3,4");
+  EXPECT_EQ(store.KeyTimes(1)->size(), 300u);
+  ASSERT_TRUE(store.Clear());
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM game_key_times"), "0");
+}
+
+// A file of the third version is brought up to date: its games have no key times, so its
+// best says so; a new best game keeps them.
+TEST(SqliteRecordsStoreTest, AFileOfTheThirdVersionGetsKeyTimes) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  {
+    SqliteRecordsStore store(path);
+    ASSERT_TRUE(Saved(store, TimedGame(1, false, 240, 250))) << store.LastError();
+    SqliteDb db;
+    ASSERT_EQ(db.Open(path), SQLITE_OK);
+    ASSERT_EQ(db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_day; "
+                      "PRAGMA user_version = 3"),
+              SQLITE_OK)
+        << db.ErrorMessage();
+  }
+  SqliteRecordsStore store(path);
+  auto bests = store.BestGames();
+  ASSERT_TRUE(bests.has_value()) << store.LastError();
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
+  ASSERT_EQ(bests->size(), 1u);
+  EXPECT_FALSE((*bests)[0].HasKeyTimes);
+  EXPECT_EQ((*bests)[0].Game.Keys, 240);
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 300, 200)));
+  bests = store.BestGames();
+  ASSERT_EQ(bests->size(), 1u);
+  EXPECT_TRUE((*bests)[0].HasKeyTimes);
+  EXPECT_EQ(store.KeyTimes((*bests)[0].Game.Id)->back(), 60000);
+}
+
+TEST(SqliteRecordsStoreTest, TheSecondsPlayedAddUpByTheDayEachGameEnded) {
+  TempDir dir;
+  SqliteRecordsStore store(dir.File("Records.db"));
+  EXPECT_EQ(store.DailyPlay(), std::vector<DayPlay>{});
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 10, 100, 60, 60, "2026-12-16 23:59:00")));
+  ASSERT_TRUE(Saved(store, TimedGame(1, false, 10, 100, 60, 60, "2026-12-15 08:00:00")));
+  ASSERT_TRUE(Saved(store, TimedGame(2, true, 10, 100, 25, 60, "2026-12-16 07:00:00")));
+  EXPECT_EQ(store.DailyPlay(), (std::vector<DayPlay>{{"2026-12-15", 60}, {"2026-12-16", 85}}));
 }
 
 }  // namespace
