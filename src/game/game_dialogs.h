@@ -19,6 +19,16 @@ class GameDialogs {
   virtual void Warning(const std::string& text, const std::string& title) = 0;
   // Input box with an empty text field; the text entered, or the empty text on Cancel.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
+  // The results of a game, as MessageBox and InputBox show them, with the figures below the
+  // text in a box of their own.
+  virtual void ResultsBox(const std::string& text, const std::string& /*figures*/,
+                          const std::string& title) {
+    MessageBox(text, title);
+  }
+  virtual std::string ResultsInputBox(const std::string& prompt, const std::string& /*figures*/,
+                                      const std::string& title) {
+    return InputBox(prompt, title);
+  }
   // The settings dialog frmKeySetup, editing `setup`, the settings object the game reads;
   // returns when it has been closed. With offerDrill, its records window may offer to practise
   // a key: the key chosen (a key index), for which the dialog closed without storing anything.

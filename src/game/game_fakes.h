@@ -50,6 +50,11 @@ class FakeGameWindow : public GameWindow {
   void KeepReadingInView(int32_t n) override { inView = n; }
   void PressFocusedButton() override { ++buttonPresses; }
   void Close() override { closed = true; }
+  void ShowSpeed(const std::string& text) override { speed = text; }
+  void ShowPace(const std::string& text, const std::string& detail) override {
+    pace = text;
+    paceDetail = detail;
+  }
 
   // How many leading characters of the reading carry color.
   int PaintedIn(int32_t color) const {
@@ -59,6 +64,7 @@ class FakeGameWindow : public GameWindow {
   }
 
   std::string reading, display, remaining = "00:00", litKey = "?";
+  std::string speed, pace, paceDetail;  // the status line; empty while hidden
   std::vector<int32_t> colors;
   int16_t litShift = 0;
   bool startEnabled = true, closed = false, romajiNote = false;
@@ -78,6 +84,16 @@ class FakeGameDialogs : public GameDialogs {
   void Warning(const std::string& text, const std::string& title) override {
     warnings.push_back(title + "|" + text);
     opened.push_back("warning");
+  }
+  void ResultsBox(const std::string& text, const std::string& shownFigures,
+                  const std::string& title) override {
+    figures.push_back(shownFigures);
+    MessageBox(text, title);
+  }
+  std::string ResultsInputBox(const std::string& prompt, const std::string& shownFigures,
+                              const std::string& title) override {
+    figures.push_back(shownFigures);
+    return InputBox(prompt, title);
   }
   std::string InputBox(const std::string& prompt, const std::string& title) override {
     prompts.push_back(title + "|" + prompt);
@@ -99,6 +115,7 @@ class FakeGameDialogs : public GameDialogs {
   int setupShown = 0;
   const clsSetup* setupEdited = nullptr;  // the settings object the last settings dialog edited
   std::vector<std::string> messages, warnings, prompts;
+  std::vector<std::string> figures;    // shown with the results of each game
   std::vector<std::string> opened;     // the kind of every dialog, in the order they opened
   std::function<void()> duringDialog;  // runs while a message box or input box is open
 };

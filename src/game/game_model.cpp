@@ -170,6 +170,8 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
   // The full game time shows from the start: "00:00" would read as time's up.
   m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
   m_Timer.Start(1000);
+  m_Feedback.Start(m_KeyClock->NowMs(), m_Setup.PaceMarker(), m_Records, m_Record.Level,
+                   m_Record.KanaInput);
   m_Window.ParkFocus();
 }
 
@@ -267,6 +269,8 @@ void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
                 sinceLast > kPauseMs ? kUntimed : sinceLast);
   m_LastKeyMs = now;
   ++lngKeyCount;
+  m_Record.KeyTimesMs.push_back(static_cast<int32_t>(now - m_Feedback.StartMs()));
+  m_Feedback.Update(now, lngKeyCount);
   ShowNextKey();
   // The word list starts a new word with its cursor at 1: the word just typed is finished.
   if (objWord->Cursor() == 1) {
@@ -313,7 +317,10 @@ void GameModel::Tick() {
   --m_Remaining;
   ++m_Record.SecondsPlayed;
   m_Window.SetRemainingTime(RemainingCaption(m_Remaining));
-  if (m_Remaining > 0) return;
+  if (m_Remaining > 0) {
+    m_Feedback.Update(m_KeyClock->NowMs(), lngKeyCount);
+    return;
+  }
   EndOfGame();
 }
 
@@ -322,6 +329,8 @@ void GameModel::EndOfGame() {
   const int32_t score = lngKeyCount - lngMissCount;
   std::string stats;
   Guarded([&] { stats = StatisticsText(lngKeyCount, lngMissCount, lngCharCount); });
+  std::string figures;
+  Guarded([&] { figures = ResultsFigures(); });
   int16_t rank = -1;
   Guarded([&] { SaveRecord(); });
   Guarded([&] { rank = m_Setup.SetHiScore(score); });
@@ -329,11 +338,11 @@ void GameModel::EndOfGame() {
     if (rank == -1) {
       // The table may hold scores another program on the same file entered meanwhile.
       RefreshHiScores();
-      m_Dialogs.MessageBox(stats, kAppTitle);
+      m_Dialogs.ResultsBox(stats, figures, kAppTitle);
       return;
     }
-    const std::string name =
-        m_Dialogs.InputBox(std::string(kHiScorePrompt) + "\r\n\r\n" + stats, kHiScoreTitle);
+    const std::string name = m_Dialogs.ResultsInputBox(
+        std::string(kHiScorePrompt) + "\r\n\r\n" + stats, figures, kHiScoreTitle);
     m_Setup.SetHiScoreHolder(rank, name);
     RefreshHiScores();
   });
@@ -341,6 +350,7 @@ void GameModel::EndOfGame() {
   m_Running = false;
   Guarded([&] { m_Window.SetStartEnabled(true); });
   Guarded([&] { m_Timer.Stop(); });
+  Guarded([&] { m_Feedback.Stop(); });
   Guarded([&] { IdleRequest(); });
   Guarded([&] { m_Window.ParkFocus(); });
   m_Ending = false;
@@ -356,6 +366,17 @@ void GameModel::ShowWarning(const std::string& text) {
     return;
   }
   m_Dialogs.Warning(text, kAppTitle);
+}
+
+std::string GameModel::ResultsFigures() const {
+  GameRecord game = m_Record;
+  game.Keys = lngKeyCount;
+  game.Errors = lngMissCount;
+  std::optional<std::vector<BestGame>> bests;
+  if (m_Records != nullptr) bests = m_Records->BestGames();
+  const std::optional<BestGame> best =
+      bests ? BestOf(*bests, game.Level, game.KanaInput) : std::nullopt;
+  return ResultsFiguresText(game, best, bests.has_value());
 }
 
 // Hands the finished game to the records store, after the games still waiting for it.

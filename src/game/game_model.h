@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/game_dialogs.h"
+#include "game/game_feedback.h"
 #include "game/game_timer.h"
 #include "game/game_window.h"
 #include "game/key_clock.h"
@@ -124,6 +125,8 @@ class GameModel {
   void ShowNextKey();
   void ShowNewWord();
   void EndOfGame();
+  // The figures of the game that ends, and the change against the best before it.
+  std::string ResultsFigures() const;
   void SaveRecord();
   void SaveWaitingRecords(int lockWaitMs);
   void RefreshHiScores();
@@ -132,6 +135,7 @@ class GameModel {
   void PlayOkSound();
 
   GameWindow& m_Window;
+  GameFeedback m_Feedback{m_Window};  // the speed and pace while typing
   GameDialogs& m_Dialogs;
   SoundPlayers& m_Sound;
   GameTimer& m_Timer;

@@ -69,6 +69,7 @@ TEST_F(GameRecordsTest, AFinishedGameIsSavedWithEachMissChargedToTheKeyToType) {
       {{Key("n"), Key("x")}, 1}, {{Key("h"), Key("j")}, 2}, {{Key("i"), Key("I")}, 1}};
   expected.PerKana = {
       {"に", {3, 1, 1, 100}}, {"ほ", {4, 2, 1, 100}}, {"ん", {2, 0, 2, 200}}, {"い", {2, 1, 0, 0}}};
+  expected.KeyTimesMs = {200, 300, 600, 700, 800, 900, 1100};  // from the start
   EXPECT_EQ(r, expected);
   EXPECT_DOUBLE_EQ(KeysPerMinute(r), 140.0);
   EXPECT_TRUE(dialogs.warnings.empty());

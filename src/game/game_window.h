@@ -36,6 +36,10 @@ class GameWindow {
   virtual void ShowMissCue() = 0;
   // Scrolls the reading so that the character after its first n stays in view.
   virtual void KeepReadingInView(int32_t n) = 0;
+  // The status line: the speed of the game in play, and how far ahead of the player's best
+  // game, with what a screen reader or a tool tip tells more (detail); an empty text hides it.
+  virtual void ShowSpeed(const std::string& /*text*/) {}
+  virtual void ShowPace(const std::string& /*text*/, const std::string& /*detail*/) {}
   // Presses the button that holds the focus, as a click would; nothing when no button has it.
   virtual void PressFocusedButton() = 0;
   virtual void Close() = 0;  // unloads the window; the program ends

@@ -45,6 +45,19 @@ bool ReadNumber(std::string_view& s, int& out) {
   return true;
 }
 
+// A whole number from low to high written in digits alone; nothing otherwise.
+std::optional<int> ReadWholeNumber(const ProfileDocument& doc, const char* key, int low, int high) {
+  const std::optional<std::string> text = doc.Get(kMain, key);
+  if (!text || text->empty()) return std::nullopt;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size() || (*text)[0] == '-' || value < low ||
+      value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 bool Expect(std::string_view& s, char c) {
   if (s.empty() || s.front() != c) return false;
   s.remove_prefix(1);
@@ -156,6 +169,10 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_WeakKeys = ProfileString(doc, kMain, "WeakKeys", "False") == "True";
   m_FingerGuide = ReadSwitch(doc, "FingerGuide");
   m_TextOrder = ProfileString(doc, kMain, "TextOrder", "False") == "True";
+  m_PaceMarker = ProfileString(doc, kMain, "PaceMarker", "False") == "True";
+  m_DailyGoal = static_cast<int16_t>(
+      ReadWholeNumber(doc, "DailyGoal", 0, kMaxDailyGoal).value_or(kDefaultDailyGoal));
+  m_AnySpellingTold = ProfileString(doc, kMain, "AnySpellingTold", "False") == "True";
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -305,6 +322,21 @@ bool clsSetup::FingerGuideShown(GuideGame game) const {
 void clsSetup::TextOrder(bool blnTextOrder) {
   m_TextOrder = blnTextOrder;
   Write(kMain, "TextOrder", blnTextOrder ? "True" : "False");
+}
+
+void clsSetup::PaceMarker(bool blnPaceMarker) {
+  m_PaceMarker = blnPaceMarker;
+  Write(kMain, "PaceMarker", blnPaceMarker ? "True" : "False");
+}
+
+void clsSetup::DailyGoal(int16_t intMinutes) {
+  m_DailyGoal = intMinutes;
+  Write(kMain, "DailyGoal", std::to_string(intMinutes));
+}
+
+void clsSetup::AnySpellingTold(bool blnTold) {
+  m_AnySpellingTold = blnTold;
+  Write(kMain, "AnySpellingTold", blnTold ? "True" : "False");
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -99,6 +99,19 @@ class clsSetup {
   // The pieces of the player's own text come in the text's order, not at random.
   bool TextOrder() const { return m_TextOrder; }
   void TextOrder(bool blnTextOrder);
+  // While typing, the keys ahead of or behind the player's best game show beside the speed.
+  bool PaceMarker() const { return m_PaceMarker; }
+  void PaceMarker(bool blnPaceMarker);
+  // Minutes of play a day the records window measures the days against; 0 for no goal. A value
+  // in the file that is no whole number from 0 to kMaxDailyGoal reads as the default.
+  static constexpr int16_t kDefaultDailyGoal = 10;
+  static constexpr int16_t kMaxDailyGoal = 1440;
+  int16_t DailyGoal() const { return m_DailyGoal; }
+  void DailyGoal(int16_t intMinutes);
+  // The player has been told once that every spelling can be accepted (after a game with
+  // misses that began another spelling of the kana).
+  bool AnySpellingTold() const { return m_AnySpellingTold; }
+  void AnySpellingTold(bool blnTold);
 
   // Holds back the file writes of the setters from its creation to Write(), or to its end: each
   // setter changes its value in memory at once, and Write() brings every value held back to the
@@ -152,6 +165,9 @@ class clsSetup {
   bool m_WeakKeys = false;
   std::optional<bool> m_FingerGuide;
   bool m_TextOrder = false;
+  bool m_PaceMarker = false;
+  int16_t m_DailyGoal = kDefaultDailyGoal;
+  bool m_AnySpellingTold = false;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

@@ -49,6 +49,9 @@ TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
   EXPECT_FALSE(s.KanaInput());
   EXPECT_FALSE(s.WeakKeys());
   EXPECT_FALSE(s.TextOrder());
+  EXPECT_FALSE(s.PaceMarker());
+  EXPECT_EQ(s.DailyGoal(), 10);
+  EXPECT_FALSE(s.AnySpellingTold());
   EXPECT_EQ(s.GetKeySetup(), std::vector<std::string>(21, "Err"));
   for (int16_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(s.HiScore(r), 0);
@@ -79,8 +82,17 @@ TEST_F(SetupTest, PropertiesWriteThroughAtOnce) {
   EXPECT_EQ(Key("Mirelda", "WeakKeys"), "True");
   s.TextOrder(true);
   EXPECT_EQ(Key("Mirelda", "TextOrder"), "True");
+  s.PaceMarker(true);
+  EXPECT_EQ(Key("Mirelda", "PaceMarker"), "True");
+  s.DailyGoal(0);
+  EXPECT_EQ(Key("Mirelda", "DailyGoal"), "0");
+  s.AnySpellingTold(true);
+  EXPECT_EQ(Key("Mirelda", "AnySpellingTold"), "True");
 
   const clsSetup again = Open();
+  EXPECT_TRUE(again.PaceMarker());
+  EXPECT_EQ(again.DailyGoal(), 0);
+  EXPECT_TRUE(again.AnySpellingTold());
   EXPECT_TRUE(again.AnySpelling());
   EXPECT_TRUE(again.KanaInput());
   EXPECT_TRUE(again.WeakKeys());
@@ -96,8 +108,9 @@ TEST_F(SetupTest, SwitchesAreOnOnlyForExactlyTrue) {
        {std::pair{"True", true}, {"true", false}, {"TRUE", false}, {"1", false}}) {
     WriteBytes(Ini(), std::string("[Mirelda]\nSoundOn=") + text + "\nAnySpelling=" + text +
                           "\nKanaInput=" + text + "\nWeakKeys=" + text + "\nTextOrder=" + text +
-                          "\n");
+                          "\nPaceMarker=" + text + "\n");
     EXPECT_EQ(Open().SoundOnOff(), on) << text;
+    EXPECT_EQ(Open().PaceMarker(), on) << text;
     EXPECT_EQ(Open().AnySpelling(), on) << text;
     EXPECT_EQ(Open().KanaInput(), on) << text;
     EXPECT_EQ(Open().WeakKeys(), on) << text;
@@ -233,6 +246,26 @@ TEST_F(SetupTest, HandEditedValuesFallBackWithoutSpoilingTheRest) {
   EXPECT_EQ(s.HiScoreHolder(1), "1970/01/01 x");
   EXPECT_EQ(s.HiScoreHolder(2), "1970/01/01 y");
   EXPECT_EQ(s.HiScoreHolder(3), "2020/02/29 Err");
+}
+
+// A daily goal that is no whole number of minutes in a day reads as 10; the file stays as the
+// player wrote it.
+TEST_F(SetupTest, ADailyGoalThatCannotBeReadIsTheDefault) {
+  for (const auto& [text, goal] : {std::pair{"25", 25},
+                                   {" 0 ", 0},
+                                   {"1440", 1440},
+                                   {"1441", 10},
+                                   {"-5", 10},
+                                   {"12abc", 10},
+                                   {"ten", 10},
+                                   {"", 10},
+                                   {"99999999999", 10},
+                                   {"+5", 10}}) {
+    const std::string file = std::string("[Mirelda]\nDailyGoal=") + text + "\n";
+    WriteBytes(Ini(), file);
+    EXPECT_EQ(Open().DailyGoal(), goal) << text;
+    EXPECT_EQ(ReadBytes(Ini()), file);
+  }
 }
 
 TEST_F(SetupTest, AFailedWriteKeepsTheValueInMemoryAndTellsTheHandler) {

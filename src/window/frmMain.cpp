@@ -307,6 +307,26 @@ void frmMain::ShowFingerGuide(bool on) {
 
 void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
 
+// A screen reader reads the status line on demand, by the labels' names; a change is not
+// announced, as it comes with every key.
+void frmMain::ShowSpeed(const std::string& text) {
+  const QString shown = Q(text);
+  if (shown == lblSpeed->text() && shown.isEmpty() == lblSpeed->isHidden()) return;
+  lblSpeed->setText(shown);
+  lblSpeed->setAccessibleName(QStringLiteral("速さ ") + shown);
+  lblSpeed->setVisible(!shown.isEmpty());
+}
+
+void frmMain::ShowPace(const std::string& text, const std::string& detail) {
+  const QString shown = Q(text);
+  if (shown == lblPace->text() && shown.isEmpty() == lblPace->isHidden()) return;
+  lblPace->setText(shown);
+  lblPace->setAccessibleName(shown);
+  lblPace->setToolTip(Q(detail));
+  lblPace->setAccessibleDescription(Q(detail));
+  lblPace->setVisible(!shown.isEmpty());
+}
+
 void frmMain::Close() { close(); }
 
 void frmMain::ShowSettingsWarning(const QString& text) {

@@ -82,6 +82,8 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void KeepReadingInView(int32_t n) override;
   void PressFocusedButton() override;
   void Close() override;
+  void ShowSpeed(const std::string& text) override;
+  void ShowPace(const std::string& text, const std::string& detail) override;
 
   // GameTimer (Timer1)
   void Start(int32_t intervalMs) override;

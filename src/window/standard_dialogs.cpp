@@ -1,6 +1,9 @@
 #include "window/standard_dialogs.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -15,7 +18,67 @@ QString DialogText(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+constexpr const char* kFiguresName = "成績";
+
+// The figures of a game as a box of their own: a framed label.
+void FrameFigures(QLabel* label) {
+  label->setObjectName(QStringLiteral("lblFigures"));
+  label->setTextFormat(Qt::PlainText);
+  label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  label->setMargin(6);
+  label->setAccessibleName(QString::fromUtf8(kFiguresName));
+}
+
+// Puts a box of figures under the prompt of an input dialog as it is shown, when its layout is
+// made, before the window reaches the screen.
+class FiguresUnderPrompt : public QObject {
+ public:
+  FiguresUnderPrompt(QInputDialog* dialog, const QString& figures)
+      : QObject(dialog), m_Figures(figures) {
+    dialog->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* dialog = static_cast<QDialog*>(watched);
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog->layout()); layout && !m_Done) {
+      m_Done = true;
+      auto* label = new QLabel(m_Figures, dialog);
+      FrameFigures(label);
+      layout->insertWidget(1, label);
+      layout->activate();
+      dialog->adjustSize();
+    }
+    return false;
+  }
+
+ private:
+  QString m_Figures;
+  bool m_Done = false;
+};
+
 }  // namespace
+
+void StandardDialogs::ResultsBox(const std::string& text, const std::string& figures,
+                                 const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
+                  QMessageBox::Ok, m_Parent);
+  box.setTextFormat(Qt::PlainText);
+  if (!figures.empty()) {
+    box.setInformativeText(DialogText(figures));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+      FrameFigures(label);
+    }
+  }
+  const DialogKeyGuard guard(&box);
+  box.exec();
+}
+
+std::string StandardDialogs::ResultsInputBox(const std::string& prompt, const std::string& figures,
+                                             const std::string& title) {
+  return RunInputBox(prompt, figures, title);
+}
 
 void StandardDialogs::MessageBox(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
@@ -30,7 +93,13 @@ void StandardDialogs::Warning(const std::string& text, const std::string& title)
 }
 
 std::string StandardDialogs::InputBox(const std::string& prompt, const std::string& title) {
+  return RunInputBox(prompt, {}, title);
+}
+
+std::string StandardDialogs::RunInputBox(const std::string& prompt, const std::string& figures,
+                                         const std::string& title) {
   QInputDialog dialog(m_Parent);
+  if (!figures.empty()) new FiguresUnderPrompt(&dialog, DialogText(figures));
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(DialogText(prompt));
   dialog.setTextValue(QString());

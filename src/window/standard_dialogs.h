@@ -17,12 +17,20 @@ class StandardDialogs : public GameDialogs {
   void MessageBox(const std::string& text, const std::string& title) override;
   void Warning(const std::string& text, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
+  void ResultsBox(const std::string& text, const std::string& figures,
+                  const std::string& title) override;
+  std::string ResultsInputBox(const std::string& prompt, const std::string& figures,
+                              const std::string& title) override;
   std::optional<int16_t> SetupDialog(clsSetup& setup, bool offerDrill) override;
 
   // The records the settings dialog shows; none by default.
   void SetRecordsStore(RecordsStore* records) { m_Records = records; }
 
  private:
+  // The input box with a box of figures under its prompt; none without figures.
+  std::string RunInputBox(const std::string& prompt, const std::string& figures,
+                          const std::string& title);
+
   QWidget* m_Parent;
   RecordsStore* m_Records = nullptr;
 };
