@@ -1,21 +1,29 @@
-// The records window: the chart of the recent games, the keyboard tinted by miss rate or by
-// mean time, the weakest keys and kana, the keys of the highest miss rate, the best and average
-// speed, and clearing the records. A key of the keyboard can be practised on its own.
+// The records window, in four pages: the keys (the keyboard tinted by miss rate or by mean
+// time, the weakest keys and kana, the wrong keys typed, the keys of the highest miss rate),
+// the games (the chart of the recent games and their list in 打/秒 and 正確率), the best of
+// each level and input mode, and the days played against the daily goal with their calendar.
+// Above them the summary; below them the records written out as CSV files and clearing the
+// records. A key of the keyboard can be practised on its own.
 #pragma once
 
 #include <QDialog>
 #include <QPoint>
+#include <ctime>
 #include <functional>
 #include <optional>
 
+#include "records/daily_habit.h"
 #include "records/records_store.h"
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
 
 namespace orvanta {
 
+class PlayCalendar;
 class RecordsChart;
 
 class frmRecords : public QDialog {
@@ -28,6 +36,10 @@ class frmRecords : public QDialog {
   // Offers what can be done with a key of the keyboard at globalPos; true when the player
   // chose to practise it.
   using KeyMenu = std::function<bool(int16_t key, const QPoint& globalPos, QWidget* parent)>;
+  // Asks for the folder to write the records into; nothing when the player cancels.
+  using FolderChooser = std::function<std::optional<QString>(QWidget* parent)>;
+  // Tells the player how something went, as a warning when failed.
+  using Tell = std::function<void(const QString& text, bool failed, QWidget* parent)>;
 
   // Given kanaInput, the keyboard, the weakest keys and the keys of the highest miss rate are
   // those of the games played in kana input (true) or in romaji (false), and the window says
@@ -40,6 +52,12 @@ class frmRecords : public QDialog {
   // focus) offers "このキーを練習する"; choosing it closes the window and starts the drill.
   void SetDrillStarter(DrillStarter starter);
   void SetKeyMenu(KeyMenu menu) { m_KeyMenu = std::move(menu); }
+  void SetFolderChooser(FolderChooser chooser) { m_ChooseFolder = std::move(chooser); }
+  void SetTell(Tell tell) { m_Tell = std::move(tell); }
+  // The minutes a day the days are measured against (0: none); 10 until set.
+  void SetDailyGoal(int minutes);
+  // The clock that tells which day is today; time() by default.
+  void SetClock(std::function<std::time_t()> now);
   // Reads the store again and shows what it holds.
   void Reload();
 
@@ -50,8 +68,14 @@ class frmRecords : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildKeysPage(QWidget* page);
+  void BuildGamesPage(QWidget* page);
+  void BuildBestsPage(QWidget* page);
+  void BuildDaysPage(QWidget* page);
   void cmdClear_Click();
+  void cmdExport_Click();
   void ShowHeatMap();  // by miss rate or by mean time, as chosen
+  void ShowDays();     // today, the streak and the calendar, against the goal
   void ShowDrillOffer();
   void picKeyboard_Click(int16_t key, const QPoint& globalPos);
 
@@ -60,9 +84,16 @@ class frmRecords : public QDialog {
   Confirm m_Confirm;
   DrillStarter m_Drill;
   KeyMenu m_KeyMenu;
+  FolderChooser m_ChooseFolder;
+  Tell m_Tell;
+  int m_DailyGoal = kDefaultDailyGoalMinutes;
+  std::function<std::time_t()> m_Now;
   std::vector<KeyMissRate> m_KeyRates;  // as last read
+  Confusions m_Confusions;              // of the same games
+  std::vector<DayPlay> m_Days;          // as last read
   QLabel* lblSummary = nullptr;
-  RecordsChart* picChart = nullptr;
+  QTabWidget* tabRecords = nullptr;
+  // The keys.
   QRadioButton* optMissRate = nullptr;
   QRadioButton* optMeanTime = nullptr;
   QLabel* lblMode = nullptr;
@@ -70,8 +101,21 @@ class frmRecords : public QDialog {
   QLabel* picKeyboard = nullptr;
   QLabel* picLegend = nullptr;
   QLabel* lblWeak = nullptr;
+  QLabel* lblConfusions = nullptr;
   QLabel* lblMostMissed = nullptr;
+  // The games.
+  RecordsChart* picChart = nullptr;
+  QTreeWidget* lstGames = nullptr;
+  // The bests.
+  QTreeWidget* lstBests = nullptr;
+  QLabel* lblNoBests = nullptr;
+  // The days.
+  QLabel* lblToday = nullptr;
+  QLabel* lblStreak = nullptr;
+  PlayCalendar* picCalendar = nullptr;
+  // Under the pages.
   QLabel* lblError = nullptr;
+  QPushButton* cmdExport = nullptr;
   QPushButton* cmdClear = nullptr;
   QPushButton* cmdClose = nullptr;
 };

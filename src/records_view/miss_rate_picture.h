@@ -45,7 +45,8 @@ QImage TintedKeyboardPicture(const std::map<int16_t, QColor>& tints, qreal ratio
 QString SecondsText(double ms);
 
 // How a key is named in the records: its legend ("A", "-", "¥"), "スペース", or "その他" for a
-// key that is not on the keyboard.
-QString KeyName(int16_t keyIndex);
+// key that is not on the keyboard. In kana input, as the player types it: its kana and then
+// its legend, "う (4)".
+QString KeyName(int16_t keyIndex, bool kanaInput = false);
 
 }  // namespace orvanta

@@ -13,9 +13,10 @@
 namespace orvanta {
 
 void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput,
-                       const frmRecords::DrillStarter& drill) {
+                       const frmRecords::DrillStarter& drill, int dailyGoal) {
   frmRecords window(store, parent, kanaInput);
   if (drill) window.SetDrillStarter(drill);
+  window.SetDailyGoal(dailyGoal);
   window.exec();
 }
 
@@ -32,7 +33,7 @@ RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent, std::optional<boo
       m_Store(store),
       m_KanaInput(kanaInput),
       m_OpenWindow([this](RecordsStore& records, QWidget* over) {
-        ShowRecordsWindow(records, over, m_KanaInput, m_Drill);
+        ShowRecordsWindow(records, over, m_KanaInput, m_Drill, m_DailyGoal);
       }),
       m_Warn(WarnInMessageBox) {
   setObjectName(QStringLiteral("RecordsPage"));
@@ -79,7 +80,7 @@ void RecordsPage::Reload() {
   const QString mode =
       m_KanaInput ? QStringLiteral("（%1）").arg(InputModeText(m_KanaInput)) : QString();
   lblMostMissed->setText(QStringLiteral("よく間違えるキー%1：").arg(mode) +
-                         MostMissedLine(*overview));
+                         MostMissedLine(*overview, m_KanaInput.value_or(false)));
 }
 
 void RecordsPage::cmdShow_Click() {

@@ -31,6 +31,8 @@ class RecordsPage : public QWidget {
   // With a starter, the records window offers to practise a key of its keyboard.
   void SetDrillStarter(frmRecords::DrillStarter starter) { m_Drill = std::move(starter); }
   void SetWarner(Warner warner) { m_Warn = std::move(warner); }
+  // The minutes a day the records window measures the days against (0: none).
+  void SetDailyGoal(int minutes) { m_DailyGoal = minutes; }
   // Reads the store again. A file the store put aside on the way is told in a message box as
   // soon as the event loop runs, over the window the page is in by then.
   void Reload();
@@ -43,6 +45,7 @@ class RecordsPage : public QWidget {
   WindowOpener m_OpenWindow;
   Warner m_Warn;
   frmRecords::DrillStarter m_Drill;
+  int m_DailyGoal = kDefaultDailyGoalMinutes;
   QLabel* lblGames = nullptr;
   QLabel* lblBest = nullptr;
   QLabel* lblAverage = nullptr;
@@ -52,8 +55,9 @@ class RecordsPage : public QWidget {
 };
 
 // The default opener: a frmRecords, modal, for the games of the input mode given (both when
-// none), offering drills through drill when it is set.
+// none), offering drills through drill when it is set, the days measured against dailyGoal.
 void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput = {},
-                       const frmRecords::DrillStarter& drill = {});
+                       const frmRecords::DrillStarter& drill = {},
+                       int dailyGoal = kDefaultDailyGoalMinutes);
 
 }  // namespace orvanta

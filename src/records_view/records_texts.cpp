@@ -50,15 +50,30 @@ QString SetAsideNotice(const std::string& asideName) {
   return QString::fromStdString(SetAsideText(asideName)).replace(QStringLiteral("\r\n"), "\n");
 }
 
-QString MostMissedText(const RecordsOverview& o) {
+namespace {
+
+// Some key was missed, but none has the keystrokes to be listed: the heat map tints it all the
+// same.
+bool MissedTooFewToList(const RecordsOverview& o) {
+  return std::any_of(o.KeyRates.begin(), o.KeyRates.end(),
+                     [](const KeyMissRate& r) { return r.Missed > 0; });
+}
+
+}  // namespace
+
+QString MostMissedText(const RecordsOverview& o, bool kanaInput) {
   const std::vector<KeyMissRate> keys = KeysByMissRate(o.KeyRates, kMostMissedKeys);
+  if (keys.empty() && MissedTooFewToList(o)) {
+    return QStringLiteral("ミスしたキーはまだ打った回数が少なく、一覧にできません（%1回から）")
+        .arg(kRatedPresses);
+  }
   if (keys.empty()) return QStringLiteral("ミスしたキーはありません");
   QStringList lines;
   int rank = 1;
   for (const KeyMissRate& key : keys) {
     QString line = QStringLiteral("%1. %2　%3（%4/%5回）")
                        .arg(rank++)
-                       .arg(KeyName(key.Key), PercentText(key.Rate()))
+                       .arg(KeyName(key.Key, kanaInput), PercentText(key.Rate()))
                        .arg(key.Missed)
                        .arg(key.Expected);
     if (key.Timed >= kTimedPresses) line += QStringLiteral("　") + SecondsText(key.MeanMs());
@@ -77,22 +92,59 @@ QString MostMissedTitle(std::optional<bool> kanaInput) {
   return QStringLiteral("ミス率の高いキー (%1直近%2ゲーム)").arg(mode).arg(kKeyRateGames);
 }
 
-QString MostMissedLine(const RecordsOverview& o) {
+QString MostMissedLine(const RecordsOverview& o, bool kanaInput) {
   const std::vector<KeyMissRate> keys = KeysByMissRate(o.KeyRates, kMostMissedKeys);
-  if (keys.empty()) return QStringLiteral("なし");
+  if (keys.empty()) {
+    return MissedTooFewToList(o) ? QStringLiteral("まだ分かりません（打った回数が少ない）")
+                                 : QStringLiteral("なし");
+  }
   QStringList names;
-  for (const KeyMissRate& key : keys) names << KeyName(key.Key) + " " + PercentText(key.Rate());
+  for (const KeyMissRate& key : keys) {
+    names << KeyName(key.Key, kanaInput) + " " + PercentText(key.Rate());
+  }
   return names.join(QStringLiteral("、"));
 }
 
-QString KeyTipText(const KeyMissRate& rate) {
+QString KeyTipText(const KeyMissRate& rate, bool kanaInput, const Confusions& confusions) {
   QString text = QStringLiteral("%1: ミス率 %2（%3/%4回）")
-                     .arg(KeyName(rate.Key), PercentText(rate.Rate()))
+                     .arg(KeyName(rate.Key, kanaInput), PercentText(rate.Rate()))
                      .arg(rate.Missed)
                      .arg(rate.Expected);
-  if (rate.Timed >= kTimedPresses)
-    return text + QStringLiteral("、平均 ") + SecondsText(rate.MeanMs());
-  return text + QStringLiteral("、平均時間は記録が少ない");
+  if (rate.Timed >= kTimedPresses) {
+    text += QStringLiteral("、平均 ") + SecondsText(rate.MeanMs());
+  } else {
+    text += QStringLiteral("、平均時間は記録が少ない");
+  }
+  constexpr int kShown = 3;
+  for (const QString& line : ConfusionTexts(confusions, kanaInput, kShown, rate.Key)) {
+    text += '\n' + line;
+  }
+  return text;
+}
+
+QStringList ConfusionTexts(const Confusions& confusions, bool kanaInput, int count,
+                           std::optional<int16_t> expected) {
+  std::vector<std::pair<std::pair<int16_t, int16_t>, int64_t>> wrong;
+  for (const auto& [keys, times] : confusions) {
+    if (times > 0 && (!expected || keys.first == *expected)) wrong.emplace_back(keys, times);
+  }
+  std::stable_sort(wrong.begin(), wrong.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  QStringList texts;
+  for (const auto& [keys, times] : wrong) {
+    if (texts.size() >= count) break;
+    texts << QStringLiteral("%1 → %2 %3回")
+                 .arg(KeyName(keys.first, kanaInput), KeyName(keys.second, kanaInput))
+                 .arg(times);
+  }
+  return texts;
+}
+
+QString ConfusionsLine(const Confusions& confusions, bool kanaInput) {
+  constexpr int kShown = 3;
+  const QStringList texts = ConfusionTexts(confusions, kanaInput, kShown);
+  if (texts.isEmpty()) return QStringLiteral("打ち間違い: なし");
+  return QStringLiteral("打ち間違い: ") + texts.join(QStringLiteral("、"));
 }
 
 namespace {
@@ -109,13 +161,15 @@ QString Why(const Weakness& w) {
 
 }  // namespace
 
-QString WeakKeysText(const WeaknessReport& report) {
+QString WeakKeysText(const WeaknessReport& report, bool kanaInput) {
   constexpr int kShown = 3;
   const bool judged = std::any_of(report.Keys.begin(), report.Keys.end(),
                                   [](const KeyWeakness& k) { return k.Of.Judged; });
   if (!judged) return QStringLiteral("苦手なキー: まだ分かりません（もう少し遊ぶと分かります）");
   QStringList keys;
-  for (const KeyWeakness& k : report.WeakestKeys(kShown)) keys << KeyName(k.Key) + Why(k.Of);
+  for (const KeyWeakness& k : report.WeakestKeys(kShown)) {
+    keys << KeyName(k.Key, kanaInput) + Why(k.Of);
+  }
   QStringList kana;
   for (const KanaWeakness& k : report.WeakestKana(kShown))
     kana << QString::fromStdString(k.Kana) + Why(k.Of);

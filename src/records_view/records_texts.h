@@ -40,17 +40,28 @@ QString InputModeText(std::optional<bool> kanaInput);
 // input mode, "ミス率の高いキー (かな入力の直近20ゲーム)".
 QString MostMissedTitle(std::optional<bool> kanaInput);
 // One line per key, the highest miss rate first (see KeysByMissRate), with its mean time when
-// enough keystrokes were timed: "1. A　12.5%（3/24回）　0.25秒"; a line saying none otherwise.
-QString MostMissedText(const RecordsOverview& overview);
+// enough keystrokes were timed: "1. A　12.5%（3/24回）　0.25秒"; a line saying none otherwise,
+// or that the keys missed have too few keystrokes to be listed yet. Keys are named as the
+// input mode types them (see KeyName).
+QString MostMissedText(const RecordsOverview& overview, bool kanaInput = false);
 // The same on one line, for the settings page: "A 12.5%、K 8.0%、..."
-QString MostMissedLine(const RecordsOverview& overview);
+QString MostMissedLine(const RecordsOverview& overview, bool kanaInput = false);
 
-// What the heat map tells of one key when pointed at: "K: ミス率 15.9%（17/107回）、平均 0.25秒".
-QString KeyTipText(const KeyMissRate& rate);
+// What the heat map tells of one key when pointed at: "K: ミス率 15.9%（17/107回）、平均 0.25秒",
+// then a line for each wrong key typed in its place, the most often first: "K → L 17回".
+QString KeyTipText(const KeyMissRate& rate, bool kanaInput = false,
+                   const Confusions& confusions = {});
+
+// The wrong keys typed most often, at most count of them, each "U → Y 12回", the most often
+// first; of the expected key alone when one is given.
+QStringList ConfusionTexts(const Confusions& confusions, bool kanaInput, int count,
+                           std::optional<int16_t> expected = std::nullopt);
+// "打ち間違い: U → Y 12回、K → L 5回、J → H 2回", or that none was typed.
+QString ConfusionsLine(const Confusions& confusions, bool kanaInput);
 
 // The weakest keys and kana by the weakness model, with why in a few words:
 // "苦手なキー: U（ミス 48.0%）、J（遅め 0.42秒）　苦手なかな: う（ミス 45.0%）".
-QString WeakKeysText(const WeaknessReport& report);
+QString WeakKeysText(const WeaknessReport& report, bool kanaInput = false);
 // What the player's keys are weighed against: "比べる基準（あなたのキーの真ん中）:
 // ミス 3.0%、0.25秒".
 QString WeaknessBaseText(const WeaknessReport& report);

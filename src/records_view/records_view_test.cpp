@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "records_sqlite/sqlite_records_store.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/play_calendar.h"
 #include "records_view/record_rates.h"
 #include "records_view/records_chart.h"
 #include "records_view/records_page.h"
@@ -60,6 +63,30 @@ void FillFixture(RecordsStore& store) {
 QPoint FacePoint(const char* ch) {
   const KeyArea a = KeyRect(ch);
   return QPoint(a.Left + 8, a.Top + a.Height - 10);
+}
+
+// The texts of every row of a list, row by row.
+QList<QStringList> Rows(const QTreeWidget* list) {
+  QList<QStringList> rows;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QStringList row;
+    for (int c = 0; c < list->columnCount(); ++c) row << list->topLevelItem(i)->text(c);
+    rows << row;
+  }
+  return rows;
+}
+
+GameRecord Played(const char* at, int16_t level, bool kana, int keys, int misses, int seconds,
+                  int gameTime = 60) {
+  GameRecord r;
+  r.PlayedAt = at;
+  r.Level = level;
+  r.KanaInput = kana;
+  r.GameTime = static_cast<int16_t>(gameTime);
+  r.SecondsPlayed = seconds;
+  r.Keys = keys;
+  r.Errors = misses;
+  return r;
 }
 
 bool Near(QColor a, QColor b, int tolerance = 6) {
@@ -200,8 +227,9 @@ class RecordsViewTest : public QObject {
     } cases[] = {
         {false, "ローマ字入力のゲーム", "ミス率の高いキー (ローマ字入力の直近20ゲーム)", "1. K",
          "苦手なキー: K", "よく間違えるキー（ローマ字入力）：K 15.9%、S 1.1%"},
-        {true, "かな入力のゲーム", "ミス率の高いキー (かな入力の直近20ゲーム)", "1. J",
-         "苦手なキー: J", "よく間違えるキー（かな入力）：J 28.6%"},
+        // In kana input a key is named as it is typed: its kana, then its legend.
+        {true, "かな入力のゲーム", "ミス率の高いキー (かな入力の直近20ゲーム)", "1. ま (J)",
+         "苦手なキー: ま (J)", "よく間違えるキー（かな入力）：ま (J) 28.6%"},
         {std::nullopt, "", "ミス率の高いキー (直近20ゲーム)", "1. J", "苦手なキー: J",
          "よく間違えるキー：J 28.6%、K 15.9%、S 1.1%"},
     };
@@ -463,6 +491,168 @@ class RecordsViewTest : public QObject {
     QCOMPARE(MissRateTint(top, top), MissRateTint(1.0, top));
     QVERIFY(MissRateTint(top / 2, top) != MissRateTint(top, top));
     QVERIFY(MissRateScaleText(top).contains(QString::number(top * 100) + "%"));
+  }
+
+  // The wrong key typed for each key shows beside the weakest keys and in the key's tip; in kana
+  // input with the kana as typed.
+  void theWrongKeysTypedAreNamed() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    QCOMPARE(window.findChild<QLabel*>("lblConfusions")->text(),
+             QStringLiteral("打ち間違い: K → L 17回、S → D 1回"));
+    const RecordsOverview o = *m_Store->Overview();
+    QCOMPARE(KeyTipText({Key("k"), 107, 17, 90, 90 * 300}, false, o.KeyConfusions),
+             QStringLiteral("K: ミス率 15.9%（17/107回）、平均 0.30秒\nK → L 17回"));
+    QCOMPARE(ConfusionTexts(o.KeyConfusions, true, 3),
+             (QStringList{"の (K) → り (L) 17回", "と (S) → し (D) 1回"}));
+    QCOMPARE(ConfusionsLine({}, false), QStringLiteral("打ち間違い: なし"));
+    QCOMPARE(KeyName(Key("4"), true), QStringLiteral("う (4)"));
+    QCOMPARE(KeyName(Key(" "), true), QStringLiteral("スペース"));
+  }
+
+  // A key missed in too few keystrokes to be listed is tinted all the same: the list says why
+  // it does not name it.
+  void aKeyMissedInTooFewKeystrokesIsAccountedFor() {
+    GameRecord r = Played("2026-12-16 12:00:00", 1, false, 1, 2, 60);
+    CountAccepted(r, Key("q"));
+    CountMiss(r, Key("q"), Key("w"));
+    CountMiss(r, Key("q"), Key("w"));
+    QCOMPARE(m_Store->Save(r, 0), SaveResult::Saved);
+    frmRecords window(*m_Store);
+    QCOMPARE(window.findChild<QLabel*>("lblMostMissed")->text(),
+             QStringLiteral("ミスしたキーはまだ打った回数が少なく、一覧にできません（10回から）"));
+    const QImage picture = window.findChild<QLabel*>("picKeyboard")->pixmap().toImage();
+    QVERIFY(Near(picture.pixelColor(FacePoint("q")), MissRateTint(1.0, 0.1)));
+    RecordsPage page(m_Store.get(), nullptr);
+    QCOMPARE(page.findChild<QLabel*>("lblMostMissed")->text(),
+             QStringLiteral("よく間違えるキー：まだ分かりません（打った回数が少ない）"));
+  }
+
+  // Newest first, each game's 打/秒, 打/分 and 正確率 and how it stands against the best of its
+  // level and input mode.
+  void theListOfGamesSpeaksInKeysASecond() {
+    FillFixture(*m_Store);
+    QCOMPARE(m_Store->Save(Played("2026-12-17 08:00:00", 1, false, 300, 6, 60), 0),
+             SaveResult::Saved);
+    QCOMPARE(m_Store->Save(Played("2026-12-17 08:05:00", 2, true, 0, 0, 5), 0), SaveResult::Saved);
+    frmRecords window(*m_Store);
+    const QList<QStringList> rows = Rows(window.findChild<QTreeWidget*>("lstGames"));
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[0], (QStringList{"2026/12/17 08:05", "Level 2", "かな", "5", "0", "0", "0.00",
+                                   "0", "-", ""}));  // ended early: no best to compare with
+    QCOMPARE(rows[1], (QStringList{"2026/12/17 08:00", "Level 1", "ローマ字", "60", "300", "6",
+                                   "5.00", "300", "98.0%", "ベスト"}));
+    QCOMPARE(rows[2].mid(4), (QStringList{"120", "6", "2.00", "120", "95.2%", "-3.00"}));
+  }
+
+  // The best game of each level and input mode that has one, the course among them.
+  void theBestOfEachLevelAndInputModeIsShown() {
+    frmRecords empty(*m_Store);
+    QVERIFY(!empty.findChild<QLabel*>("lblNoBests")->isHidden());
+    for (const GameRecord& g : {Played("2026-12-15 09:00:00", 1, false, 240, 4, 60),
+                                Played("2026-12-16 09:00:00", 1, false, 300, 6, 60),
+                                Played("2026-12-16 10:00:00", 1, false, 400, 0, 30),  // ended early
+                                Played("2026-12-16 11:00:00", 1, true, 150, 10, 60),
+                                Played("2026-12-16 12:00:00", 7, false, 90, 1, 30, 30)}) {
+      QCOMPARE(m_Store->Save(g, 0), SaveResult::Saved);
+    }
+    frmRecords window(*m_Store);
+    QVERIFY(window.findChild<QLabel*>("lblNoBests")->isHidden());
+    QCOMPARE(Rows(window.findChild<QTreeWidget*>("lstBests")),
+             (QList<QStringList>{
+                 {"Level 1", "ローマ字入力", "5.00 打/秒", "294点", "2026/12/16"},
+                 {"Level 1", "かな入力", "2.50 打/秒", "140点", "2026/12/16"},
+                 {"練習コース", "ローマ字入力", "3.00 打/秒", "89点", "2026/12/16"},
+             }));
+  }
+
+  // Today against the goal, the days in a row it was met, and the calendar, whose facts a
+  // screen reader reads by its name and description.
+  void theDaysAreMeasuredAgainstTheDailyGoal() {
+    testing::FakeRecordsStore store;
+    for (const GameRecord& g : {Played("2026-12-14 20:00:00", 1, false, 100, 0, 600),
+                                Played("2026-12-15 20:00:00", 1, false, 100, 0, 300),
+                                Played("2026-12-15 21:00:00", 2, true, 100, 0, 360),
+                                Played("2026-12-16 07:00:00", 1, false, 100, 0, 240)}) {
+      store.saved.push_back(g);
+    }
+    frmRecords window(store);
+    // 2026-12-16 12:00 in the clock's zone, whatever it is.
+    std::tm noon{};
+    noon.tm_year = 2026 - 1900;
+    noon.tm_mon = 11;
+    noon.tm_mday = 16;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const std::time_t now = std::mktime(&noon);
+    window.SetClock([now] { return now; });
+    auto* today = window.findChild<QLabel*>("lblToday");
+    auto* streak = window.findChild<QLabel*>("lblStreak");
+    auto* calendar = window.findChild<PlayCalendar*>("picCalendar");
+    QCOMPARE(today->text(), QStringLiteral("今日の練習: 4分 / 目標 10分（あと 6分）"));
+    QCOMPARE(streak->text(), QStringLiteral("目標を達成した日: 2日連続"));
+    QVERIFY2(calendar->accessibleDescription().startsWith(
+                 QStringLiteral("過去26週間: 練習した日 3日、目標を達成した日 2日")),
+             qPrintable(calendar->accessibleDescription()));
+    QCOMPARE(calendar->accessibleName(),
+             QStringLiteral("練習カレンダー、2026年12月16日（水）: 4分"));
+    calendar->setFocus();
+    QTest::keyClick(calendar, Qt::Key_Up);
+    QCOMPARE(calendar->accessibleName(),
+             QStringLiteral("練習カレンダー、2026年12月15日（火）: 11分、目標を達成"));
+    QTest::keyClick(calendar, Qt::Key_Right);  // a week on is after today: not shown
+    QCOMPARE(calendar->Selected(), 25 * 7 + 2);
+    QCOMPARE(calendar->Shown().Days[static_cast<size_t>(calendar->Selected())].Level, 3);
+
+    window.SetDailyGoal(4);
+    QCOMPARE(today->text(), QStringLiteral("今日の練習: 4分 / 目標 4分（達成）"));
+    QCOMPARE(streak->text(), QStringLiteral("目標を達成した日: 3日連続"));
+    window.SetDailyGoal(0);
+    QCOMPARE(today->text(), QStringLiteral("今日の練習: 4分（1日の目標なし）"));
+  }
+
+  // The records go to two CSV files in the folder chosen; files of an earlier export are
+  // replaced only when the player agrees, and a folder that cannot be written is named.
+  void theRecordsAreWrittenOutToTheFolderChosen() {
+    FillFixture(*m_Store);
+    frmRecords window(*m_Store);
+    const QString folder = QString::fromStdString(m_Dir->File("export"));
+    std::filesystem::create_directory(folder.toStdString());
+    std::optional<QString> chosen = folder;
+    window.SetFolderChooser([&](QWidget*) { return chosen; });
+    QStringList told, asked;
+    window.SetTell([&](const QString& text, bool failed, QWidget*) {
+      told << (failed ? "failed: " : "") + text;
+    });
+    bool replace = false;
+    window.SetConfirm([&](const QString& text, QWidget*) {
+      asked << text;
+      return replace;
+    });
+    auto* button = window.findChild<QPushButton*>("cmdExport");
+    QCOMPARE(button->text(), QStringLiteral("記録を書き出す..."));
+    button->click();
+    const QString games = folder + "/orvanta-games.csv";
+    QCOMPARE(told, QStringList{"3 ゲームの記録を書き出しました。\n" + games + "\n" + folder +
+                               "/orvanta-keys.csv"});
+    QVERIFY(QString::fromStdString(testing::ReadBytes(games.toStdString()))
+                .startsWith(QStringLiteral("番号,日時,レベル,")));
+    QVERIFY(asked.isEmpty());
+
+    testing::WriteBytes(games.toStdString(), "mine");
+    button->click();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains(games));
+    QCOMPARE(testing::ReadBytes(games.toStdString()), "mine");
+    QCOMPARE(told.size(), 1);
+
+    chosen = folder + "/missing";
+    button->click();
+    QCOMPARE(told.last(),
+             "failed: 記録を書き出せません。フォルダ「" + *chosen + "」がありません。");
+    chosen.reset();  // cancelled
+    button->click();
+    QCOMPARE(told.size(), 2);
   }
 
   void keysAreNamedByTheirLegend() {

@@ -79,6 +79,8 @@ void frmKeySetup::Form_Load() {
   chkKanaInput->setChecked(m_Draft.kanaInput);
   chkFingerGuide->setChecked(m_Draft.fingerGuide);
   chkTextOrder->setChecked(m_Draft.textOrder);
+  chkPaceMarker->setChecked(m_Draft.paceMarker);
+  txtDailyGoal->setText(QString::number(m_Draft.dailyGoal));
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -129,6 +131,7 @@ void frmKeySetup::ReadOptions() {
   m_Draft.kanaInput = chkKanaInput->isChecked();
   m_Draft.fingerGuide = chkFingerGuide->isChecked();
   m_Draft.textOrder = chkTextOrder->isChecked();
+  m_Draft.paceMarker = chkPaceMarker->isChecked();
   m_Draft.level = 0;
   for (size_t i = 0; i < optLevel.size(); ++i) {
     if (optLevel[i]->isChecked()) {
@@ -149,7 +152,16 @@ void frmKeySetup::cmdOK_Click() {
     txtZanTime->selectAll();
     return;
   }
+  const std::optional<int16_t> dailyGoal = ParseDailyGoal(txtDailyGoal->text());
+  if (!dailyGoal) {
+    MarkInvalid(txtDailyGoal, true, kDailyGoalHint);
+    SSTab1->setCurrentWidget(txtZanTime->parentWidget());
+    txtDailyGoal->setFocus(Qt::OtherFocusReason);
+    txtDailyGoal->selectAll();
+    return;
+  }
   m_Draft.zanTime = *zanTime;
+  m_Draft.dailyGoal = *dailyGoal;
   ReadOptions();
 
   // A failed rewrite leaves the words file as it was, and the player learns why the new
@@ -204,17 +216,17 @@ void frmKeySetup::SetSwatch(QLabel* swatch, int32_t value) {
                                        .arg(color.blue()));
 }
 
-void frmKeySetup::MarkZanTime(bool invalid) {
-  if (txtZanTime->property("invalid").toBool() == invalid) return;
-  txtZanTime->setProperty("invalid", invalid);
-  txtZanTime->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid red; }")
-                                    : QString());
-  // The red frame says that the time is wrong; the tip says what is allowed, at once beside
+void frmKeySetup::MarkZanTime(bool invalid) { MarkInvalid(txtZanTime, invalid, kGameTimeHint); }
+
+void frmKeySetup::MarkInvalid(QLineEdit* box, bool invalid, const char* hint) {
+  if (box->property("invalid").toBool() == invalid) return;
+  box->setProperty("invalid", invalid);
+  box->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
+  // The red frame says that the text is wrong; the tip says what is allowed, at once beside
   // the box and again when the pointer rests on it.
-  txtZanTime->setToolTip(invalid ? QString::fromUtf8(kGameTimeHint) : QString());
+  box->setToolTip(invalid ? QString::fromUtf8(hint) : QString());
   if (invalid) {
-    QToolTip::showText(txtZanTime->mapToGlobal(QPoint(0, txtZanTime->height())),
-                       txtZanTime->toolTip(), txtZanTime);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), box->toolTip(), box);
   } else {
     QToolTip::hideText();
   }

@@ -16,6 +16,7 @@
 #include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "setup_dialog/game_time_text.h"
 #include "ui/accessible_tree.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -132,6 +133,7 @@ void frmKeySetup::BuildControls() {
     // The keys it shows are those of the games of the input mode the game is played in: a key
     // practised from the records window is played in that mode, the dialog being cancelled.
     auto* records = new RecordsPage(m_Records, nullptr, m_Setup.KanaInput());
+    records->SetDailyGoal(m_Setup.DailyGoal());
     records->setObjectName(QStringLiteral("SSTab1PageRecords"));
     SetBackground(records, palette().color(QPalette::Button));
     SSTab1->insertTab(2, records, QStringLiteral("記録"));
@@ -298,10 +300,11 @@ void frmKeySetup::BuildPracticeFrame(QWidget* page) {
     box->setAccessibleName(label->text());
     label->setBuddy(box);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{chkPaceMarker, lblCourseTarget, txtCourseTarget,
-                                                    lblDailyGoal, txtDailyGoal}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{lblCourseTarget, txtCourseTarget}) {
     w->setEnabled(false);
   }
+  connect(txtDailyGoal, &QLineEdit::textEdited, this,
+          [this] { MarkInvalid(txtDailyGoal, false, kDailyGoalHint); });
 }
 
 void frmKeySetup::BuildVersionPage(QWidget* page) {

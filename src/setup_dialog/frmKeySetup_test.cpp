@@ -53,6 +53,8 @@ class KeySetupTest : public QObject {
   void newLevelAndVariantsChangeOnlyThatLevelsFile();
   void gameTimeText_data();
   void gameTimeText();
+  void practiceSettingsLoadAndStore_data();
+  void practiceSettingsLoadAndStore();
   void keyLabelClicksCycleAndWrap();
   void colourChooserStartsFromItsLastColour();
   void makerLinkOpensOnlyTheMakersPage();
@@ -379,6 +381,52 @@ void KeySetupTest::gameTimeText() {
   QCOMPARE(dialog.result(), int{QDialog::Accepted});
   QCOMPARE(Setup().ZanTime(), int16_t{75});
   QCOMPARE(Setup().GetKeySetup()[0], std::string("shi"));
+}
+
+void KeySetupTest::practiceSettingsLoadAndStore_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("stored");  // -1: rejected
+  QTest::newRow("15") << "15" << 15;
+  QTest::newRow("none") << " 0 " << 0;
+  QTest::newRow("full-width digits") << "３０" << 30;
+  QTest::newRow("a whole day") << "1440" << 1440;
+  QTest::newRow("more than a day") << "1441" << -1;
+  QTest::newRow("negative") << "-5" << -1;
+  QTest::newRow("a fraction") << "7.5" << -1;
+  QTest::newRow("empty") << "" << -1;
+}
+
+// 自己ベストと比べる and 1日の目標(分) show what the file holds and are stored on 設定; a goal
+// that is no whole number of minutes in a day stores nothing at all.
+void KeySetupTest::practiceSettingsLoadAndStore() {
+  QFETCH(QString, text);
+  QFETCH(int, stored);
+  Write("Mirelda.ini", "[Mirelda]\r\nPaceMarker=True\r\nDailyGoal=25\r\n");
+  const auto before = Files();
+  frmKeySetup dialog(Setup());
+  Show(dialog);
+  auto* pace = Control<QCheckBox>(dialog, "chkPaceMarker");
+  auto* goal = Control<QLineEdit>(dialog, "txtDailyGoal");
+  QVERIFY(pace->isEnabled() && goal->isEnabled());
+  QVERIFY(pace->isChecked());
+  QCOMPARE(goal->text(), QString("25"));
+  pace->click();
+  goal->setText(text);
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  if (stored >= 0) {
+    QCOMPARE(dialog.result(), int{QDialog::Accepted});
+    const clsSetup onFile(AppFilePath("Mirelda.ini"));
+    QCOMPARE(onFile.PaceMarker(), false);
+    QCOMPARE(int{onFile.DailyGoal()}, stored);
+    return;
+  }
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(Files(), before);
+  QCOMPARE(dialog.focusWidget(), goal);
+  QVERIFY(goal->property("invalid").toBool());
+  QCOMPARE(goal->toolTip(), QString::fromUtf8(kDailyGoalHint));
+  QTest::keyClicks(goal, "5");
+  QVERIFY(!goal->property("invalid").toBool());
 }
 
 void KeySetupTest::keyLabelClicksCycleAndWrap() {

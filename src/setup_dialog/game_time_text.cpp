@@ -20,4 +20,22 @@ std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale)
   return static_cast<int16_t>(rounded);
 }
 
+std::optional<int16_t> ParseDailyGoal(const QString& text) {
+  QString digits;
+  for (const QChar c : text.trimmed()) {
+    // Full-width digits, as an input method types them.
+    if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) {
+      digits += QChar(u'0' + (c.unicode() - 0xFF10));
+    } else if (c >= u'0' && c <= u'9') {
+      digits += c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  bool ok = false;
+  const int minutes = digits.toInt(&ok);
+  if (digits.isEmpty() || !ok || minutes > 1440) return std::nullopt;
+  return static_cast<int16_t>(minutes);
+}
+
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-// Reading the game time that the player types into the settings dialog.
+// Reading the game time and the daily goal that the player types into the settings dialog.
 #pragma once
 
 #include <QLocale>
@@ -16,5 +16,12 @@ std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale)
 // What the player is told when the text is no game time.
 inline constexpr const char* kGameTimeHint =
     "残り時間は秒数を数字で入力してください（-32768～32767）";
+
+// The text as minutes of play a day: a whole number from 0 to 1440 in ASCII or full-width
+// digits, blanks around it ignored; nullopt otherwise.
+std::optional<int16_t> ParseDailyGoal(const QString& text);
+
+inline constexpr const char* kDailyGoalHint =
+    "1日の目標は分数を数字で入力してください（0～1440、0 は目標なし）";
 
 }  // namespace orvanta

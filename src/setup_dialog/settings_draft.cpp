@@ -41,6 +41,8 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.kanaInput = setup.KanaInput();
   draft.fingerGuide = setup.FingerGuide();
   draft.textOrder = setup.TextOrder();
+  draft.paceMarker = setup.PaceMarker();
+  draft.dailyGoal = setup.DailyGoal();
   return draft;
 }
 
@@ -67,6 +69,8 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.KanaInput(kanaInput);
   if (fingerGuideChosen) setup.FingerGuide(fingerGuide);
   setup.TextOrder(textOrder);
+  setup.PaceMarker(paceMarker);
+  setup.DailyGoal(dailyGoal);
   together.Write();
   // The level just stored names the file; it is rewritten on every confirmation.
   try {

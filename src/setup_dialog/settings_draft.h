@@ -37,9 +37,10 @@ struct SettingsDraft {
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
   // the typed part, any spelling, weak keys, kana input, the finger guide (only once the player
-  // chose it), text order; then rewrites the words file. The stores reach the settings file
-  // together, in one replacement of it, before the rewrite, so a failed rewrite leaves them
-  // stored. Returns the reason when the rewrite failed, which leaves the words file as it was.
+  // chose it), text order, the pace marker, the daily goal; then rewrites the words file. The
+  // stores reach the settings file together, in one replacement of it, before the rewrite, so a
+  // failed rewrite leaves them stored. Returns the reason when the rewrite failed, which leaves
+  // the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -56,6 +57,8 @@ struct SettingsDraft {
   bool fingerGuide = false;
   bool fingerGuideChosen = false;
   bool textOrder = false;  // the pieces of the player's own text come in its order
+  bool paceMarker = false;       // the pace against the best game shows while typing
+  int16_t dailyGoal = 10;        // minutes a day; 0 for none
 };
 
 }  // namespace orvanta

@@ -37,7 +37,8 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   WriteBytes(Ini(),
              "[Mirelda]\r\nForeColor=255\r\nBackColor=-2147483633\r\nZanTime=-5\r\n"
              "SoundOn=True\r\nDifficulty=5\r\nAnySpelling=True\r\nWeakKeys=True\r\n"
-             "KanaInput=True\r\nTextOrder=True\r\n[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
+             "KanaInput=True\r\nTextOrder=True\r\nPaceMarker=True\r\nDailyGoal=25\r\n"
+             "[KeySetup]\r\nKey1=shi\r\nKey15=tya\r\n"
              "Key16=chi\r\n");
   const SettingsDraft draft = SettingsDraft::Load(clsSetup(Ini()));
   EXPECT_EQ(draft.variants[0], "shi");
@@ -57,6 +58,10 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_FALSE(fresh.kanaInput);
   EXPECT_TRUE(draft.textOrder);
   EXPECT_FALSE(fresh.textOrder);
+  EXPECT_TRUE(draft.paceMarker);
+  EXPECT_FALSE(fresh.paceMarker);
+  EXPECT_EQ(draft.dailyGoal, 25);
+  EXPECT_EQ(fresh.dailyGoal, 10);
 
   for (const char* level : {"0", "7", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
@@ -97,6 +102,8 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   draft.weakKeys = true;
   draft.kanaInput = true;
   draft.textOrder = true;
+  draft.paceMarker = true;
+  draft.dailyGoal = 0;
 
   // Another window on the same file enters a score and sets a switch of its own meanwhile.
   clsSetup other(Ini());
@@ -125,6 +132,8 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
     EXPECT_TRUE(onFile.WeakKeys());
     EXPECT_TRUE(onFile.KanaInput());
     EXPECT_TRUE(onFile.TextOrder());
+    EXPECT_TRUE(onFile.PaceMarker());
+    EXPECT_EQ(onFile.DailyGoal(), 0);
   });
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(rewrites, 1);

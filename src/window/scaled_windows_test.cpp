@@ -26,6 +26,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "records_view/frmRecords.h"
 #include "records_view/miss_rate_picture.h"
+#include "records_view/play_calendar.h"
 #include "records_view/record_rates.h"
 #include "records_view/records_chart.h"
 #include "resources/app_fonts.h"
@@ -331,7 +332,11 @@ class ScaledWindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.devicePixelRatioF(), m_Ratio);
     QCOMPARE(window.width(), kKeyboardWidth + 20);
-    VerifyCaptionsFit(&window);
+    auto* pages = window.findChild<QTabWidget*>("tabRecords");
+    for (int i = pages->count() - 1; i >= 0; --i) {
+      pages->setCurrentIndex(i);
+      VerifyCaptionsFit(&window);
+    }
 
     // The tinted keyboard and its legend are painted at the ratio.
     const QPixmap keyboard = window.findChild<QLabel*>("picKeyboard")->pixmap();
@@ -346,6 +351,28 @@ class ScaledWindowsTest : public QObject {
       const QRect q = DevicePixels(Rect("Q"), 2);
       QCOMPARE(Pixels(keyboard).copy(q), Pixels(NormalKeyboardPicture(2)).copy(q));
       QVERIFY(Differing(legend.toImage(), Enlarged(MissRateLegend(kKeyboardWidth, 1, top))) > 0.02);
+    }
+
+    // The calendar's squares on whole device pixels: each of one colour to its edges, the
+    // gap around it the background.
+    const Day today = *ParseDay("2026-12-17");
+    PlayCalendar calendar;
+    calendar.resize(PlayCalendar::Needed());
+    calendar.SetCalendar(
+        CalendarOf({{"2026-12-15", 900}, {"2026-12-16", 1500}, {"2026-12-10", 100}}, today, 10),
+        10);
+    const QImage days = Pixels(calendar.Render(m_Ratio));
+    const QColor background = Pixels(days).pixelColor(0, days.height() - 1);
+    for (const int index : {0, 6, 7, 25 * 7 + 1, 25 * 7 + 2, 25 * 7 - 1}) {
+      const QRect square = PlayCalendar::DayRect(index, m_Ratio);
+      const QColor tint =
+          PlayCalendar::LevelColor(calendar.Shown().Days[static_cast<size_t>(index)].Level);
+      for (const QPoint& inside :
+           {square.topLeft(), square.bottomRight(), square.topRight(), square.bottomLeft()}) {
+        QCOMPARE(days.pixelColor(inside), tint);
+      }
+      QCOMPARE(days.pixelColor(square.topLeft() - QPoint(1, 1)), background);
+      QCOMPARE(days.pixelColor(square.bottomRight() + QPoint(1, 1)), background);
     }
 
     // The chart's grid: lines of one logical pixel on whole device pixels. An empty chart, so
