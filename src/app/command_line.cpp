@@ -12,6 +12,7 @@ constexpr std::string_view kOutput = "--output";
 constexpr std::string_view kReplace = "--replace";
 constexpr std::string_view kPieces = "--pieces";
 constexpr std::string_view kTextName = "--text-name";
+constexpr std::string_view kExportRecords = "--export-records";
 
 // The options every program of the toolkit takes, with and without a value.
 constexpr std::array<std::string_view, 17> kToolkitWithValue = {
@@ -49,6 +50,15 @@ CommandLine Error(std::string text) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  if (std::find(args.begin(), args.end(), kExportRecords) != args.end()) {
+    if (args.size() != 2 || args[0] != kExportRecords) {
+      return Error(std::string(kExportRecords) + " にはフォルダ名をひとつだけ指定してください");
+    }
+    CommandLine line;
+    line.mode = CommandLine::Mode::kExport;
+    line.exportFolder = args[1];
+    return line;
+  }
   const bool importing = std::any_of(args.begin(), args.end(), [](const std::string& a) {
     return a == kImportText || a == kOutput || a == kReplace || a == kPieces || a == kTextName;
   });
@@ -120,7 +130,12 @@ std::string UsageText(const std::string& program) {
          program +
          " --import-text 文章ファイル --pieces [--text-name 名前]\n"
          "          単語ファイルを書かずに、文と読みをほかのプログラム向けの形式で標準出力に\n"
-         "          書きます (取り込みの窓が使います)。文章ファイル - は標準入力です。\n";
+         "          書きます (取り込みの窓が使います)。文章ファイル - は標準入力です。\n"
+         "        " +
+         program +
+         " --export-records フォルダ\n"
+         "          記録をフォルダに CSV ファイル (orvanta-games.csv、orvanta-keys.csv) で\n"
+         "          書き出します。同じ名前のファイルは置き換えます。\n";
 }
 
 }  // namespace orvanta

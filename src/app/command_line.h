@@ -1,5 +1,6 @@
 // The program's command line: nothing starts the game (the toolkit's own options, such as
-// -platform, pass through to it); --import-text makes a words file from a text and ends.
+// -platform, pass through to it); --import-text makes a words file from a text and ends;
+// --export-records writes the records as CSV files into a folder and ends.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@ struct CommandLine {
   enum class Mode {
     kGame,    // start the game; the arguments are the toolkit's
     kImport,  // make a words file from a text
+    kExport,  // write the records into exportFolder
     kHelp,    // print the usage
     kError,   // tell `error` and the usage
   };
@@ -24,6 +26,7 @@ struct CommandLine {
   // `textName` in messages.
   bool pieces = false;
   std::optional<std::string> textName;
+  std::string exportFolder;
   std::string error;
 };
 

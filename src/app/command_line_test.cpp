@@ -41,6 +41,10 @@ TEST(CommandLine, ReadsAnImport) {
   EXPECT_FALSE(ParseCommandLine({"--import-text", "a.txt"}).pieces);
 
   EXPECT_EQ(ParseCommandLine({"--help"}).mode, Mode::kHelp);
+
+  line = ParseCommandLine({"--export-records", "/tmp/out"});
+  EXPECT_EQ(line.mode, Mode::kExport);
+  EXPECT_EQ(line.exportFolder, "/tmp/out");
 }
 
 TEST(CommandLine, AnythingElseIsAnErrorThatSaysWhat) {
@@ -60,6 +64,9 @@ TEST(CommandLine, AnythingElseIsAnErrorThatSaysWhat) {
       {{"--import-text", "a", "--pieces", "--replace"}, "--replace"},
       {{"--import-text", "a", "--text-name", "n"}, "--pieces と"},
       {{"--import-text", "-", "--pieces", "--text-name"}, "--text-name の後に"},
+      {{"--export-records"}, "フォルダ名をひとつだけ"},
+      {{"--export-records", "a", "b"}, "フォルダ名をひとつだけ"},
+      {{"--import-text", "a", "--export-records", "b"}, "--export-records"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);

@@ -1,15 +1,19 @@
 // Orvanta: the typing game. Without arguments it starts the game (the toolkit's own options
-// pass through); --import-text makes the words file of the player's own level from a text,
-// without any window. Its files live beside the executable, or, when it is installed, in the
-// player's XDG folders (the only environment it reads).
+// pass through); --import-text makes the words file of the player's own level from a text, and
+// --export-records writes the records as CSV files, without any window. Its files live beside the
+// executable, or, when it is installed, in the player's XDG folders (the only environment it
+// reads).
 #include <QApplication>
 #include <QFontDatabase>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "common/file_places.h"
 #include "common/modCommon.h"
 #include "common/program_files.h"
+#include "records_export/records_export.h"
 #include "records_sqlite/sqlite_records_store.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
@@ -43,6 +47,29 @@ int ImportText(const orvanta::CommandLine& line) {
   return orvanta::RunImportCommand(command, setup.GetKeySetup(), std::cout, std::cerr);
 }
 
+// --export-records: the records file beside the settings written out; a file that is not there
+// is not made.
+int ExportRecordsTo(const std::string& folder) {
+  for (const std::string& problem : orvanta::SetUpFilePlaces().problems) {
+    std::cerr << problem << '\n';
+  }
+  const std::string path = orvanta::RecordsFilePath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    std::cerr << "まだ記録がありません (" << path << " がありません)。\n";
+    return 1;
+  }
+  orvanta::SqliteRecordsStore records(path);
+  const orvanta::ExportResult result = orvanta::ExportRecords(records, folder);
+  if (!result.Written) {
+    std::cerr << result.Error << '\n';
+    return 2;
+  }
+  std::cout << result.Games << " ゲームの記録を書き出しました。\n";
+  for (const std::string& file : orvanta::ExportFiles(folder)) std::cout << file << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +84,8 @@ int main(int argc, char** argv) {
       return orvanta::kImportFailed;
     case orvanta::CommandLine::Mode::kImport:
       return ImportText(line);
+    case orvanta::CommandLine::Mode::kExport:
+      return ExportRecordsTo(line.exportFolder);
     case orvanta::CommandLine::Mode::kGame:
       break;
   }
