@@ -33,8 +33,8 @@ std::string ResultsFiguresText(const GameRecord& game, const std::optional<BestG
   summary.SecondsPlayed = game.SecondsPlayed;
   const bool newBest = playedOut && BeatsBest(summary, best->Game);
   text += newBest ? "自己ベスト更新 " : "自己ベスト比 ";
-  text += SpeedChangeText(change) + " (" + (newBest ? "これまでのベスト " : "ベスト ") +
-          KeysPerSecondText(bestSpeed) + ")";
+  text += SpeedChangeText(change) + "（" + (newBest ? "これまでのベスト " : "ベスト ") +
+          KeysPerSecondText(bestSpeed) + "）";
   return text;
 }
 

@@ -29,7 +29,7 @@ std::optional<BestGame> BestOf(const std::vector<BestGame>& bests, int16_t level
 
 // After a game: its figures, then how it compares with the best before it (best), of the same
 // level and input mode: "5.00 打/秒　300 打/分　正確率 98.0%" CR LF "自己ベスト比 -0.30 打/秒
-// (ベスト 5.30 打/秒)". With bestsRead false the records could not be read and the second line
+// （ベスト 5.30 打/秒）". With bestsRead false the records could not be read and the second line
 // is left out.
 std::string ResultsFiguresText(const GameRecord& game, const std::optional<BestGame>& best,
                                bool bestsRead);

@@ -82,10 +82,11 @@ TEST_F(GameFeedbackTest, ThePaceIsMeasuredAgainstTheBestGamesOwnKeyTimes) {
   EXPECT_EQ(view.pace, "自己ベスト比 ±0 打");
   Seconds(1);  // 2 s: the best had typed 8
   EXPECT_EQ(view.pace, "自己ベスト比 -4 打");
+  dialogs.duringDialog = [&] { EXPECT_EQ(view.pace, ""); };  // hidden under the results
   Seconds(1);
   EXPECT_EQ(view.pace, "");
   EXPECT_EQ(dialogs.figures[0],
-            "1.33 打/秒　80 打/分　正確率 100.0%\r\n自己ベスト比 -2.67 打/秒 (ベスト 4.00 打/秒)");
+            "1.33 打/秒　80 打/分　正確率 100.0%\r\n自己ベスト比 -2.67 打/秒（ベスト 4.00 打/秒）");
 }
 
 // Records from before key times were kept, and no best yet: a short note in place of the
@@ -128,12 +129,12 @@ TEST(GameFeedbackText, TheResultsSayHowTheGameComparesWithTheBest) {
     bool read;
     std::string second;
   } cases[] = {
-      {example, best, true, "\r\n自己ベスト更新 +0.40 打/秒 (これまでのベスト 4.60 打/秒)"},
-      {example, faster, true, "\r\n自己ベスト比 -0.30 打/秒 (ベスト 5.30 打/秒)"},
+      {example, best, true, "\r\n自己ベスト更新 +0.40 打/秒（これまでのベスト 4.60 打/秒）"},
+      {example, faster, true, "\r\n自己ベスト比 -0.30 打/秒（ベスト 5.30 打/秒）"},
       {example, std::nullopt, true, "\r\nこのレベルと入力方式で最初の自己ベストです"},
       {example, std::nullopt, false, ""},
       // Faster than the best, but ended early: no new best.
-      {early, best, true, "\r\n自己ベスト比 +5.40 打/秒 (ベスト 4.60 打/秒)"},
+      {early, best, true, "\r\n自己ベスト比 +5.40 打/秒（ベスト 4.60 打/秒）"},
       {early, std::nullopt, true, "\r\n最後まで遊んだゲームが自己ベストになります"},
   };
   for (const auto& c : cases) {

@@ -326,6 +326,8 @@ void GameModel::Tick() {
 
 void GameModel::EndOfGame() {
   m_Ending = true;
+  // The status line speaks while typing; the results say the rest.
+  Guarded([&] { m_Feedback.Stop(); });
   const int32_t score = lngKeyCount - lngMissCount;
   std::string stats;
   Guarded([&] { stats = StatisticsText(lngKeyCount, lngMissCount, lngCharCount); });
@@ -350,7 +352,6 @@ void GameModel::EndOfGame() {
   m_Running = false;
   Guarded([&] { m_Window.SetStartEnabled(true); });
   Guarded([&] { m_Timer.Stop(); });
-  Guarded([&] { m_Feedback.Stop(); });
   Guarded([&] { IdleRequest(); });
   Guarded([&] { m_Window.ParkFocus(); });
   m_Ending = false;

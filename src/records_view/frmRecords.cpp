@@ -75,15 +75,15 @@ QTreeWidget* MakeList(QWidget* page, const QString& name, const QRect& geometry,
   return list;
 }
 
-// Fills the list with a row of texts for each item; the columns after the first two, numbers,
+// Fills the list with a row of texts for each item; the columns from firstNumber on, numbers,
 // read from the right.
 template <typename It, typename Texts>
-void FillList(QTreeWidget* list, It first, It last, Texts texts) {
+void FillList(QTreeWidget* list, It first, It last, Texts texts, int firstNumber) {
   list->clear();
   QList<QTreeWidgetItem*> items;
   for (It it = first; it != last; ++it) {
     auto* item = new QTreeWidgetItem(texts(*it));
-    for (int c = 2; c < item->columnCount(); ++c) {
+    for (int c = firstNumber; c < item->columnCount(); ++c) {
       item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     items << item;
@@ -238,7 +238,7 @@ void frmRecords::BuildGamesPage(QWidget* page) {
   const int top = 6 + kChartHeight + 6;
   lstGames = MakeList(page, QStringLiteral("lstGames"),
                       QRect(kMargin, top, kKeyboardWidth, kPageHeight - top - 6),
-                      GameColumnTitles(), {112, 72, 56, 34, 42, 38, 46, 44, 56, 60});
+                      GameColumnTitles(), {126, 66, 66, 34, 42, 38, 48, 44, 58, 60});
   lstGames->setAccessibleName(QStringLiteral("最近のゲーム（新しい順）"));
 }
 
@@ -270,6 +270,9 @@ void frmRecords::BuildDaysPage(QWidget* page) {
   picCalendar = new PlayCalendar(page);
   picCalendar->setObjectName(QStringLiteral("picCalendar"));
   picCalendar->setGeometry(QRect(QPoint(kMargin, 96), PlayCalendar::Needed()));
+  lblCalendarSummary =
+      Make<QLabel>(page, QStringLiteral("lblCalendarSummary"),
+                   QRect(kMargin, picCalendar->geometry().bottom() + 10, kKeyboardWidth, 20));
 }
 
 void frmRecords::Reload() {
@@ -301,9 +304,10 @@ void frmRecords::Reload() {
 
   const std::vector<BestGame> bests =
       overview ? m_Store.BestGames().value_or(std::vector<BestGame>{}) : std::vector<BestGame>{};
-  FillList(lstGames, shown.RecentGames.rbegin(), shown.RecentGames.rend(),
-           [&](const GameSummary& g) { return GameRowTexts(g, bests); });
-  FillList(lstBests, bests.begin(), bests.end(), BestRowTexts);
+  FillList(
+      lstGames, shown.RecentGames.rbegin(), shown.RecentGames.rend(),
+      [&](const GameSummary& g) { return GameRowTexts(g, bests); }, 3);
+  FillList(lstBests, bests.begin(), bests.end(), BestRowTexts, 2);
   lblNoBests->setVisible(bests.empty());
   lblNoBests->raise();
 
@@ -328,7 +332,9 @@ void frmRecords::ShowDays() {
   const Habit habit = HabitOf(m_Days, today, m_DailyGoal);
   lblToday->setText(TodayText(habit, m_DailyGoal));
   lblStreak->setText(StreakText(habit, m_DailyGoal));
-  picCalendar->SetCalendar(CalendarOf(m_Days, today, m_DailyGoal), m_DailyGoal);
+  const Calendar calendar = CalendarOf(m_Days, today, m_DailyGoal);
+  lblCalendarSummary->setText(CalendarSummaryText(calendar, m_DailyGoal));
+  picCalendar->SetCalendar(calendar, m_DailyGoal);
 }
 
 void frmRecords::ShowHeatMap() {

@@ -113,6 +113,7 @@ class frmRecords : public QDialog {
   QLabel* lblToday = nullptr;
   QLabel* lblStreak = nullptr;
   PlayCalendar* picCalendar = nullptr;
+  QLabel* lblCalendarSummary = nullptr;
   // Under the pages.
   QLabel* lblError = nullptr;
   QPushButton* cmdExport = nullptr;

@@ -17,18 +17,20 @@ namespace orvanta {
 namespace {
 
 // Logical pixels.
-constexpr int kCalLeft = 24;  // the weekday names
-constexpr int kCalTop = 16;   // the month names
-constexpr int kCalSquare = 12;
-constexpr int kCalStep = 15;  // square and gap
+constexpr int kCalLeft = 26;  // the weekday names
+constexpr int kCalTop = 18;   // the month names
+constexpr int kCalSquare = 17;
+constexpr int kCalStep = 21;  // square and gap
 constexpr int kCalLegendGap = 10;
 constexpr int kCalLegendHeight = 16;
-constexpr int kCalTextPixels = 11;
+constexpr int kCalTextPixels = 12;
 
 const QColor kCalText{24, 24, 28};
 const QColor kCalToday{0, 0, 0};
+// Lightness falls step by step (CIE L* 88, 80, 64, 44, 20): the levels read apart by lightness
+// alone, and the days without play still show against the window.
 const QColor kCalLevels[kPlayLevels] = {
-    {235, 237, 240}, {198, 219, 239}, {107, 174, 214}, {33, 113, 181}, {8, 48, 107}};
+    {218, 221, 226}, {170, 202, 234}, {104, 158, 212}, {40, 104, 176}, {10, 46, 102}};
 
 int CalDevice(qreal logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
