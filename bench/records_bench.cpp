@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/testing/temp_dir.h"
+#include "records_export/records_export.h"
+#include "records_fill.h"
 #include "records_sqlite/sqlite_records_store.h"
 #include "sample_games.h"
 
@@ -80,6 +82,57 @@ void BM_OpenStore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);
+
+// A store of 100,000 games, the last 1,000 with their per-key counts, made once.
+SqliteRecordsStore& StoreOf100000() {
+  static testing::TempDir dir;
+  static std::unique_ptr<SqliteRecordsStore> store;
+  if (!store) {
+    const std::string path = dir.File("Records100000.db");
+    std::string error;
+    if (!bench::FillRecords(path, 100000, 1000, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    store = std::make_unique<SqliteRecordsStore>(path);
+  }
+  return *store;
+}
+
+// Saving at the end of a game with 100,000 games kept: the fold drops the key times of the game
+// it folds unless it is a best.
+void BM_SaveGame600Of100000(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreOf100000();
+  int i = 0;
+  for (auto _ : state) {
+    GameRecord game = bench::Game600(++i, 26);
+    for (int k = 1; k <= game.Keys; ++k) game.KeyTimesMs.push_back(k * 100);
+    if (store.Save(game, 0) != SaveResult::Saved) state.SkipWithError(store.LastError().c_str());
+  }
+}
+BENCHMARK(BM_SaveGame600Of100000)->Unit(benchmark::kMillisecond);
+
+// What the records window reads besides the page's overview, with 100,000 games kept: the best
+// of each level and input mode, and the seconds played each day.
+void BM_BestsAndDaysOf100000(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreOf100000();
+  for (auto _ : state) {
+    auto bests = store.BestGames();
+    auto days = store.DailyPlay();
+    if (!bests || !days) state.SkipWithError(store.LastError().c_str());
+    benchmark::DoNotOptimize(bests);
+    benchmark::DoNotOptimize(days);
+  }
+}
+BENCHMARK(BM_BestsAndDaysOf100000)->Unit(benchmark::kMillisecond);
+
+// Writing out 100,000 games and the per-key rows of the last 1,000 as CSV files.
+void BM_Export100000(benchmark::State& state) {
+  SqliteRecordsStore& store = StoreOf100000();
+  static testing::TempDir out;
+  for (auto _ : state) {
+    const ExportResult result = ExportRecords(store, out.path());
+    if (!result.Written) state.SkipWithError(result.Error.c_str());
+  }
+}
+BENCHMARK(BM_Export100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace orvanta

@@ -157,7 +157,7 @@ std::optional<std::vector<BestGame>> SqliteRecordsStore::BestGames() {
   return Read<std::vector<BestGame>>([this](std::vector<BestGame>& bests) {
     SqliteStatement& stmt = m_Stmts->bests;
     int rc;
-    while ((rc = stmt.Step()) == SQLITE_ROW) bests.push_back({SummaryAt(stmt), stmt.Int(11) != 0});
+    while ((rc = stmt.Step()) == SQLITE_ROW) bests.push_back({SummaryAt(stmt), stmt.Int(10) != 0});
     stmt.Reset();
     return rc == SQLITE_DONE ? SQLITE_OK : Fail(rc);
   });

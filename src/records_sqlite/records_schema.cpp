@@ -81,13 +81,16 @@ ALTER TABLE games ADD COLUMN kana_input INTEGER NOT NULL DEFAULT 0;
 )sql",
     // 4: when each accepted key of a game played out came (see key_times.h), for a later
     // game's pace; dropped with the game's counts when they are folded, unless the game is
-    // still the best of its level and input mode. Games kept before have none. The seconds
-    // played by day, for the calendar of the days played.
+    // still the best of its level and input mode. Games kept before have none. The games
+    // played out by level, input mode and speed, for the bests; the seconds played by day,
+    // for the calendar of the days played.
     R"sql(
 CREATE TABLE game_key_times (
   game_id INTEGER PRIMARY KEY,
   times BLOB NOT NULL
 );
+CREATE INDEX games_by_speed ON games (level, kana_input, CAST(keys AS REAL) / seconds_played DESC, id)
+  WHERE seconds_played > 0 AND seconds_played >= game_time;
 CREATE INDEX games_by_day ON games (substr(played_at, 1, 10), seconds_played);
 )sql",
 };

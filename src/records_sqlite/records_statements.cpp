@@ -6,23 +6,30 @@
 namespace orvanta {
 namespace {
 
-// The best game of each level and input mode: of the games played out, the one of the most
-// keys a second. max() takes the bare columns from the row it found first with the most, so
-// of two alike the earlier game, as the rows are read in their order.
-const std::string kBestGames =
-    std::string("SELECT ") + records_sql::kSummaryColumns +
-    ", max(CAST(keys AS REAL) / seconds_played) FROM games "
-    "WHERE seconds_played > 0 AND seconds_played >= game_time GROUP BY level, kana_input";
+// The best game of the level and input mode of the game m: of the games played out, the one of
+// the most keys a second, the earliest of those alike. The index games_by_speed finds it.
+constexpr const char* kBestOf =
+    "(SELECT b.id FROM games AS b WHERE b.level = m.level AND b.kana_input = m.kana_input AND "
+    "b.seconds_played > 0 AND b.seconds_played >= b.game_time "
+    "ORDER BY CAST(b.keys AS REAL) / b.seconds_played DESC, b.id LIMIT 1)";
 
 }  // namespace
 
 int SqliteRecordsStore::Statements::Prepare(SqliteDb& db) {
+  // The columns of kSummaryColumns, of the best game g of each level and input mode m.
   const std::string bestGames =
-      "SELECT b.*, EXISTS (SELECT 1 FROM game_key_times WHERE game_id = b.id) FROM (" + kBestGames +
-      ") AS b ORDER BY b.level, b.kana_input";
+      std::string(
+          "SELECT g.id, g.played_at, g.level, g.seconds_played, g.keys, g.errors, g.kpm, "
+          "g.game_time, g.chars, g.kana_input, "
+          "EXISTS (SELECT 1 FROM game_key_times WHERE game_id = g.id) FROM (SELECT DISTINCT "
+          "level, kana_input FROM games WHERE seconds_played > 0 AND seconds_played >= "
+          "game_time) AS m JOIN games AS g ON g.id = ") +
+      kBestOf + " ORDER BY g.level, g.kana_input";
+  // The key times of the games folded: each kept only while it is the best of its level and
+  // input mode.
   const std::string dropTimes =
-      "DELETE FROM game_key_times WHERE game_id <= ?1 AND game_id NOT IN (SELECT id FROM (" +
-      kBestGames + "))";
+      std::string("DELETE FROM game_key_times WHERE game_id <= ?1 AND game_id IS NOT (SELECT ") +
+      kBestOf + " FROM games AS m WHERE m.id = game_key_times.game_id)";
   const std::string recentGames = std::string("SELECT ") + records_sql::kSummaryColumns +
                                   " FROM games ORDER BY id DESC LIMIT ?1";
   const std::pair<SqliteStatement*, const char*> all[] = {

@@ -621,9 +621,10 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
     // The file as the second version left it.
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_day; "
-                      "ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
-              SQLITE_OK)
+    ASSERT_EQ(
+        db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_speed; DROP INDEX games_by_day; "
+                "ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
+        SQLITE_OK)
         << db.ErrorMessage();
   }
   SqliteRecordsStore store(path);
@@ -821,9 +822,10 @@ TEST(SqliteRecordsStoreTest, AFileOfTheThirdVersionGetsKeyTimes) {
     ASSERT_TRUE(Saved(store, TimedGame(1, false, 240, 250))) << store.LastError();
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_day; "
-                      "PRAGMA user_version = 3"),
-              SQLITE_OK)
+    ASSERT_EQ(
+        db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_speed; DROP INDEX games_by_day; "
+                "PRAGMA user_version = 3"),
+        SQLITE_OK)
         << db.ErrorMessage();
   }
   SqliteRecordsStore store(path);
