@@ -82,6 +82,11 @@ frmMain::frmMain(clsSetup& setup, QWidget* parent)
   m_MissCueEnd->setInterval(kMissCueMs);
   connect(m_MissCueEnd, &QTimer::timeout, this,
           [this] { txtMondai->setPalette(m_ReadingPalette); });
+  // A timer of no interval runs when the window is idle.
+  m_StatusLine = new QTimer(this);
+  m_StatusLine->setSingleShot(true);
+  m_StatusLine->setInterval(0);
+  connect(m_StatusLine, &QTimer::timeout, this, [this] { ShowStatusLine(); });
 
   cmdStart->setFocus();
   m_Model.Load();
@@ -308,23 +313,32 @@ void frmMain::ShowFingerGuide(bool on) {
 void frmMain::ShowRomajiNote(bool on) { lblRomajiNote->setVisible(on); }
 
 // A screen reader reads the status line on demand, by the labels' names; a change is not
-// announced, as it comes with every key.
+// announced, as it comes with every key. The labels change once the window has nothing else
+// to do: the key's own drawing (the reading, the guide) reaches the screen first.
 void frmMain::ShowSpeed(const std::string& text) {
-  const QString shown = Q(text);
-  if (shown == lblSpeed->text() && shown.isEmpty() == lblSpeed->isHidden()) return;
-  lblSpeed->setText(shown);
-  lblSpeed->setAccessibleName(QStringLiteral("速さ ") + shown);
-  lblSpeed->setVisible(!shown.isEmpty());
+  m_Status.speed = Q(text);
+  m_StatusLine->start();
 }
 
 void frmMain::ShowPace(const std::string& text, const std::string& detail) {
-  const QString shown = Q(text);
-  if (shown == lblPace->text() && shown.isEmpty() == lblPace->isHidden()) return;
-  lblPace->setText(shown);
-  lblPace->setAccessibleName(shown);
-  lblPace->setToolTip(Q(detail));
-  lblPace->setAccessibleDescription(Q(detail));
-  lblPace->setVisible(!shown.isEmpty());
+  m_Status.pace = Q(text);
+  m_Status.paceDetail = Q(detail);
+  m_StatusLine->start();
+}
+
+void frmMain::ShowStatusLine() {
+  const auto show = [](QLabel* label, const QString& text, const QString& name) {
+    if (text == label->text() && text.isEmpty() == label->isHidden()) return;
+    label->setText(text);
+    label->setAccessibleName(name);
+    label->setVisible(!text.isEmpty());
+  };
+  show(lblSpeed, m_Status.speed, QStringLiteral("速さ ") + m_Status.speed);
+  if (lblPace->toolTip() != m_Status.paceDetail) {
+    lblPace->setToolTip(m_Status.paceDetail);
+    lblPace->setAccessibleDescription(m_Status.paceDetail);
+  }
+  show(lblPace, m_Status.pace, m_Status.pace);
 }
 
 void frmMain::Close() { close(); }

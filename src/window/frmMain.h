@@ -114,6 +114,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   void AnnounceWord();
   // The lit key in words in the keyboard picture's description, and its finger in lblFinger.
   void TellNextKey();
+  void ShowStatusLine();  // the speed and the pace as last asked for
 
   // Visible controls.
   QLineEdit* txtMondai2 = nullptr;
@@ -145,6 +146,11 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   QLabel* lblSpeed = nullptr;     // the speed of the game in play
   QLabel* lblPace = nullptr;      // keys ahead of or behind the player's best game
   QLabel* lblPractice = nullptr;  // what a course game or a drill practises
+  // What the speed and pace labels are to show, and the timer that shows it when idle.
+  struct StatusTexts {
+    QString speed, pace, paceDetail;
+  } m_Status;
+  QTimer* m_StatusLine = nullptr;
   CapsLockWatch* m_CapsLock = nullptr;
   bool m_Starting = false;  // a game has started and the focus is not parked yet
   QMetaObject::Connection m_FollowFocus;

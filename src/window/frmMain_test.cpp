@@ -246,6 +246,30 @@ class FrmMainTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>("cmdKey(0)"));
   }
 
+  // While typing the status line shows the speed, for a screen reader by its name; the
+  // figures stand under the results in a box of their own, and the line goes with the game.
+  void theSpeedShowsWhileTypingAndTheFiguresWithTheResults() {
+    QLabel* speed = Label("lblSpeed");
+    QVERIFY(speed->isHidden());
+    Type(" ");
+    Child<QTimer>("Timer1")->stop();  // the test keeps the clock from here on
+    Type("Nih");
+    QTRY_VERIFY(!speed->isHidden());
+    QVERIFY2(speed->text().endsWith(QStringLiteral(" 打/秒")), qPrintable(speed->text()));
+    QCOMPARE(ScreenReaderName("lblSpeed"), QStringLiteral("速さ ") + speed->text());
+    QVERIFY(Label("lblPace")->isHidden());  // 自己ベストと比べる is off
+    QString figures;
+    m_Dialogs->onOpen = [&](QWidget* dialog) {
+      if (auto* box = dialog->findChild<QLabel*>("lblFigures")) figures = box->text();
+    };
+    for (int i = 0; i < 3; ++i) Tick();
+    QCOMPARE(m_Dialogs->prompts.size(), 1);
+    // Without records there is no best to compare with.
+    QCOMPARE(figures, QStringLiteral("1.00 打/秒　60 打/分　正確率 100.0%"));
+    QVERIFY(!m_Dialogs->prompts[0].contains(QStringLiteral("打/秒")));  // the results as they were
+    QTRY_VERIFY(speed->isHidden());
+  }
+
   void theWindowTakesEveryCharacterBeforeTheFocusedButton() {
     // Idle, focus on the end button: Space starts a game and does not close the window.
     auto* end = Child<QPushButton>("cmdEnd");
