@@ -12,6 +12,7 @@ namespace {
 
 using testing::FakeRecordsStore;
 using testing::GameModelFixture;
+using testing::WriteBytes;
 
 // A best game of level 1 in romaji, played out in 3 seconds: a key every 250 ms.
 GameRecord RecordedBest(bool withTimes = true, bool kana = false) {
@@ -105,6 +106,41 @@ TEST_F(GameFeedbackTest, WithoutABestsKeyTimesThePaceGivesWayToANote) {
   After(500, "ni");
   EXPECT_EQ(view.pace, kOldBestNote);
   EXPECT_EQ(view.speed, "4.00 打/秒");
+}
+
+// "c" for the ち of "tikara" with どの綴りでも入力できる off: after the results, once ever, the
+// player learns that every spelling can be accepted.
+TEST_F(GameFeedbackTest, AMissThatBeginsAnotherSpellingTellsOnceThatAnySpellingCanBeOn) {
+  WriteBytes(WordsFilePath(1), "力\r\ntikara\r\n力\r\ntikara\r\n");
+  Type(" ");
+  Type("kc");  // a slip of the finger, then the "c" of "chi"
+  Seconds(3);
+  ASSERT_EQ(dialogs.messages.size(), 2u);  // the results, then the hint
+  EXPECT_NE(dialogs.messages[0].find("タイプミス：2"), std::string::npos);
+  EXPECT_NE(dialogs.messages[1].find("ち を \"chi\" と打とうとして"), std::string::npos)
+      << dialogs.messages[1];
+  EXPECT_NE(dialogs.messages[1].find("「どの綴りでも入力できる」"), std::string::npos);
+  EXPECT_TRUE(clsSetup(setup.Path()).AnySpellingTold());
+
+  // Told once ever.
+  Type(" ");
+  Type("c");
+  Seconds(3);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.opened.back(), "message");  // the results alone
+}
+
+TEST_F(GameFeedbackTest, OnlyAMissThatBeginsAnotherSpellingTellsIt) {
+  WriteBytes(WordsFilePath(1), "力\r\ntikara\r\n力\r\ntikara\r\n");
+  Type(" ");
+  Type("tx");  // a slip of the finger
+  Seconds(3);
+  setup.AnySpelling(true);
+  Type(" ");
+  Type("chikara");  // accepted: nothing to tell
+  Seconds(3);
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"message", "input"}));  // results alone
+  EXPECT_FALSE(setup.AnySpellingTold());
 }
 
 // The line under the figures: against the best before the game of the same level and input

@@ -15,6 +15,7 @@
 #include "records/local_time.h"
 #include "records/set_aside.h"
 #include "romaji/kana_table.h"
+#include "romaji/other_spelling.h"
 #include "training/drill_words.h"
 #include "training/weak_word_chooser.h"
 #include "training/weakness.h"
@@ -142,6 +143,7 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
   m_Record.Level = m_Setup.Difficulty();
   m_Record.GameTime = m_Setup.ZanTime();
   m_LastKeyMs.reset();
+  m_OtherSpelling.reset();
   m_Record.KanaInput = m_Setup.KanaInput();
   objWord = std::move(words);
   // A text in its order is read as it goes, whatever the weak keys are.
@@ -240,6 +242,7 @@ void GameModel::KeyTyped(const TypedKey& key) {
   const std::string_view expectedKana = typing.ExpectedKana();
   const bool byPlace = typing.ByPlace();
   if (!objWord->IsOkey(key)) {
+    if (!byPlace) NoteOtherSpelling(static_cast<int32_t>(key.ch));
     Missed(expectedKey, byPlace ? key.key.index : PressedKeyOfCharacter(key.ch).index,
            expectedKana);
     return;
@@ -259,6 +262,27 @@ void GameModel::Missed(int16_t expectedKey, int16_t typedKey, std::string_view k
   ++lngMissCount;
   CountMiss(m_Record, expectedKey, typedKey, kana);
   m_LastKeyMs.reset();  // the key after a miss is not timed
+}
+
+void GameModel::NoteOtherSpelling(int32_t k) {
+  // With every spelling accepted the key was not wrong; a player told once is not told again.
+  if (m_OtherSpelling || m_Setup.AnySpelling() || m_Setup.AnySpellingTold() || k <= 0 ||
+      k >= 0x80) {
+    return;
+  }
+  // Typed as written: the reading shown is the word's own, its keys typed up to the cursor.
+  const WordTyping& typing = objWord->Typing();
+  if (const std::optional<OtherSpelling> other = BegunOtherSpelling(
+          typing.Shown(), static_cast<size_t>(typing.KeysTyped()), static_cast<char>(k))) {
+    m_OtherSpelling.emplace(other->kana, other->spelling);
+  }
+}
+
+void GameModel::TellOtherSpelling() {
+  if (!m_OtherSpelling) return;
+  const auto [kana, spelling] = *std::exchange(m_OtherSpelling, std::nullopt);
+  m_Setup.AnySpellingTold(true);
+  m_Dialogs.MessageBox(AnySpellingHintText(kana, spelling), kAppTitle);
 }
 
 void GameModel::Accepted(int16_t expectedKey, bool typedGrew) {
@@ -359,6 +383,7 @@ void GameModel::EndOfGame() {
   std::vector<std::string> held;
   held.swap(m_HeldWarnings);
   for (const std::string& text : held) Guarded([&] { m_Dialogs.Warning(text, kAppTitle); });
+  Guarded([&] { TellOtherSpelling(); });
 }
 
 void GameModel::ShowWarning(const std::string& text) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game_dialogs.h"
@@ -120,6 +121,10 @@ class GameModel {
   void ShowFingerGuide();
   void KeyTyped(const TypedKey& key);
   void Missed(int16_t expectedKey, int16_t typedKey, std::string_view kana);
+  // A wrong key of a word typed as written that began another spelling of its kana is kept,
+  // so that the end of the game can say once that every spelling can be accepted.
+  void NoteOtherSpelling(int32_t k);
+  void TellOtherSpelling();
   // After an accepted key: the guide, a finished word, the typed part when it grew.
   void Accepted(int16_t expectedKey, bool typedGrew);
   void ShowNextKey();
@@ -167,6 +172,8 @@ class GameModel {
   TextPlace m_TextPlace;  // where the games in the order of the player's text stand
   std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
   bool m_RecordsWarned = false;             // a failing store is told once
+  // The first wrong key of the game that began another spelling: the kana and that spelling.
+  std::optional<std::pair<std::string, std::string>> m_OtherSpelling;
 };
 
 }  // namespace orvanta

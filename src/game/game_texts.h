@@ -33,4 +33,8 @@ std::string RecordsNotKeptText(int count, const std::string& why);
 
 std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t lngCharCount);
 
+// Told once, after a game in which a wrong key began another spelling of a kana (ち typed as
+// "chi" where the reading spells "ti"), that every spelling can be accepted.
+std::string AnySpellingHintText(const std::string& kana, const std::string& spelling);
+
 }  // namespace orvanta
