@@ -5,6 +5,7 @@
 #   bench/kana_key_cost.sh   a key in a word in kana input beside romaji, paired runs on Xvfb
 #   picture_bench            reading the keyboard picture from PNG files written two ways
 #   import_window_bench      中止 and Esc during an import, and the window's longest stall
+#   records_window_bench     the records window opening with 100,000 games kept
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 
 add_executable(orvanta_gui_bench gui_bench.cpp)
@@ -43,3 +44,9 @@ target_link_libraries(import_window_bench PRIVATE orvanta_import_window Qt6::Tes
 target_compile_definitions(import_window_bench PRIVATE ORVANTA_EXE="$<TARGET_FILE:Orvanta>")
 add_dependencies(import_window_bench Orvanta)
 orvanta_warnings(import_window_bench)
+
+# The records window opening with 100,000 games kept, its calendar included.
+add_executable(records_window_bench records_window_bench.cpp)
+target_link_libraries(records_window_bench PRIVATE orvanta_records_view orvanta_records_sqlite
+                                                   Qt6::Test)
+orvanta_warnings(records_window_bench)
