@@ -117,7 +117,7 @@ TEST_F(GameFeedbackTest, AMissThatBeginsAnotherSpellingTellsOnceThatAnySpellingC
   Seconds(3);
   ASSERT_EQ(dialogs.messages.size(), 2u);  // the results, then the hint
   EXPECT_NE(dialogs.messages[0].find("タイプミス：2"), std::string::npos);
-  EXPECT_NE(dialogs.messages[1].find("ち を \"chi\" と打とうとして"), std::string::npos)
+  EXPECT_NE(dialogs.messages[1].find("ち を「chi」と打とうとして"), std::string::npos)
       << dialogs.messages[1];
   EXPECT_NE(dialogs.messages[1].find("「どの綴りでも入力できる」"), std::string::npos);
   EXPECT_TRUE(clsSetup(setup.Path()).AnySpellingTold());

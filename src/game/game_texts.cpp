@@ -44,11 +44,11 @@ std::string StatisticsText(int32_t lngKeyCount, int32_t lngMissCount, int32_t ln
 }
 
 std::string AnySpellingHintText(const std::string& kana, const std::string& spelling) {
-  return "このゲームで、" + kana + " を \"" + spelling +
-         "\" と打とうとしてミスになったところがありました。\r\n\r\n"
+  return "このゲームで、" + kana + " を「" + spelling +
+         "」と打とうとしてミスになったところがありました。\r\n\r\n"
          "設定... の「その他」で「どの綴りでも入力できる」をオンにすると、読みに書かれた綴りの"
-         "ほかに \"" +
-         spelling + "\" のような別の綴りでも入力できます。";
+         "ほかに「" +
+         spelling + "」のような別の綴りでも入力できます。";
 }
 
 std::string RecordsSaveFailedText(const std::string& why) {

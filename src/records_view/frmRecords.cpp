@@ -238,7 +238,7 @@ void frmRecords::BuildGamesPage(QWidget* page) {
   const int top = 6 + kChartHeight + 6;
   lstGames = MakeList(page, QStringLiteral("lstGames"),
                       QRect(kMargin, top, kKeyboardWidth, kPageHeight - top - 6),
-                      GameColumnTitles(), {126, 66, 66, 34, 42, 38, 48, 44, 58, 60});
+                      GameColumnTitles(), {126, 78, 62, 34, 42, 38, 48, 44, 58, 60});
   lstGames->setAccessibleName(QStringLiteral("最近のゲーム（新しい順）"));
 }
 

@@ -69,6 +69,7 @@ void StandardDialogs::ResultsBox(const std::string& text, const std::string& fig
     box.setInformativeText(DialogText(figures));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
       FrameFigures(label);
+      label->setWordWrap(false);  // each line of figures whole: the box widens for them
     }
   }
   const DialogKeyGuard guard(&box);
