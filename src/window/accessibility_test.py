@@ -8,10 +8,11 @@ there on an X server of its own (Xvfb) with a private session bus, which starts 
 accessibility bus when Orvanta asks for it, and plays as a player who cannot see the window:
 starts a game with Space, reads the word, the reading, the time left and the next key from
 the window's accessible tree as an AT-SPI client, finds every button named, types a right key
-and a wrong one, switches Caps Lock on and off, and listens for the events that tell a screen
-reader of each change. Prints the tree during the game. Every process it starts is ended when
-it stops. Exits 77 (skipped) when the accessibility packages (at-spi2-core, python3-pyatspi)
-are not installed; on failure it prints the tree.
+and a wrong one, reads the speed under the keyboard, switches Caps Lock on and off, and
+listens for the events that tell a screen reader of each change (none for the speed). Prints
+the tree during the game. Every process it starts is ended when it stops. Exits 77 (skipped)
+when the accessibility packages (at-spi2-core, python3-pyatspi) are not installed; on failure
+it prints the tree.
 """
 
 import contextlib
@@ -309,6 +310,10 @@ def play(root, listener, failures):
     check(failures, text_of(reading_box) == reading,
           f"after one right key the reading reads {text_of(reading_box)!r}")
 
+    # The speed so far, read on demand by its name; a change of it is never announced.
+    wait_for("the speed under the keyboard",
+             lambda: find_matching(root, r"^速さ \d+\.\d\d 打/秒$"))
+
     xdotool("type", "x")  # no reading here has an x: a typing error
     listener.wait("a typing error announced", "object:state-changed:showing", "notification",
                   "^ミス$", 1)
@@ -328,6 +333,8 @@ def play(root, listener, failures):
     listener.wait("Caps Lock off announced", "object:state-changed:showing", "notification",
                   "^" + CAPS_LOCK_OFF + "$", 1)
     wait_for("the Caps Lock warning gone", lambda: None if find(root, CAPS_LOCK_ON) else True)
+    check(failures, not any("打/秒" in n for n in listener.announced()),
+          "the speed is announced: " + " | ".join(listener.announced()))
     print("Announced: " + " | ".join(listener.announced()))
     return tree + "\n\nWith Caps Lock on:\n" + tree_with_warning
 
