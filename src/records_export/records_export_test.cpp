@@ -107,8 +107,8 @@ TEST(RecordsExportTest, TheGamesAndTheirKeysReadBackWithACsvParser) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
 }
 
-// A folder that cannot be written is named, and nothing is written; the files of an earlier
-// export stay as they were.
+// A folder that is not there, or is a file, is named, and nothing is written; records that
+// cannot be read write nothing either.
 TEST(RecordsExportTest, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
   TempDir dir;
   testing::FakeRecordsStore store;
@@ -131,7 +131,13 @@ TEST(RecordsExportTest, AFolderThatCannotBeWrittenIsNamedAndNothingIsWritten) {
     EXPECT_EQ(ExportRecords(failing, dir.path()).Error, "記録を読めません。disk I/O error");
     EXPECT_FALSE(std::filesystem::exists(dir.File("orvanta-games.csv")));
   }
+}
 
+// A folder without write permission: named with why, the file of an earlier export kept.
+TEST(RecordsExportTest, AFolderWithoutWritePermissionIsNamed) {
+  TempDir dir;
+  testing::FakeRecordsStore store;
+  store.saved.push_back(Game("2026-12-16 10:00:00", 1, false, 300, 6, 100, 60));
   const std::string locked = dir.File("locked");
   std::filesystem::create_directory(locked);
   testing::WriteBytes(locked + "/orvanta-games.csv", "old");
