@@ -173,6 +173,9 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_DailyGoal = static_cast<int16_t>(
       ReadWholeNumber(doc, "DailyGoal", 0, kMaxDailyGoal).value_or(kDefaultDailyGoal));
   m_AnySpellingTold = ProfileString(doc, kMain, "AnySpellingTold", "False") == "True";
+  m_CourseTarget = static_cast<int16_t>(
+      ReadWholeNumber(doc, "CourseTarget", kCourseTargetMin, kCourseTargetMax)
+          .value_or(kCourseTargetDefault));
   m_HiScore = ReadHiScores(doc);
 }
 
@@ -337,6 +340,11 @@ void clsSetup::DailyGoal(int16_t intMinutes) {
 void clsSetup::AnySpellingTold(bool blnTold) {
   m_AnySpellingTold = blnTold;
   Write(kMain, "AnySpellingTold", blnTold ? "True" : "False");
+}
+
+void clsSetup::CourseTarget(int16_t intTarget) {
+  m_CourseTarget = intTarget;
+  Write(kMain, "CourseTarget", std::to_string(intTarget));
 }
 
 void clsSetup::Write(const char* section, const std::string& key, const std::string& value) {

@@ -35,6 +35,12 @@ struct HiScoreEntry {
   DateTime Date;
 };
 
+// The speed a unit of the course 練習コース is learnt at, in keys per minute ("CourseTarget"):
+// a value outside the range, or no number, reads as the default.
+inline constexpr int16_t kCourseTargetDefault = 150;
+inline constexpr int16_t kCourseTargetMin = 60;
+inline constexpr int16_t kCourseTargetMax = 600;
+
 // Ranks of the best-score table: 1 to kRankCount.
 inline constexpr int16_t kRankCount = 5;
 
@@ -112,6 +118,10 @@ class clsSetup {
   // misses that began another spelling of the kana).
   bool AnySpellingTold() const { return m_AnySpellingTold; }
   void AnySpellingTold(bool blnTold);
+  // The course's target speed, kCourseTargetMin to kCourseTargetMax keys per minute. A value in
+  // the file that is no such number reads as the default and stays in the file as it is.
+  int16_t CourseTarget() const { return m_CourseTarget; }
+  void CourseTarget(int16_t intTarget);
 
   // Holds back the file writes of the setters from its creation to Write(), or to its end: each
   // setter changes its value in memory at once, and Write() brings every value held back to the
@@ -168,6 +178,7 @@ class clsSetup {
   bool m_PaceMarker = false;
   int16_t m_DailyGoal = kDefaultDailyGoal;
   bool m_AnySpellingTold = false;
+  int16_t m_CourseTarget = kCourseTargetDefault;
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 

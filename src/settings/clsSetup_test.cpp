@@ -158,6 +158,24 @@ TEST_F(SetupTest, TheFingerGuideIsOnWhereTheFileSaysOrTheGameKindDefaults) {
   EXPECT_EQ(Open().FingerGuideSetting(), true);
 }
 
+// A course target that is no whole number from 60 to 600 reads as 150, and the file keeps it
+// until a new target is stored.
+TEST_F(SetupTest, ACourseTargetOutOfRangeOrNoNumberIsTheDefaultAndStaysInTheFile) {
+  const std::pair<const char*, int16_t> cases[] = {
+      {"", 150},    {"60", 60},   {"600", 600},  {" 200 ", 200}, {"59", 150},
+      {"601", 150}, {"abc", 150}, {"120x", 150}, {"-150", 150},  {"99999999999", 150}};
+  for (const auto& [text, target] : cases) {
+    const std::string file = std::string("[Mirelda]\nCourseTarget=") + text + "\n";
+    WriteBytes(Ini(), file);
+    EXPECT_EQ(Open().CourseTarget(), target) << text;
+    EXPECT_EQ(ReadBytes(Ini()), file);
+  }
+  clsSetup s = Open();
+  s.CourseTarget(240);
+  EXPECT_EQ(Key("Mirelda", "CourseTarget"), "240");
+  EXPECT_EQ(Open().CourseTarget(), 240);
+}
+
 TEST_F(SetupTest, KeySetupWritesEveryKeyInOrderAndReadsBackFromMemory) {
   clsSetup s = Open();
   std::vector<std::string> keys(21);
