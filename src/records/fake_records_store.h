@@ -51,8 +51,23 @@ class FakeRecordsStore : public RecordsStore {
       return !kanaInput || r.KanaInput == *kanaInput;
     });
   }
+  std::optional<int32_t> CourseStage(bool kanaInput) override {
+    if (!failWith.empty()) {
+      error = failWith;
+      return std::nullopt;
+    }
+    return courseStage[kanaInput ? 1 : 0];
+  }
+  SaveResult SaveCourseStage(bool kanaInput, int32_t stage, int /*lockWaitMs*/) override {
+    if (busy) return SaveResult::Busy;
+    if (!failWith.empty()) return SaveResult::Failed;
+    int32_t& kept = courseStage[kanaInput ? 1 : 0];
+    kept = std::max(kept, stage);
+    return SaveResult::Saved;
+  }
   bool Clear() override {
     saved.clear();
+    courseStage[0] = courseStage[1] = 0;
     return true;
   }
   std::optional<std::vector<BestGame>> BestGames() override {
@@ -88,6 +103,7 @@ class FakeRecordsStore : public RecordsStore {
   std::string TakeSetAsideFile() override { return std::exchange(setAside, {}); }
 
   std::vector<GameRecord> saved;
+  int32_t courseStage[2] = {0, 0};  // romaji, kana input
   int saveCalls = 0;
   int lastGamesCalls = 0;
   std::vector<std::optional<bool>> overviewModes;  // asked of each call to Overview

@@ -120,7 +120,17 @@ class RecordsStore {
       int /*count*/, std::optional<bool> /*kanaInput*/ = std::nullopt) {
     return std::vector<GameRecord>{};
   }
-  // Forgets every game.
+  // The stage reached in the course 練習コース of one input mode, kana input (true) or romaji:
+  // how many of its stages are open. 0 when the course has not begun there, or when what was
+  // kept of it is damaged, so that it starts again; nothing when the records cannot be read.
+  virtual std::optional<int32_t> CourseStage(bool /*kanaInput*/) { return 0; }
+  // Keeps the stage reached in the course of one input mode, waiting at most lockWaitMs for
+  // another program that is writing the file. A stage below the one kept changes nothing: a
+  // stage reached is never taken back.
+  virtual SaveResult SaveCourseStage(bool /*kanaInput*/, int32_t /*stage*/, int /*lockWaitMs*/) {
+    return SaveResult::Failed;
+  }
+  // Forgets every game, and how far each course has come.
   virtual bool Clear() = 0;
 
   // The best game of each level and input mode that has one; nothing when the records cannot

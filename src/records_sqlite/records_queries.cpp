@@ -213,6 +213,17 @@ bool SqliteRecordsStore::ReadAll(const std::function<void(const GameSummary&)>& 
          }) == SQLITE_OK;
 }
 
+std::optional<int32_t> SqliteRecordsStore::CourseStage(bool kanaInput) {
+  return Read<int32_t>([this, kanaInput](int32_t& stage) {
+    // A stage that is no whole number of one or more is damaged: the course starts again.
+    return ForEachRow(
+        "SELECT CASE WHEN typeof(stage) = 'integer' AND stage BETWEEN 1 AND "
+        "2147483647 THEN stage ELSE 0 END FROM course_progress WHERE kana_input = " +
+            std::string(kanaInput ? "1" : "0"),
+        [&](const SqliteStatement& row) { stage = static_cast<int32_t>(row.Int(0)); });
+  });
+}
+
 std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {
   return Read<KeyCounts>([this](KeyCounts& totals) {
     return ForEachRow(

@@ -89,6 +89,26 @@ int SqliteRecordsStore::Fold() {
   return SQLITE_OK;
 }
 
+SaveResult SqliteRecordsStore::SaveCourseStage(bool kanaInput, int32_t stage, int lockWaitMs) {
+  const int rc = Run(lockWaitMs, [&] {
+    if (m_ReadOnly) return CannotWrite();
+    SqliteStatement save;
+    // A stage kept that is no whole number is damaged, and the new one takes its place.
+    int result = save.Prepare(m_Db,
+                              "INSERT INTO course_progress (kana_input, stage) VALUES (?1, ?2) "
+                              "ON CONFLICT (kana_input) DO UPDATE SET stage = CASE WHEN "
+                              "typeof(stage) = 'integer' AND stage > excluded.stage THEN stage "
+                              "ELSE excluded.stage END");
+    if (result != SQLITE_OK) return Fail(result);
+    save.Bind(1, int64_t{kanaInput ? 1 : 0});
+    save.Bind(2, int64_t{stage});
+    if ((result = StepDone(save)) != SQLITE_OK) return Fail(result);
+    return SQLITE_OK;
+  });
+  if (rc == SQLITE_OK) return SaveResult::Saved;
+  return IsBusyCode(rc) ? SaveResult::Busy : SaveResult::Failed;
+}
+
 bool SqliteRecordsStore::Clear() {
   return Run(kLockWaitMs, [&] {
            if (m_ReadOnly) return CannotWrite();
@@ -96,7 +116,7 @@ bool SqliteRecordsStore::Clear() {
                "BEGIN IMMEDIATE; DELETE FROM games; DELETE FROM game_keys; DELETE FROM "
                "game_kana; DELETE FROM game_confusions; DELETE FROM key_totals; "
                "DELETE FROM kana_totals; DELETE FROM confusion_totals; "
-               "DELETE FROM game_key_times; COMMIT");
+               "DELETE FROM game_key_times; DELETE FROM course_progress; COMMIT");
            return rc == SQLITE_OK ? rc : Fail(rc);
          }) == SQLITE_OK;
 }

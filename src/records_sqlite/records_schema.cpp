@@ -10,7 +10,7 @@ namespace orvanta {
 namespace {
 
 // Step i brings a file from version i to version i + 1. Steps are only ever appended.
-constexpr std::array<std::string_view, 4> kSteps{
+constexpr std::array<std::string_view, 5> kSteps{
     // 1: every game's summary; per-key counts and the wrong keys typed for the recent games;
     // the per-key counts of older games folded into totals.
     R"sql(
@@ -92,6 +92,14 @@ CREATE TABLE game_key_times (
 CREATE INDEX games_by_speed ON games (level, kana_input, CAST(keys AS REAL) / seconds_played DESC, id)
   WHERE seconds_played > 0 AND seconds_played >= game_time;
 CREATE INDEX games_by_day ON games (substr(played_at, 1, 10), seconds_played);
+)sql",
+    // 5: the stage reached in the course of each input mode (0 romaji, 1 kana input). The
+    // figures of its units are worked out from the games; a file made before starts the course.
+    R"sql(
+CREATE TABLE course_progress (
+  kana_input INTEGER PRIMARY KEY,
+  stage INTEGER NOT NULL
+);
 )sql",
 };
 

@@ -49,6 +49,8 @@ class SqliteRecordsStore final : public RecordsStore {
 
   SaveResult Save(const GameRecord& record, int lockWaitMs) override;
   std::optional<RecordsOverview> Overview(std::optional<bool> kanaInput = std::nullopt) override;
+  std::optional<int32_t> CourseStage(bool kanaInput) override;
+  SaveResult SaveCourseStage(bool kanaInput, int32_t stage, int lockWaitMs) override;
   bool Clear() override;
   std::string LastError() const override { return m_Error; }
   std::string TakeSetAsideFile() override;

@@ -420,31 +420,37 @@ TEST(SqliteRecordsStoreTest, RecordsThatCannotBeWrittenAreStillRead) {
   }
 }
 
-// A program that knows only the first layout meets a file of the second: it keeps nothing and
-// changes nothing, neither the file nor its log.
-TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionIsLeftAloneByAProgramOfTheFirst) {
-  TempDir dir;
-  const std::string path = dir.File("Records.db");
-  {
+// A program that knows an older layout (the first, and the one before the latest) meets a file
+// of the latest: it keeps nothing and changes nothing, neither the file nor its log.
+TEST(SqliteRecordsStoreTest, AFileOfTheLatestVersionIsLeftAloneByAnOlderProgram) {
+  for (const int known : {1, LatestRecordsSchemaVersion() - 1}) {
+    TempDir dir;
+    const std::string path = dir.File("Records.db");
+    {
+      SqliteRecordsStore current(path);
+      ASSERT_TRUE(Saved(current, MakeGame(1))) << current.LastError();
+      ASSERT_EQ(current.SaveCourseStage(false, 2, 0), SaveResult::Saved);
+    }
+    ASSERT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
+    const std::string bytes = testing::ReadBytes(path);
+    const std::vector<std::string> names = FileNames(dir.path());
+    SqliteRecordsStore::Options older;
+    older.KnownVersion = known;
+    SqliteRecordsStore store(path, older);
+    EXPECT_FALSE(Saved(store, MakeGame(2)));
+    EXPECT_THAT(store.LastError(),
+                ::testing::HasSubstr("新しい版の Orvanta が書いた記録ファイルです (版 " +
+                                     std::to_string(LatestRecordsSchemaVersion()) + ")"));
+    EXPECT_FALSE(store.Overview().has_value());
+    EXPECT_FALSE(store.CourseStage(false).has_value());
+    EXPECT_EQ(store.SaveCourseStage(false, 3, 0), SaveResult::Failed);
+    EXPECT_EQ(store.TakeSetAsideFile(), "");
+    EXPECT_EQ(testing::ReadBytes(path), bytes);
+    EXPECT_EQ(FileNames(dir.path()), names);
     SqliteRecordsStore current(path);
-    ASSERT_TRUE(Saved(current, MakeGame(1))) << current.LastError();
+    EXPECT_EQ(current.LastGames(10), std::vector<GameRecord>{MakeGame(1)});
+    EXPECT_EQ(current.CourseStage(false), 2);
   }
-  ASSERT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
-  const std::string bytes = testing::ReadBytes(path);
-  const std::vector<std::string> names = FileNames(dir.path());
-  SqliteRecordsStore::Options older;
-  older.KnownVersion = 1;
-  SqliteRecordsStore store(path, older);
-  EXPECT_FALSE(Saved(store, MakeGame(2)));
-  EXPECT_THAT(store.LastError(),
-              ::testing::HasSubstr("新しい版の Orvanta が書いた記録ファイルです (版 " +
-                                   std::to_string(LatestRecordsSchemaVersion()) + ")"));
-  EXPECT_FALSE(store.Overview().has_value());
-  EXPECT_EQ(store.TakeSetAsideFile(), "");
-  EXPECT_EQ(testing::ReadBytes(path), bytes);
-  EXPECT_EQ(FileNames(dir.path()), names);
-  SqliteRecordsStore current(path);
-  EXPECT_EQ(current.LastGames(10), std::vector<GameRecord>{MakeGame(1)});
 }
 
 TEST(SqliteRecordsStoreTest, AFileOfANewerVersionIsLeftAlone) {
@@ -485,6 +491,7 @@ TEST(SqliteRecordsStoreTest, AFileOfAnotherProgramIsPutAsideUntouched) {
       {"our tables under another program's id", true, "PRAGMA application_id = 1234", ".foreign-"},
       {"our tables and one more", true, "CREATE TABLE notes (body TEXT)", ".corrupt-"},
       {"one of our tables missing", true, "DROP TABLE key_totals", ".corrupt-"},
+      {"the course's table missing", true, "DROP TABLE course_progress", ".corrupt-"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -622,8 +629,9 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
     ASSERT_EQ(
-        db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_speed; DROP INDEX games_by_day; "
-                "ALTER TABLE games DROP COLUMN kana_input; PRAGMA user_version = 2"),
+        db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
+                "games_by_speed; DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN "
+                "kana_input; PRAGMA user_version = 2"),
         SQLITE_OK)
         << db.ErrorMessage();
   }
@@ -632,6 +640,87 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
   EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
   EXPECT_EQ(store.LastGames(10), (std::vector<GameRecord>{romaji, kana}));
   EXPECT_EQ(Query(path, "SELECT group_concat(kana_input) FROM games"), "0,1");
+}
+
+// A file of each version before the course is brought up to date inside the write transaction:
+// its games stay, and the course of each input mode starts at its beginning.
+TEST(SqliteRecordsStoreTest, AFileOfEachOlderVersionGetsTheCourse) {
+  // The steps that take a file of the current layout back to each version.
+  const std::pair<int, const char*> versions[] = {
+      {4, "DROP TABLE course_progress"},
+      {3, "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
+          "DROP INDEX games_by_day"},
+      {2, "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
+          "DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN kana_input"},
+      {1, nullptr},  // made by hand, as the first program made it
+  };
+  for (const auto& [version, undo] : versions) {
+    TempDir dir;
+    const std::string path = dir.File("Records.db");
+    if (undo == nullptr) {
+      MakeFirstVersionFile(path);
+    } else {
+      {
+        SqliteRecordsStore store(path);
+        ASSERT_TRUE(Saved(store, MakeGame(2))) << store.LastError();
+      }
+      SqliteDb db;
+      ASSERT_EQ(db.Open(path), SQLITE_OK);
+      ASSERT_EQ(db.Exec(std::string(undo) + "; PRAGMA user_version = " + std::to_string(version)),
+                SQLITE_OK)
+          << db.ErrorMessage();
+    }
+    SqliteRecordsStore::Options options;
+    int upgrades = 0;
+    options.DuringUpgrade = [&, version = version] {
+      ++upgrades;
+      EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(version));
+    };
+    SqliteRecordsStore store(path, options);
+    EXPECT_EQ(store.CourseStage(false), 0) << version;
+    EXPECT_EQ(upgrades, 1) << version;
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(LatestRecordsSchemaVersion()));
+    EXPECT_EQ(store.SaveCourseStage(true, 2, 0), SaveResult::Saved) << store.LastError();
+    EXPECT_EQ(store.CourseStage(true), 2);
+    EXPECT_EQ(store.CourseStage(false), 0);
+    const auto games = store.LastGames(10);
+    ASSERT_TRUE(games.has_value());
+    EXPECT_EQ(games->size(), 1u) << version;
+  }
+}
+
+// The stage of each course is kept apart and never goes back; a stage kept that is damaged
+// starts that course again, the other and the games untouched; clearing the records forgets
+// both.
+TEST(SqliteRecordsStoreTest, TheStageOfEachCourseIsKept) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  SqliteRecordsStore store(path);
+  ASSERT_TRUE(Saved(store, MakeGame(1)));
+  EXPECT_EQ(store.CourseStage(false), 0);
+  EXPECT_EQ(store.SaveCourseStage(false, 3, 0), SaveResult::Saved);
+  EXPECT_EQ(store.SaveCourseStage(false, 2, 0), SaveResult::Saved);
+  EXPECT_EQ(store.SaveCourseStage(true, 1, 0), SaveResult::Saved);
+  EXPECT_EQ(store.CourseStage(false), 3);
+  EXPECT_EQ(store.CourseStage(true), 1);
+  for (const char* damaged : {"'three'", "''", "-2", "0", "2.5"}) {
+    {
+      SqliteDb db;
+      ASSERT_EQ(db.Open(path), SQLITE_OK);
+      ASSERT_EQ(db.Exec(std::string("UPDATE course_progress SET stage = ") + damaged +
+                        " WHERE kana_input = 0"),
+                SQLITE_OK)
+          << db.ErrorMessage();
+    }
+    EXPECT_EQ(store.CourseStage(false), 0) << damaged;
+    EXPECT_EQ(store.CourseStage(true), 1) << damaged;
+    EXPECT_EQ(store.SaveCourseStage(false, 2, 0), SaveResult::Saved);
+    EXPECT_EQ(store.CourseStage(false), 2) << damaged;
+  }
+  EXPECT_EQ(store.LastGames(10), std::vector<GameRecord>{MakeGame(1)});
+  ASSERT_TRUE(store.Clear());
+  EXPECT_EQ(store.CourseStage(false), 0);
+  EXPECT_EQ(store.CourseStage(true), 0);
 }
 
 // The last games of one input mode are the last of that mode, however many of the other came
@@ -823,8 +912,8 @@ TEST(SqliteRecordsStoreTest, AFileOfTheThirdVersionGetsKeyTimes) {
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
     ASSERT_EQ(
-        db.Exec("DROP TABLE game_key_times; DROP INDEX games_by_speed; DROP INDEX games_by_day; "
-                "PRAGMA user_version = 3"),
+        db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
+                "games_by_speed; DROP INDEX games_by_day; PRAGMA user_version = 3"),
         SQLITE_OK)
         << db.ErrorMessage();
   }
