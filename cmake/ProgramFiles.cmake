@@ -4,6 +4,7 @@
 # tools read them from program_files.env in the build folder.
 set(ORVANTA_LEVEL_COUNT 5)              # levels 1 to 5 ship with a words file each
 math(EXPR ORVANTA_OWN_TEXT_LEVEL "${ORVANTA_LEVEL_COUNT} + 1")  # the player's text, imported
+math(EXPR ORVANTA_COURSE_LEVEL "${ORVANTA_OWN_TEXT_LEVEL} + 1")   # the course, no words file
 set(ORVANTA_WORDS_FILE_PREFIX Words)    # the words file of level n: Words<n>.txt
 set(ORVANTA_WORDS_FILE_SUFFIX .txt)
 set(ORVANTA_SETTINGS_FILE Mirelda.ini)  # settings and best scores

@@ -17,6 +17,12 @@ class GameDialogs {
   virtual void MessageBox(const std::string& text, const std::string& title) = 0;
   // Message box with a warning sign and an OK button.
   virtual void Warning(const std::string& text, const std::string& title) = 0;
+  // What a course game changed, after its results; it may offer the course map of the input
+  // mode (kana input or romaji) with the target speed set. A plain message box by default.
+  virtual void CourseNews(const std::string& text, const std::string& title, bool /*kanaInput*/,
+                          int /*target*/) {
+    MessageBox(text, title);
+  }
   // Input box with an empty text field; the text entered, or the empty text on Cancel.
   virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
   // The results of a game, as MessageBox and InputBox show them, with the figures below the

@@ -62,6 +62,34 @@ TEST_F(GameDrillTest, ADrillInKanaInputTakesTheKeyOfTheKana) {
   EXPECT_TRUE(game.WordList()->Typing().TypedInKana());
 }
 
+// While it runs a drill says what it practises, and at its end how the key's miss rate in the
+// records compares with the game's.
+TEST_F(GameDrillTest, ADrillSaysWhatItPractisesAndHowTheMissRateWent) {
+  GameRecord before;
+  before.PerKey[KeyIndex("u")] = {10, 4, 6, 600};
+  store.saved.push_back(before);
+  dialogs.drillAnswer = KeyIndex("u");
+  game.SetupClick();
+  EXPECT_EQ(view.practice, "U の練習");
+  for (int i = 0; i < 4; ++i) Type(game.WordList()->GetYomi());
+  game.EndClick();
+  Seconds(1);
+  EXPECT_EQ(view.practice, "");
+  ASSERT_EQ(dialogs.opened.back(), "message");
+  EXPECT_EQ(dialogs.messages.back(), "Mirelda|U の練習: ミス率 40% → 0%");
+
+  // In kana input the key is named with its kana too; a key never typed before has no rate.
+  store.saved.clear();
+  setup.KanaInput(true);
+  dialogs.drillAnswer = KeyIndex("4");
+  game.SetupClick();
+  EXPECT_EQ(view.practice, "う (4) の練習");
+  game.EndClick();
+  Seconds(1);
+  EXPECT_EQ(dialogs.messages.back(),
+            "Mirelda|う (4) の練習: このゲームでは う (4) を押しませんでした");
+}
+
 TEST_F(GameDrillTest, NoDrillIsOfferedDuringAGame) {
   Type(" ");
   dialogs.drillAnswer = KeyIndex("u");
@@ -70,14 +98,28 @@ TEST_F(GameDrillTest, NoDrillIsOfferedDuringAGame) {
   EXPECT_EQ(game.WordList()->Count(), 8);
 }
 
-TEST_F(GameDrillTest, ALevelWithoutTheKeySaysSo) {
+// A level without the key takes the words of the other levels that have it; a key no word
+// takes says so.
+TEST_F(GameDrillTest, ALevelWithoutTheKeyTakesOtherWordsOrSaysSo) {
   setup.Difficulty(2);
-  dialogs.drillAnswer = KeyIndex("u");
+  dialogs.drillAnswer = KeyIndex("q");
   game.SetupClick();
   EXPECT_FALSE(game.Running());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].find("U のキーを使うものがありません"), std::string::npos)
+  EXPECT_NE(dialogs.messages[0].find("Q のキーを使うものがありません"), std::string::npos)
       << dialogs.messages[0];
+  dialogs.drillAnswer = KeyIndex("u");
+  game.SetupClick();
+  ASSERT_TRUE(game.Running());
+  EXPECT_EQ(game.WordList()->Count(), 5);  // those of level 1
+  game.EndClick();
+  Seconds(1);
+  // One word alone takes A (柿, in both levels): it comes again and again.
+  dialogs.drillAnswer = KeyIndex("a");
+  game.SetupClick();
+  ASSERT_TRUE(game.Running());
+  EXPECT_EQ(game.WordList()->Count(), 2);
+  EXPECT_EQ(game.WordList()->GetWord(), "柿");
 }
 
 }  // namespace

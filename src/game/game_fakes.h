@@ -44,6 +44,7 @@ class FakeGameWindow : public GameWindow {
   }
   void ShowFingerGuide(bool on) override { fingerGuide = on; }
   void ShowRomajiNote(bool on) override { romajiNote = on; }
+  void ShowPractice(const std::string& text) override { practice = text; }
   void ParkFocus() override { ++focusParked; }
   void Beep() override { ++beeps; }
   void ShowMissCue() override { ++missCues; }
@@ -63,7 +64,7 @@ class FakeGameWindow : public GameWindow {
     return n;
   }
 
-  std::string reading, display, remaining = "00:00", litKey = "?";
+  std::string reading, display, remaining = "00:00", litKey = "?", practice;
   std::string speed, pace, paceDetail;  // the status line; empty while hidden
   std::vector<int32_t> colors;
   int16_t litShift = 0;
@@ -95,6 +96,13 @@ class FakeGameDialogs : public GameDialogs {
     figures.push_back(shownFigures);
     return InputBox(prompt, title);
   }
+  void CourseNews(const std::string& text, const std::string& title, bool kanaInput,
+                  int target) override {
+    courseNews.push_back(title + "|" + text);
+    courseMapMode = kanaInput;
+    courseMapTarget = target;
+    opened.push_back("course");
+  }
   std::string InputBox(const std::string& prompt, const std::string& title) override {
     prompts.push_back(title + "|" + prompt);
     opened.push_back("input");
@@ -114,8 +122,10 @@ class FakeGameDialogs : public GameDialogs {
   bool drillOffered = false;           // by the last settings dialog
   int setupShown = 0;
   const clsSetup* setupEdited = nullptr;  // the settings object the last settings dialog edited
-  std::vector<std::string> messages, warnings, prompts;
+  std::vector<std::string> messages, warnings, prompts, courseNews;
   std::vector<std::string> figures;    // shown with the results of each game
+  bool courseMapMode = false;  // the input mode and target the last course news offered a map of
+  int courseMapTarget = 0;
   std::vector<std::string> opened;     // the kind of every dialog, in the order they opened
   std::function<void()> duringDialog;  // runs while a message box or input box is open
 };

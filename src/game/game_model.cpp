@@ -10,13 +10,13 @@
 #include "common/modCommon.h"
 #include "common/program_files.h"
 #include "common/utf8.h"
+#include "course/dictionary_words.h"
 #include "game/game_texts.h"
 #include "keyboard/key_map.h"
 #include "records/local_time.h"
 #include "records/set_aside.h"
 #include "romaji/kana_table.h"
 #include "romaji/other_spelling.h"
-#include "training/drill_words.h"
 #include "training/weak_word_chooser.h"
 #include "training/weakness.h"
 
@@ -58,7 +58,8 @@ GameModel::GameModel(GameWindow& window, GameDialogs& dialogs, SoundPlayers& sou
       m_Sound(sound),
       m_Timer(timer),
       m_Setup(setup),
-      m_MakeWordList(std::move(makeWordList)) {
+      m_MakeWordList(std::move(makeWordList)),
+      m_Courses(kDictionaryFolder) {
   if (!m_MakeWordList) {
     m_MakeWordList = [this] {
       return std::make_unique<clsWord>(LevelWordsPath(m_Setup.Difficulty()), ClockSeededRandom());
@@ -94,7 +95,13 @@ bool GameModel::KeyPress(int32_t keyCode, PressedKey key) {
   return true;
 }
 
-void GameModel::StartClick() { Start(m_MakeWordList, m_Setup.WeakKeys()); }
+void GameModel::StartClick() {
+  if (m_Setup.Difficulty() == kCourseLevel) {
+    StartCourse();
+    return;
+  }
+  Start(m_MakeWordList, m_Setup.WeakKeys(), GameKind::Level);
+}
 
 void GameModel::EndClick() {
   if (!m_Running) {
@@ -115,18 +122,55 @@ void GameModel::SetupClick() {
 }
 
 void GameModel::StartDrill(int16_t key) {
-  if (m_Ending) return;
+  if (m_Ending || m_Running) return;
   // Every word of a drill takes the key: they are drawn at random, not by weakness.
-  Start(
-      [this, key] {
-        return MakeDrillWordList(LevelWordsPath(m_Setup.Difficulty()), key, ClockSeededRandom(),
-                                 m_Setup.KanaInput());
-      },
-      false, false);
+  const bool started =
+      Start([this, key] { return m_Courses.StartDrill(m_Records, m_Setup, key, WordChoiceSeed()); },
+            false, GameKind::Drill);
+  if (started) ShowPracticeCaption();
 }
 
-void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool levelWords) {
-  if (m_Running) return;
+// A game of the course: its words hold the unit to practise and only the kana of the stages
+// reached.
+void GameModel::StartCourse() {
+  if (m_Ending || m_Running) return;
+  const bool started = Start(
+      [this] { return m_Courses.StartCourse(m_Records, m_Setup, WordChoiceSeed()); }, false,
+      GameKind::Course);
+  if (started) ShowPracticeCaption();
+}
+
+uint64_t GameModel::WordChoiceSeed() const {
+  return m_WordChoiceSeed.value_or(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+// The status line says what a course game or a drill practises, and marks a made-up string.
+void GameModel::ShowPracticeCaption() {
+  switch (m_Kind) {
+    case GameKind::Course:
+      m_Window.ShowPractice(m_Courses.CourseCaption(m_Display));
+      break;
+    case GameKind::Drill:
+      m_Window.ShowPractice(m_Courses.DrillCaption());
+      break;
+    case GameKind::Level:
+      break;
+  }
+}
+
+// After the results of a course game or a drill: what it changed.
+void GameModel::TellPracticeNews() {
+  if (m_Kind == GameKind::Course) {
+    m_Dialogs.CourseNews(m_Courses.EndCourse(m_Records, m_Record, kGameEndLockWaitMs), kAppTitle,
+                         m_Record.KanaInput, m_Setup.CourseTarget());
+  } else if (m_Kind == GameKind::Drill) {
+    m_Dialogs.MessageBox(m_Courses.EndDrill(m_Record), kAppTitle);
+  }
+}
+
+bool GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind) {
+  if (m_Running) return false;
   std::unique_ptr<clsWord> words;
   try {
     words = makeWordList();
@@ -134,7 +178,11 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
     // The game stays idle and usable; the player learns which file is wrong and why.
     m_Dialogs.MessageBox(e.what(), kAppTitle);
     m_Window.ParkFocus();
-    return;
+    return false;
+  }
+  // Told once, before the game: the course and the drills go on without the dictionary.
+  if (const std::string warning = m_Courses.TakeDictionaryWarning(); !warning.empty()) {
+    m_Dialogs.Warning(warning, kAppTitle);
   }
   lngMissCount = 0;
   lngKeyCount = 0;
@@ -146,8 +194,9 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
   m_OtherSpelling.reset();
   m_Record.KanaInput = m_Setup.KanaInput();
   objWord = std::move(words);
+  m_Kind = kind;
   // A text in its order is read as it goes, whatever the weak keys are.
-  if (levelWords && m_Setup.TextOrder() && m_Setup.Difficulty() == kOwnTextLevel) {
+  if (kind == GameKind::Level && m_Setup.TextOrder() && m_Setup.Difficulty() == kOwnTextLevel) {
     objWord->ChooseWith(std::make_unique<TextOrderChooser>(m_TextPlace));
   } else if (byWeakness) {
     ChooseByWeakness();
@@ -175,6 +224,7 @@ void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, bool
   m_Feedback.Start(m_KeyClock->NowMs(), m_Setup.PaceMarker(), m_Records, m_Record.Level,
                    m_Record.KanaInput);
   m_Window.ParkFocus();
+  return true;
 }
 
 // Lets the player's weak keys and kana choose the words of the game, as the records of the
@@ -189,16 +239,14 @@ void GameModel::ChooseByWeakness() {
       weakness = ScoreWeakness(*games);
     }
   }
-  const uint64_t seed = m_WordChoiceSeed.value_or(
-      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  objWord->ChooseWith(std::make_unique<WeakWordChooser>(weakness, seed, kanaInput));
+  objWord->ChooseWith(std::make_unique<WeakWordChooser>(weakness, WordChoiceSeed(), kanaInput));
 }
 
 void GameModel::KeyHandler(int32_t k, PressedKey key) {
   // Keys that arrive while the end of a game runs were typed for the game that just ended.
   if (m_Ending) return;
   if (k == kSpace && !m_Running) {
-    Start(m_MakeWordList, m_Setup.WeakKeys());
+    StartClick();
   } else if (m_Running) {
     // A key that typed no character is for a key judged by its place only.
     if (k != 0 || objWord->Typing().ByPlace()) KeyTyped({static_cast<char32_t>(k), key});
@@ -217,6 +265,7 @@ void GameModel::NewGameRequest() {
 void GameModel::IdleRequest() {
   m_Window.ShowKeyGuide("");
   ShowFingerGuide();
+  m_Window.ShowPractice("");
   if (m_KanaInput) {
     m_KanaInput = false;
     m_Window.ShowRomajiNote(false);
@@ -229,7 +278,11 @@ void GameModel::IdleRequest() {
 }
 
 void GameModel::ShowFingerGuide() {
-  m_Window.ShowFingerGuide(m_Setup.FingerGuideShown(clsSetup::GuideGame::Ordinary));
+  // A game shows the guide of its kind; between games the keyboard shows that of the level set.
+  const bool course = m_Running || objWord ? m_Kind == GameKind::Course
+                                           : m_Setup.Difficulty() == kCourseLevel;
+  m_Window.ShowFingerGuide(m_Setup.FingerGuideShown(course ? clsSetup::GuideGame::Course
+                                                           : clsSetup::GuideGame::Ordinary));
 }
 
 // A key of the word in play, judged by its typing: by its place for a key of kana input, by
@@ -330,6 +383,7 @@ void GameModel::ShowNewWord() {
   if (m_KanaInput) m_Window.ShowRomajiNote(!objWord->Typing().TypedInKana());
   m_Window.SetReading(m_Reading);
   m_Window.SetDisplayText(m_Display);
+  if (m_Kind == GameKind::Course) ShowPracticeCaption();
   intTypedCount = 0;
   PaintAll();
   PlayOkSound();
@@ -372,6 +426,7 @@ void GameModel::EndOfGame() {
     m_Setup.SetHiScoreHolder(rank, name);
     RefreshHiScores();
   });
+  Guarded([&] { TellPracticeNews(); });
   objWord.reset();
   m_Running = false;
   Guarded([&] { m_Window.SetStartEnabled(true); });

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/course_games.h"
 #include "game/game_dialogs.h"
 #include "game/game_feedback.h"
 #include "game/game_timer.h"
@@ -71,9 +72,10 @@ class GameModel {
   void SetupClick();
   void Tick();
 
-  // Starts a game on the words of the level set that take the key (a key index), unless one
-  // is in play: a drill, which ends and is recorded as any game. A level none of whose words
-  // takes the key is told in a message box, as a words file that cannot be used.
+  // Starts a game on the words of the level set that take the key (a key index), and more such
+  // words of the other levels and the dictionary, unless a game is in play: a drill, which ends
+  // and is recorded as any game, then tells how the key's miss rate went. A key no word takes is
+  // told in a message box, as a words file that cannot be used.
   void StartDrill(int16_t key);
 
   // Shows a warning at once; while the end of a game has its dialogs open, after they have
@@ -99,6 +101,8 @@ class GameModel {
   // With setup's WeakKeys on, each game's words are chosen by the weakness the records show,
   // drawn with a generator seeded from the clock, or with `seed` once it is set (for tests).
   void SetWordChoiceSeed(uint64_t seed) { m_WordChoiceSeed = seed; }
+  // Where the course and the drills look for the dictionary's word list (dictionary_words.h).
+  void SetCourseDictionary(std::string folder) { m_Courses.SetDictionaryFolder(std::move(folder)); }
 
   bool Running() const { return m_Running; }
   int32_t Remaining() const { return m_Remaining; }
@@ -107,12 +111,19 @@ class GameModel {
   int32_t CharCount() const { return lngCharCount; }
   int16_t TypedCount() const { return intTypedCount; }
   const clsWord* WordList() const { return objWord.get(); }
+  // The kind of the game in play, or of the last one.
+  GameKind Kind() const { return m_Kind; }
 
  private:
   // Starts a game on the word list makeWordList makes, its words chosen by the player's
-  // weakness when byWeakness is set. The words of the level itself (not a drill's) of the
-  // player's own text come in its order when setup's TextOrder is on.
-  void Start(const WordListFactory& makeWordList, bool byWeakness, bool levelWords = true);
+  // weakness when byWeakness is set, as a game of that kind; true when it started. The words of
+  // the level itself (not a drill's or the course's) of the player's own text come in its order
+  // when setup's TextOrder is on.
+  bool Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind);
+  void StartCourse();
+  uint64_t WordChoiceSeed() const;
+  void ShowPracticeCaption();
+  void TellPracticeNews();
   void ChooseByWeakness();
   void KeyHandler(int32_t k, PressedKey key);
   void NewGameRequest();  // light the first key, paint the whole reading, nothing typed
@@ -170,6 +181,8 @@ class GameModel {
   std::optional<int64_t> m_LastKeyMs;  // when the last accepted key of the word in play came
   std::optional<uint64_t> m_WordChoiceSeed;
   TextPlace m_TextPlace;  // where the games in the order of the player's text stand
+  GameKind m_Kind = GameKind::Level;
+  CourseGames m_Courses;
   std::deque<GameRecord> m_WaitingRecords;  // finished, oldest first, not yet in the records
   bool m_RecordsWarned = false;             // a failing store is told once
   // The first wrong key of the game that began another spelling: the kana and that spelling.

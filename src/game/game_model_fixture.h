@@ -20,6 +20,8 @@ class GameModelFixture : public ::testing::Test {
     setup.ZanTime(3);
     clock.onTick = [this] { game.Tick(); };
     game.SetKeyClock(&clock);
+    // The course and the drills read no dictionary unless a test gives one.
+    game.SetCourseDictionary(dir.File("no-dictionary"));
   }
   void TearDown() override { SetProgramDir(""); }
 

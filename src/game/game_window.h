@@ -29,6 +29,9 @@ class GameWindow {
   // Kana input: tells the player that the word in play is typed in romaji, as its reading is
   // no kana (a Latin word); false takes the note away.
   virtual void ShowRomajiNote(bool on) = 0;
+  // What a course game or a drill practises, in the status line under the keyboard
+  // (lblPractice): 「練習: か行 (き)」; the empty text hides it.
+  virtual void ShowPractice(const std::string& /*text*/) {}
   virtual void ParkFocus() = 0;  // focus to cmdKey(0)
   virtual void Beep() = 0;
   // A brief visual cue of a typing error beside the beep, which is silent on many desktops.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/temp_dir.h"
 #include "keyboard/key_map.h"
 
 namespace orvanta {
@@ -44,50 +43,6 @@ TEST(DrillWordsTest, TheWordsThatTakeTheKey) {
     EXPECT_EQ(Yomi(DrillWords(level, KeyIndex(c.key), c.kanaInput)), c.yomi)
         << c.key << " kana input " << c.kanaInput;
   }
-}
-
-class DrillWordListTest : public ::testing::Test {
- protected:
-  std::string Level(const std::string& text) {
-    const std::string path = dir.File("Words1.txt");
-    testing::WriteBytes(path, text);
-    return path;
-  }
-  testing::TempDir dir;
-  float draw = 0.0f;
-  clsWord::Random random = [this] { return draw = draw >= 0.9f ? 0.05f : draw + 0.3f; };
-};
-
-TEST_F(DrillWordListTest, EveryWordDrawnTakesTheKey) {
-  const std::string path =
-      Level("海\r\numi\r\n柿\r\nkaki\r\n空気\r\nkuuki\r\n木\r\nki\r\n雲\r\nkumo\r\n");
-  const auto list = MakeDrillWordList(path, KeyIndex("u"), random);
-  ASSERT_EQ(list->Count(), 3);
-  std::set<std::string> seen;
-  for (int i = 0; i < 30; ++i) {
-    seen.insert(list->GetYomi());
-    for (const char c : list->GetYomi()) ASSERT_TRUE(list->IsOkey(std::string(1, c)));
-  }
-  EXPECT_EQ(seen, (std::set<std::string>{"umi", "kuuki", "kumo"}));
-}
-
-TEST_F(DrillWordListTest, ASingleWordComesAgainAndAgain) {
-  const auto list = MakeDrillWordList(Level("海\r\numi\r\n柿\r\nkaki\r\n"), KeyIndex("u"), random);
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_EQ(list->GetYomi(), "umi");
-    for (const char c : std::string("umi")) ASSERT_TRUE(list->IsOkey(std::string(1, c)));
-  }
-}
-
-TEST_F(DrillWordListTest, NoWordTakingTheKeyIsTold) {
-  const std::string path = Level("海\r\numi\r\n柿\r\nkaki\r\n");
-  try {
-    MakeDrillWordList(path, KeyIndex("q"), random);
-    FAIL() << "no word takes Q";
-  } catch (const WordsFileError& e) {
-    EXPECT_STREQ(e.what(), "このレベルの単語には Q のキーを使うものがありません。");
-  }
-  EXPECT_THROW(MakeDrillWordList(dir.File("Words9.txt"), KeyIndex("u"), random), WordsFileError);
 }
 
 }  // namespace
