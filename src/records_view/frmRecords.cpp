@@ -135,6 +135,11 @@ void frmRecords::ShowHeatMap() {
   ShowDrillOffer();
 }
 
+void frmRecords::SetCourseOpener(CourseOpener opener) {
+  m_OpenCourse = std::move(opener);
+  cmdCourse->setEnabled(static_cast<bool>(m_OpenCourse));
+}
+
 void frmRecords::SetDrillStarter(DrillStarter starter) {
   m_Drill = std::move(starter);
   ShowDrillOffer();

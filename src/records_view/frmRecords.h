@@ -58,6 +58,9 @@ class frmRecords : public QDialog {
   void SetDailyGoal(int minutes);
   // The clock that tells which day is today; time() by default.
   void SetClock(std::function<std::time_t()> now);
+  // Shows the course map over the window it is given; with one, 練習コース... opens it.
+  using CourseOpener = std::function<void(QWidget* parent)>;
+  void SetCourseOpener(CourseOpener opener);
   // Reads the store again and shows what it holds.
   void Reload();
 
@@ -88,6 +91,7 @@ class frmRecords : public QDialog {
   Tell m_Tell;
   int m_DailyGoal = kDefaultDailyGoalMinutes;
   std::function<std::time_t()> m_Now;
+  CourseOpener m_OpenCourse;
   std::vector<KeyMissRate> m_KeyRates;  // as last read
   Confusions m_Confusions;              // of the same games
   std::vector<DayPlay> m_Days;          // as last read
@@ -117,6 +121,7 @@ class frmRecords : public QDialog {
   // Under the pages.
   QLabel* lblError = nullptr;
   QPushButton* cmdExport = nullptr;
+  QPushButton* cmdCourse = nullptr;
   QPushButton* cmdClear = nullptr;
   QPushButton* cmdClose = nullptr;
 };

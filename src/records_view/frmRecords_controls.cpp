@@ -129,8 +129,15 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent, std::optional<bool>
   lblError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblError->setStyleSheet(QStringLiteral("color: #b00000"));
   y += 48 + 4;
-  cmdExport =
-      Make<QPushButton>(this, QStringLiteral("cmdExport"), QRect(kMargin, y, kButtonWidth, 30));
+  // The bottom row: the course map and writing the records out on the left, clearing and
+  // closing on the right.
+  cmdCourse =
+      Make<QPushButton>(this, QStringLiteral("cmdCourse"), QRect(kMargin, y, kButtonWidth, 30));
+  cmdCourse->setText(QStringLiteral("練習コース..."));
+  cmdCourse->setAccessibleName(QStringLiteral("練習コースの進み具合を見る"));
+  cmdCourse->setEnabled(false);
+  cmdExport = Make<QPushButton>(this, QStringLiteral("cmdExport"),
+                                QRect(kMargin + kButtonWidth + 5, y, kButtonWidth, 30));
   cmdExport->setText(QStringLiteral("記録を書き出す..."));
   cmdClear = Make<QPushButton>(this, QStringLiteral("cmdClear"),
                                QRect(kWidth - kMargin - 2 * kButtonWidth - 5, y, kButtonWidth, 30));
@@ -141,6 +148,9 @@ frmRecords::frmRecords(RecordsStore& store, QWidget* parent, std::optional<bool>
   setFixedSize(kWidth, y + 30 + kMargin);
 
   connect(optMeanTime, &QRadioButton::toggled, this, [this] { ShowHeatMap(); });
+  connect(cmdCourse, &QPushButton::clicked, this, [this] {
+    if (m_OpenCourse) m_OpenCourse(this);
+  });
   connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
   connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -13,10 +13,12 @@
 namespace orvanta {
 
 void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput,
-                       const frmRecords::DrillStarter& drill, int dailyGoal) {
+                       const frmRecords::DrillStarter& drill, int dailyGoal,
+                       const frmRecords::CourseOpener& course) {
   frmRecords window(store, parent, kanaInput);
   if (drill) window.SetDrillStarter(drill);
   window.SetDailyGoal(dailyGoal);
+  if (course) window.SetCourseOpener(course);
   window.exec();
 }
 
@@ -33,7 +35,7 @@ RecordsPage::RecordsPage(RecordsStore* store, QWidget* parent, std::optional<boo
       m_Store(store),
       m_KanaInput(kanaInput),
       m_OpenWindow([this](RecordsStore& records, QWidget* over) {
-        ShowRecordsWindow(records, over, m_KanaInput, m_Drill, m_DailyGoal);
+        ShowRecordsWindow(records, over, m_KanaInput, m_Drill, m_DailyGoal, m_OpenCourse);
       }),
       m_Warn(WarnInMessageBox) {
   setObjectName(QStringLiteral("RecordsPage"));

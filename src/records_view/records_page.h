@@ -30,6 +30,8 @@ class RecordsPage : public QWidget {
   void SetWindowOpener(WindowOpener opener) { m_OpenWindow = std::move(opener); }
   // With a starter, the records window offers to practise a key of its keyboard.
   void SetDrillStarter(frmRecords::DrillStarter starter) { m_Drill = std::move(starter); }
+  // With an opener, the records window's 練習コース... shows the course map.
+  void SetCourseOpener(frmRecords::CourseOpener opener) { m_OpenCourse = std::move(opener); }
   void SetWarner(Warner warner) { m_Warn = std::move(warner); }
   // The minutes a day the records window measures the days against (0: none).
   void SetDailyGoal(int minutes) { m_DailyGoal = minutes; }
@@ -46,6 +48,7 @@ class RecordsPage : public QWidget {
   Warner m_Warn;
   frmRecords::DrillStarter m_Drill;
   int m_DailyGoal = kDefaultDailyGoalMinutes;
+  frmRecords::CourseOpener m_OpenCourse;
   QLabel* lblGames = nullptr;
   QLabel* lblBest = nullptr;
   QLabel* lblAverage = nullptr;
@@ -55,9 +58,11 @@ class RecordsPage : public QWidget {
 };
 
 // The default opener: a frmRecords, modal, for the games of the input mode given (both when
-// none), offering drills through drill when it is set, the days measured against dailyGoal.
+// none), offering drills through drill when it is set, the days measured against dailyGoal,
+// and the course map through course when it is set.
 void ShowRecordsWindow(RecordsStore& store, QWidget* parent, std::optional<bool> kanaInput = {},
                        const frmRecords::DrillStarter& drill = {},
-                       int dailyGoal = kDefaultDailyGoalMinutes);
+                       int dailyGoal = kDefaultDailyGoalMinutes,
+                       const frmRecords::CourseOpener& course = {});
 
 }  // namespace orvanta

@@ -81,6 +81,7 @@ void frmKeySetup::Form_Load() {
   chkTextOrder->setChecked(m_Draft.textOrder);
   chkPaceMarker->setChecked(m_Draft.paceMarker);
   txtDailyGoal->setText(QString::number(m_Draft.dailyGoal));
+  txtCourseTarget->setText(QString::number(m_Draft.courseTarget));
 
   // Clear all levels first, then select the draft's (level 1 for one that names no words file).
   for (QRadioButton* opt : optLevel) opt->setAutoExclusive(false);
@@ -145,11 +146,13 @@ void frmKeySetup::cmdOK_Click() {
   // The time is checked before anything is stored, so a text that is no game time stores
   // nothing at all.
   const std::optional<int16_t> zanTime = ParseGameTime(txtZanTime->text(), QLocale());
-  if (!zanTime) {
-    MarkZanTime(true);
+  const std::optional<int16_t> courseTarget = ParseCourseTarget(txtCourseTarget->text(), QLocale());
+  QLineEdit* invalid = !zanTime ? txtZanTime : !courseTarget ? txtCourseTarget : nullptr;
+  if (invalid != nullptr) {
+    MarkInvalid(invalid, true, invalid == txtZanTime ? kGameTimeHint : kCourseTargetHint);
     SSTab1->setCurrentWidget(txtZanTime->parentWidget());
-    txtZanTime->setFocus(Qt::OtherFocusReason);
-    txtZanTime->selectAll();
+    invalid->setFocus(Qt::OtherFocusReason);
+    invalid->selectAll();
     return;
   }
   const std::optional<int16_t> dailyGoal = ParseDailyGoal(txtDailyGoal->text());
@@ -162,6 +165,7 @@ void frmKeySetup::cmdOK_Click() {
   }
   m_Draft.zanTime = *zanTime;
   m_Draft.dailyGoal = *dailyGoal;
+  m_Draft.courseTarget = *courseTarget;
   ReadOptions();
 
   // A failed rewrite leaves the words file as it was, and the player learns why the new
@@ -171,9 +175,10 @@ void frmKeySetup::cmdOK_Click() {
       m_Draft.Store(m_Setup, [this](const std::vector<std::string>& chosen) {
         const std::string path = WordsFilePath(m_Setup.Difficulty());
         // The player's own level has nothing to rewrite until a text is imported; a game on it
-        // says how to import one.
+        // says how to import one. The course has no words file: it spells its words itself.
         std::error_code ec;
         if (m_Setup.Difficulty() == kOwnTextLevel && !std::filesystem::exists(path, ec)) return;
+        if (m_Setup.Difficulty() == kCourseLevel) return;
         RewriteWordsFile(path, chosen);
       });
   if (failure) {

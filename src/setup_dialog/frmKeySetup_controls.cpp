@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "course_view/frmCourse.h"
 #include "records_view/records_page.h"
 #include "resources/app_fonts.h"
 #include "setup_dialog/click_label.h"
@@ -135,6 +136,9 @@ void frmKeySetup::BuildControls() {
     auto* records = new RecordsPage(m_Records, nullptr, m_Setup.KanaInput());
     records->SetDailyGoal(m_Setup.DailyGoal());
     records->setObjectName(QStringLiteral("SSTab1PageRecords"));
+    records->SetCourseOpener([this](QWidget* over) {
+      ShowCourseMap(m_Records, m_Setup.KanaInput(), m_Setup.CourseTarget(), over);
+    });
     SetBackground(records, palette().color(QPalette::Button));
     SSTab1->insertTab(2, records, QStringLiteral("記録"));
     records->setAccessibleName(QStringLiteral("記録"));
@@ -185,7 +189,8 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   txtZanTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtZanTime->setMaxLength(16);
   txtZanTime->setAccessibleName(Label1->text());
-  connect(txtZanTime, &QLineEdit::textEdited, this, [this] { MarkZanTime(false); });
+  connect(txtZanTime, &QLineEdit::textEdited, this,
+          [this] { MarkInvalid(txtZanTime, false, kGameTimeHint); });
 
   auto* sound =
       OnPage<QGroupBox>(page, QStringLiteral("fraSound"), TwipsRect(240, 1140, 2415, 795));
@@ -212,19 +217,20 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
   chkKanaInput->setAccessibleDescription(
       QStringLiteral("キーに書かれたかなを、一つのキーで一文字ずつ入力します"));
 
-  // The frame holds the player's own text and the course below the shipped levels.
+  // The frame holds the player's own text and the course below the shipped levels; their
+  // captions are longer than "Level n", and the frame has room for them.
   auto* level =
       OnPage<QGroupBox>(page, QStringLiteral("fraLevel"), TwipsRect(3600, 480, 1935, 2955));
   level->setTitle(QStringLiteral("難易度"));
   for (int i = 0; i < kLastLevel; ++i) {
-    // The own text's caption is longer than "Level n"; the frame has room for it.
-    const int width = i + 1 == kOwnTextLevel ? 1530 : 1335;
+    const int width = i + 1 > kLevelCount ? 1530 : 1335;
     QRadioButton* opt = Make<QRadioButton>(level, Indexed("optLevel", i),
                                            TwipsRect(360, 360 + 360 * i, width, 375));
-    opt->setText(i + 1 == kOwnTextLevel ? QStringLiteral("自分の文章")
-                                        : QStringLiteral("Level %1").arg(i + 1));
-    opt->setAccessibleName(i + 1 == kOwnTextLevel ? QStringLiteral("自分の文章")
-                                                  : QStringLiteral("レベル%1").arg(i + 1));
+    const QString caption = i + 1 == kOwnTextLevel  ? QStringLiteral("自分の文章")
+                            : i + 1 == kCourseLevel ? QStringLiteral("練習コース")
+                                                    : QStringLiteral("Level %1").arg(i + 1);
+    opt->setText(caption);
+    opt->setAccessibleName(i + 1 > kLevelCount ? caption : QStringLiteral("レベル%1").arg(i + 1));
     optLevel[static_cast<size_t>(i)] = opt;
   }
   cmdImport =
@@ -300,9 +306,8 @@ void frmKeySetup::BuildPracticeFrame(QWidget* page) {
     box->setAccessibleName(label->text());
     label->setBuddy(box);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{lblCourseTarget, txtCourseTarget}) {
-    w->setEnabled(false);
-  }
+  connect(txtCourseTarget, &QLineEdit::textEdited, this,
+          [this] { MarkInvalid(txtCourseTarget, false, kCourseTargetHint); });
   connect(txtDailyGoal, &QLineEdit::textEdited, this,
           [this] { MarkInvalid(txtDailyGoal, false, kDailyGoalHint); });
 }

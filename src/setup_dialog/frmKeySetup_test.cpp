@@ -68,6 +68,7 @@ class KeySetupTest : public QObject {
   void anImportedTextBecomesTheOwnLevel();
   void aDrillChosenInTheRecordsWindowClosesTheDialog();
   void theFingerGuideIsStoredOnceThePlayerChoseIt();
+  void theCourseIsALevelWithATarget();
 
  private:
   QString File(const QString& name) const { return m_Dir->filePath(name); }
@@ -560,7 +561,8 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
   QCOMPARE(shi->text(), QString("si"));
   QCOMPARE(reader->text(QAccessible::Name), QString("し の綴り: si"));
 
-  // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
+  // Page 1: the swatches follow the page's specified controls and the practice frame; Space
+  // opens the chooser.
   Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
   // From the last of the page's other controls that takes the focus.
   QWidget* beforeSwatches = nullptr;
@@ -629,6 +631,7 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
       {"fraLevel", "SSTab1", {240, 32, 129, 197}},  // grown for the own text and the course
       {"optLevel(4)", "fraLevel", {24, 120, 89, 25}},
       {"optLevel(5)", "fraLevel", {24, 144, 102, 25}},
+      {"optLevel(6)", "fraLevel", {24, 168, 102, 25}},
       {"cmdImport", "SSTab1", {372, 174, 113, 25}},
       {"optSound(1)", "fraSound", {88, 24, 57, 17}},
       {"lblBackColor", "fraColor", {72, 56, 33, 17}},
@@ -643,14 +646,15 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
     const QRect rect(w->parentWidget()->mapTo(container, w->pos()), w->size());
     QCOMPARE(rect, p.rect);
   }
-  // The player's own level and the import button beside it: their captions fit.
-  for (const char* name : {"optLevel(5)", "cmdImport"}) {
+  // The player's own level, the course and the import button: their captions fit.
+  for (const char* name : {"optLevel(5)", "optLevel(6)", "cmdImport"}) {
     auto* control = Control<QAbstractButton>(dialog, name);
     QVERIFY2(control->sizeHint().width() <= control->width(),
              qPrintable(QStringLiteral("%1 needs %2").arg(name).arg(control->sizeHint().width())));
     QVERIFY2(!control->accessibleName().isEmpty(), name);
   }
   QCOMPARE(Control<QRadioButton>(dialog, "optLevel(5)")->text(), QString("自分の文章"));
+  QCOMPARE(Control<QRadioButton>(dialog, "optLevel(6)")->text(), QString("練習コース"));
   QCOMPARE(Control<QPushButton>(dialog, "cmdImport")->text(), QString("文章を取り込む..."));
   // The check boxes: each caption fits, and each box stands clear of the other controls of its
   // page, inside the page.
@@ -703,12 +707,12 @@ void KeySetupTest::controlsStandWhereTheyWereDrawn() {
   QVERIFY(!Control<QLabel>(dialog, "Image1")->pixmap().isNull());
 
   // Tab order: the buttons, the tab control, then the focusable controls of page 1.
-  const QStringList order = {"cmdOK",        "cmdCancel",      "SSTab1",         "txtZanTime",
-                             "optLevel(0)",  "optLevel(1)",    "optLevel(2)",    "optLevel(3)",
-                             "optLevel(4)",  "optLevel(5)",    "cmdImport",      "chkTextOrder",
-                             "optSound(0)",  "optSound(1)",    "chkAnySpelling", "chkWeakKeys",
-                             "chkKanaInput", "chkFingerGuide", "chkPaceMarker",  "txtCourseTarget",
-                             "txtDailyGoal"};
+  const QStringList order = {"cmdOK",           "cmdCancel",    "SSTab1",         "txtZanTime",
+                             "optLevel(0)",     "optLevel(1)",  "optLevel(2)",    "optLevel(3)",
+                             "optLevel(4)",     "optLevel(5)",  "optLevel(6)",    "cmdImport",
+                             "chkTextOrder",    "optSound(0)",  "optSound(1)",    "chkAnySpelling",
+                             "chkWeakKeys",     "chkKanaInput", "chkFingerGuide", "chkPaceMarker",
+                             "txtCourseTarget", "txtDailyGoal"};
   QStringList chain;
   QWidget* w = Control<QWidget>(dialog, "cmdOK");
   do {
@@ -903,6 +907,37 @@ void KeySetupTest::theFingerGuideIsStoredOnceThePlayerChoseIt() {
         GetPrivateProfileString("Mirelda", "FingerGuide", "<absent>", AppFilePath("Mirelda.ini")),
         std::string(step.stored));
   }
+}
+
+// 練習コース is level 7, which has no words file to rewrite; its target is on the page その他,
+// refused like the game time when it is out of range, and stored after the rest.
+void KeySetupTest::theCourseIsALevelWithATarget() {
+  Write("Mirelda.ini", "[Mirelda]\r\nCourseTarget=220\r\n");
+  frmKeySetup dialog(Setup());
+  Show(dialog);
+  auto* target = Control<QLineEdit>(dialog, "txtCourseTarget");
+  QVERIFY(target->isEnabled());
+  QCOMPARE(target->text(), QString("220"));
+  QCOMPARE(target->accessibleName(), QString("コースの目標(打/分)"));
+  Control<QRadioButton>(dialog, "optLevel(6)")->setChecked(true);
+  const auto before = Files();
+  for (const char* refused : {"59", "601", "速く", ""}) {
+    target->setText(QString::fromUtf8(refused));
+    QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QVERIFY2(dialog.isVisible(), refused);
+    QCOMPARE(Files(), before);
+    QCOMPARE(dialog.focusWidget(), target);
+    QCOMPARE(target->toolTip(), QString::fromUtf8(kCourseTargetHint));
+  }
+  target->selectAll();
+  QTest::keyClicks(target, "300");
+  QVERIFY(!target->property("invalid").toBool());
+  QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int{QDialog::Accepted});
+  m_Setup.reset();
+  QCOMPARE(Setup().Difficulty(), int16_t{kCourseLevel});
+  QCOMPARE(Setup().CourseTarget(), int16_t{300});
+  QVERIFY(!QFile::exists(File("Words7.txt")));
 }
 
 }  // namespace orvanta

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "settings/clsSetup.h"
+
 namespace orvanta {
 
 std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale) {
@@ -36,6 +38,12 @@ std::optional<int16_t> ParseDailyGoal(const QString& text) {
   const int minutes = digits.toInt(&ok);
   if (digits.isEmpty() || !ok || minutes > 1440) return std::nullopt;
   return static_cast<int16_t>(minutes);
+}
+
+std::optional<int16_t> ParseCourseTarget(const QString& text, const QLocale& locale) {
+  const std::optional<int16_t> value = ParseGameTime(text, locale);
+  if (!value || *value < kCourseTargetMin || *value > kCourseTargetMax) return std::nullopt;
+  return value;
 }
 
 }  // namespace orvanta

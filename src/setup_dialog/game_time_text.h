@@ -13,6 +13,14 @@ namespace orvanta {
 // nullopt for an empty text, a text that is no number, and a value outside -32768 to 32767.
 std::optional<int16_t> ParseGameTime(const QString& text, const QLocale& locale);
 
+// The text as a course target: a game time (above) from kCourseTargetMin to kCourseTargetMax
+// keys per minute; nullopt otherwise.
+std::optional<int16_t> ParseCourseTarget(const QString& text, const QLocale& locale);
+
+// What the player is told when the text is no course target.
+inline constexpr const char* kCourseTargetHint =
+    "コースの目標は 1 分あたりの打鍵数を数字で入力してください（60～600）";
+
 // What the player is told when the text is no game time.
 inline constexpr const char* kGameTimeHint =
     "残り時間は秒数を数字で入力してください（-32768～32767）";

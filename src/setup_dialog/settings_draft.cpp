@@ -43,6 +43,7 @@ SettingsDraft SettingsDraft::Load(const clsSetup& setup) {
   draft.textOrder = setup.TextOrder();
   draft.paceMarker = setup.PaceMarker();
   draft.dailyGoal = setup.DailyGoal();
+  draft.courseTarget = setup.CourseTarget();
   return draft;
 }
 
@@ -71,6 +72,7 @@ std::optional<std::string> SettingsDraft::Store(clsSetup& setup,
   setup.TextOrder(textOrder);
   setup.PaceMarker(paceMarker);
   setup.DailyGoal(dailyGoal);
+  if (courseTarget != setup.CourseTarget()) setup.CourseTarget(courseTarget);
   together.Write();
   // The level just stored names the file; it is rewritten on every confirmation.
   try {

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "romaji/romaji_variants.h"
+#include "settings/clsSetup.h"
 
 namespace orvanta {
-
-class clsSetup;
 
 struct SettingsDraft {
   // Rewrites the words file of the level just stored with the chosen variants; throws when
@@ -37,10 +36,11 @@ struct SettingsDraft {
   // Stores everything through `setup`, in this order: the variants, the game time, sound,
   // the level (when one is chosen), the colour of the reading still to be typed, the colour of
   // the typed part, any spelling, weak keys, kana input, the finger guide (only once the player
-  // chose it), text order, the pace marker, the daily goal; then rewrites the words file. The
-  // stores reach the settings file together, in one replacement of it, before the rewrite, so a
-  // failed rewrite leaves them stored. Returns the reason when the rewrite failed, which leaves
-  // the words file as it was.
+  // chose it), text order, the pace marker, the daily goal, the course target (only when it
+  // differs from the setting, so that a value the file holds that cannot be read stays there
+  // until the player changes it); then rewrites the words file. The stores reach the settings
+  // file together, in one replacement of it, before the rewrite, so a failed rewrite leaves them
+  // stored. Returns the reason when the rewrite failed, which leaves the words file as it was.
   std::optional<std::string> Store(clsSetup& setup, const WordsRewrite& rewrite) const;
 
   std::array<std::string, kVariantCount> variants;
@@ -59,6 +59,7 @@ struct SettingsDraft {
   bool textOrder = false;  // the pieces of the player's own text come in its order
   bool paceMarker = false;       // the pace against the best game shows while typing
   int16_t dailyGoal = 10;        // minutes a day; 0 for none
+  int16_t courseTarget = kCourseTargetDefault;  // keys per minute a course unit is learnt at
 };
 
 }  // namespace orvanta

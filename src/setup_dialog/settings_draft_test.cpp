@@ -63,13 +63,15 @@ TEST_F(SettingsDraftTest, LoadsWhatTheSettingsFileHolds) {
   EXPECT_EQ(draft.dailyGoal, 25);
   EXPECT_EQ(fresh.dailyGoal, 10);
 
-  for (const char* level : {"0", "7", "-1"}) {
+  for (const char* level : {"0", "8", "-1"}) {
     WriteBytes(Ini(), std::string("[Mirelda]\r\nDifficulty=") + level + "\r\n");
     EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, 1) << level;  // level 1 is offered
   }
-  // The player's own text is a level like the shipped ones.
+  // The player's own text and the course are levels like the shipped ones.
   WriteBytes(Ini(), "[Mirelda]\r\nDifficulty=6\r\n");
   EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, kOwnTextLevel);
+  WriteBytes(Ini(), "[Mirelda]\r\nDifficulty=7\r\n");
+  EXPECT_EQ(SettingsDraft::Load(clsSetup(Ini())).level, kCourseLevel);
 }
 
 TEST_F(SettingsDraftTest, AVariantMovesToTheNextAlternativeAndWraps) {
@@ -142,6 +144,21 @@ TEST_F(SettingsDraftTest, StoresEverythingThenRewritesTheNewLevelsFile) {
   EXPECT_EQ(draft.Store(setup, [&](const std::vector<std::string>&) { ++rewrites; }), std::nullopt);
   EXPECT_EQ(clsSetup(Ini()).Difficulty(), 3);
   EXPECT_EQ(rewrites, 2);
+}
+
+// The course target is stored after the rest, and only when it changed: a value in the file
+// that cannot be read stays there while the player keeps the default.
+TEST_F(SettingsDraftTest, TheCourseTargetIsStoredWhenItChanges) {
+  WriteBytes(Ini(), "[Mirelda]\r\nCourseTarget=fast\r\n");
+  clsSetup setup(Ini());
+  SettingsDraft draft = SettingsDraft::Load(setup);
+  EXPECT_EQ(draft.courseTarget, kCourseTargetDefault);
+  const auto rewrite = [](const std::vector<std::string>&) {};
+  EXPECT_EQ(draft.Store(setup, rewrite), std::nullopt);
+  EXPECT_EQ(GetPrivateProfileString("Mirelda", "CourseTarget", "", Ini()), "fast");
+  draft.courseTarget = 200;
+  EXPECT_EQ(draft.Store(setup, rewrite), std::nullopt);
+  EXPECT_EQ(clsSetup(Ini()).CourseTarget(), 200);
 }
 
 TEST_F(SettingsDraftTest, AFailedRewriteIsReportedAndTheStoredValuesStay) {

@@ -341,6 +341,14 @@ void frmMain::ShowStatusLine() {
   show(lblPace, m_Status.pace, m_Status.pace);
 }
 
+void frmMain::ShowPractice(const std::string& text) {
+  const QString caption = Q(text);
+  if (lblPractice->text() == caption) return;
+  lblPractice->setText(caption);
+  lblPractice->setAccessibleName(caption);
+  lblPractice->setVisible(!caption.isEmpty());
+}
+
 void frmMain::Close() { close(); }
 
 void frmMain::ShowSettingsWarning(const QString& text) {

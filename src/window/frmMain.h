@@ -76,6 +76,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   // and in the picture's words; off, the plain pictures, lblFinger hidden.
   void ShowFingerGuide(bool on) override;
   void ShowRomajiNote(bool on) override;
+  void ShowPractice(const std::string& text) override;
   void ParkFocus() override;
   void Beep() override;
   void ShowMissCue() override;

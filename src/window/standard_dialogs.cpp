@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "course_view/frmCourse.h"
 #include "setup_dialog/frmKeySetup.h"
 #include "window/dialog_key_guard.h"
 
@@ -87,6 +89,19 @@ void StandardDialogs::MessageBox(const std::string& text, const std::string& tit
   box.setTextFormat(Qt::PlainText);
   const DialogKeyGuard guard(&box);
   box.exec();
+}
+
+void StandardDialogs::CourseNews(const std::string& text, const std::string& title, bool kanaInput,
+                                 int target) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
+                  QMessageBox::Ok, m_Parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* map = box.addButton(QStringLiteral("コースの地図..."), QMessageBox::ActionRole);
+  map->setObjectName(QStringLiteral("cmdCourseMap"));
+  box.setDefaultButton(QMessageBox::Ok);
+  const DialogKeyGuard guard(&box);
+  box.exec();
+  if (box.clickedButton() == map) ShowCourseMap(m_Records, kanaInput, target, m_Parent);
 }
 
 void StandardDialogs::Warning(const std::string& text, const std::string& title) {

@@ -16,6 +16,9 @@ class StandardDialogs : public GameDialogs {
 
   void MessageBox(const std::string& text, const std::string& title) override;
   void Warning(const std::string& text, const std::string& title) override;
+  // With a button that shows the course map.
+  void CourseNews(const std::string& text, const std::string& title, bool kanaInput,
+                  int target) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
   void ResultsBox(const std::string& text, const std::string& figures,
                   const std::string& title) override;
