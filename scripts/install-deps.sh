@@ -18,6 +18,7 @@ game_packages=(
   libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev  # the window benchmarks' probe
   fonts-ipafont-gothic fonts-ipafont-mincho
   libmecab-dev mecab-ipadic-utf8  # reading an imported text (libmecab2 comes with them)
+  mecab-ipadic  # the course's words: the dictionary's word list, as EUC-JP CSV files
 )
 
 # Testing, packaging and fuzzing.
