@@ -1,6 +1,8 @@
 #include "course/course_words.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -145,15 +147,27 @@ std::vector<Piece> PracticePieces(const CourseLayout& layout, const UnitSet& unl
 }  // namespace
 
 bool CourseWordPool::Add(std::string_view written, std::string_view hiragana, uint16_t rank) {
+  std::string places;
+  if (!kTableFits || !PlacesOf(hiragana, places) || written.size() > UINT8_MAX ||
+      places.size() > UINT8_MAX || m_Text.size() + written.size() + places.size() > UINT32_MAX) {
+    return false;
+  }
   CourseWord w;
-  if (!kTableFits || !PlacesOf(hiragana, w.Kana)) return false;
-  w.InRomaji = UnitsOfPlaces(w.Kana, CourseLayout::Of(false), w.Romaji);
-  w.InKana = UnitsOfPlaces(w.Kana, CourseLayout::Of(true), w.KanaInput);
+  w.InRomaji = UnitsOfPlaces(places, CourseLayout::Of(false), w.Romaji);
+  w.InKana = UnitsOfPlaces(places, CourseLayout::Of(true), w.KanaInput);
   if (!w.InRomaji && !w.InKana) return false;
-  w.Written = std::string(written);
+  w.Text = static_cast<uint32_t>(m_Text.size());
+  w.WrittenBytes = static_cast<uint8_t>(written.size());
+  w.KanaCount = static_cast<uint8_t>(places.size());
   w.Rank = rank;
-  m_Words.push_back(std::move(w));
+  m_Text.append(written).append(places);
+  m_Words.push_back(w);
   return true;
+}
+
+void CourseWordPool::Compact() {
+  m_Words.shrink_to_fit();
+  m_Text.shrink_to_fit();
 }
 
 void CourseWordPool::AddPairs(std::span<const WordPair> pairs, uint16_t rank) {
@@ -179,7 +193,8 @@ CourseWordList CourseGameWords(std::span<const CourseWordPool* const> pools, boo
                                const std::vector<std::string>& chosenVariants, uint64_t seed) {
   std::mt19937_64 engine(seed);
   const Speller speller(chosenVariants);
-  std::vector<const CourseWord*> found;
+  // A word found: its written form and kana.
+  std::vector<std::pair<std::string_view, std::string_view>> found;
   std::unordered_set<std::string> seen;  // written form and kana of the words found
   for (const CourseWordPool* pool : pools) {
     for (const CourseWord& w : pool->Words()) {
@@ -188,13 +203,16 @@ CourseWordList CourseGameWords(std::span<const CourseWordPool* const> pools, boo
           !Fits(w.Units(kanaInput), unlocked)) {
         continue;
       }
-      if (!seen.insert(w.Written + '\n' + w.Kana).second) continue;
-      found.push_back(&w);
+      const std::string_view written = pool->Written(w), kana = pool->Kana(w);
+      if (!seen.insert(std::string(written).append(1, '\n').append(kana)).second) continue;
+      found.emplace_back(written, kana);
     }
   }
   KeepRandom(found, kGameWords, engine);
   CourseWordList list;
-  for (const CourseWord* w : found) list.Pairs.push_back({w->Written, speller.Spell(w->Kana)});
+  for (const auto& [written, kana] : found) {
+    list.Pairs.push_back({std::string(written), speller.Spell(kana)});
+  }
   list.RealWords = list.Pairs.size();
   if (list.RealWords < kMinRealWords) {
     std::vector<WordPair> practice =
@@ -276,24 +294,27 @@ std::vector<WordPair> DrillPoolWords(std::span<const CourseWordPool* const> pool
   }
   std::unordered_set<std::string> taken;
   for (const WordPair& pair : avoid) taken.insert(pair.Word);
-  std::vector<const CourseWord*> found;
+  std::vector<std::pair<std::string_view, std::string_view>> found;
   for (const CourseWordPool* pool : pools) {
     for (const CourseWord& w : pool->Words()) {
       if (found.size() >= kCommonWords) break;
       if (!w.In(kanaInput)) continue;
-      if (std::none_of(w.Kana.begin(), w.Kana.end(),
+      const std::string_view kana = pool->Kana(w);
+      if (std::none_of(kana.begin(), kana.end(),
                        [&](char p) { return onKey[static_cast<unsigned char>(p)] != 0; })) {
         continue;
       }
-      if (!taken.insert(w.Written).second) continue;
-      found.push_back(&w);
+      const std::string_view written = pool->Written(w);
+      if (!taken.insert(std::string(written)).second) continue;
+      found.emplace_back(written, kana);
     }
   }
   std::mt19937_64 engine(seed);
   KeepRandom(found, count, engine);
   const Speller speller(chosenVariants);
   std::vector<WordPair> words;
-  for (const CourseWord* w : found) words.push_back({w->Written, speller.Spell(w->Kana)});
+  for (const auto& [written, kana] : found)
+    words.push_back({std::string(written), speller.Spell(kana)});
   return words;
 }
 

@@ -14,10 +14,12 @@
 
 namespace orvanta {
 
+// A word of a pool; its texts are kept in the pool, as a pool may hold tens of thousands.
 struct CourseWord {
-  std::string Written;
-  std::string Kana;   // the word's kana, as places in the kana table, one byte each
-  uint16_t Rank = 0;  // 0 for the most common word
+  uint32_t Text = 0;  // where the written form starts in the pool's text; the kana follow it
+  uint8_t WrittenBytes = 0;
+  uint8_t KanaCount = 0;                  // the kana, as places in the kana table, one byte each
+  uint16_t Rank = 0;                      // 0 for the most common word
   bool InRomaji = false, InKana = false;  // the courses that can use it
   UnitSet Romaji, KanaInput;              // the units it takes in each
 
@@ -28,20 +30,29 @@ struct CourseWord {
 class CourseWordPool {
  public:
   // Adds a word typed as the kana of `hiragana` (ー included); false when those are not all
-  // kana of the table, or make a word neither course can use.
+  // kana of the table, or make a word neither course can use, or a text is too long to keep.
   bool Add(std::string_view written, std::string_view hiragana, uint16_t rank);
   // Adds each pair whose display text holds kana or kanji and whose reading composes into kana,
   // with the rank given.
   void AddPairs(std::span<const WordPair> pairs, uint16_t rank);
   // Puts the most common words first; words of one rank keep their order.
   void SortByRank();
-  void Reserve(size_t n) { m_Words.reserve(n); }
+  void Reserve(size_t words) { m_Words.reserve(words); }
+  // Gives back the room kept for more words.
+  void Compact();
 
   std::span<const CourseWord> Words() const { return m_Words; }
   size_t Size() const { return m_Words.size(); }
+  std::string_view Written(const CourseWord& w) const {
+    return std::string_view(m_Text).substr(w.Text, w.WrittenBytes);
+  }
+  std::string_view Kana(const CourseWord& w) const {
+    return std::string_view(m_Text).substr(w.Text + w.WrittenBytes, w.KanaCount);
+  }
 
  private:
   std::vector<CourseWord> m_Words;
+  std::string m_Text;
 };
 
 // The most common fitting words looked at for one game, and how many of them it gets, drawn at

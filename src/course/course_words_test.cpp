@@ -115,7 +115,7 @@ TEST(CourseWords, ReadingsAreSpelledInTheChosenVariants) {
 TEST(CourseWords, KanaInputWordsTakeTheUnitsOfTheirStrokes) {
   const CourseWordPool pool = SmallPool();
   const CourseWord& gakkou = pool.Words()[16];
-  ASSERT_EQ(gakkou.Written, "学校");
+  ASSERT_EQ(pool.Written(gakkou), "学校");
   ASSERT_TRUE(gakkou.InKana);
   std::set<std::string_view> names;
   for (int u = 0; u < CourseLayout::Of(true).UnitCount(); ++u) {

@@ -1,6 +1,7 @@
 #include "course/dictionary_words.h"
 
 #include <iconv.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -186,6 +187,10 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
     return false;
   }
   pool.SortByRank();
+  pool.Compact();
+  // What reading the files took (their bytes, the forms met) goes back to the system, not only
+  // to the heap: the list is all that stays.
+  malloc_trim(0);
   return true;
 }
 

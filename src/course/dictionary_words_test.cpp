@@ -32,7 +32,7 @@ void WriteCsv(const TempDir& dir, const std::string& name, const std::string& li
 
 std::vector<std::string> Written(const CourseWordPool& pool) {
   std::vector<std::string> words;
-  for (const CourseWord& w : pool.Words()) words.push_back(w.Written);
+  for (const CourseWord& w : pool.Words()) words.emplace_back(pool.Written(w));
   return words;
 }
 
@@ -58,7 +58,7 @@ TEST(DictionaryWords, TakesCommonWordsInBaseFormsTheMostFrequentFirst) {
   // Each file ranked alone: the nouns' first and the verbs' first come first, then the nouns'
   // last; a form other than the base form, a suffix and a name are left out.
   EXPECT_EQ(Written(pool), (std::vector<std::string>{"研究所", "書く", "ゴルフ", "学校"}));
-  EXPECT_EQ(pool.Words()[0].Kana.size(), 5u);  // け ん きゅ う じょ: the frequent reading
+  EXPECT_EQ(pool.Kana(pool.Words()[0]).size(), 5u);  // け ん きゅ う じょ: the frequent reading
   EXPECT_EQ(pool.Words()[0].Rank, 0);
   EXPECT_EQ(pool.Words()[3].Rank, 65535);
 }
