@@ -283,9 +283,8 @@ std::vector<WordPair> DrillPoolWords(std::span<const CourseWordPool* const> pool
     bool on = false;
     if (kanaInput) {
       for (size_t at = 0; at < e.kana.size();) {
-        for (const KeyStroke& s : StrokesOfKana(NextCodePoint(e.kana, at)).Strokes()) {
-          on = on || s.key->index == key;
-        }
+        const KanaStrokes strokes = StrokesOfKana(NextCodePoint(e.kana, at));
+        for (const KeyStroke& s : strokes.Strokes()) on = on || s.key->index == key;
       }
     } else if (e.kind != KanaKind::kSmallTsu) {
       for (const char c : preferences.Of(e)) on = on || KeyIndex(std::string_view(&c, 1)) == key;

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "course/course_records.h"
 #include "course/course_texts.h"
@@ -53,12 +54,16 @@ QWidget* CoursePage(const CourseProgress& progress) {
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   QTreeWidgetItem* stage = nullptr;
   QTreeWidgetItem* focus = nullptr;
+  std::vector<QTreeWidgetItem*> open;  // the stages reached, shown with their units
   for (const CourseMapRow& row : CourseMapRows(progress)) {
     const QStringList cells{Q(row.Name), Q(row.StateText), Q(row.Speed), Q(row.Accuracy),
                             Q(row.Presses)};
     QTreeWidgetItem* item =
         row.Unit < 0 ? new QTreeWidgetItem(tree, cells) : new QTreeWidgetItem(stage, cells);
-    if (row.Unit < 0) stage = item;
+    if (row.Unit < 0) {
+      stage = item;
+      if (row.State != UnitState::Locked) open.push_back(item);
+    }
     for (int c = 0; c < cells.size(); ++c) {
       item->setBackground(c, StateColor(row.State));
       item->setForeground(
@@ -72,16 +77,14 @@ QWidget* CoursePage(const CourseProgress& progress) {
       for (int c = 0; c < cells.size(); ++c) item->setFont(c, bold);
     }
   }
-  tree->expandAll();
+  // The stages to come are listed by name; their units show when a stage is opened in the tree.
+  for (QTreeWidgetItem* item : open) item->setExpanded(true);
   tree->header()->setStretchLastSection(false);
   for (int c = 0; c < tree->columnCount(); ++c) {
     tree->header()->setSectionResizeMode(
         c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
   }
-  if (focus != nullptr) {
-    tree->setCurrentItem(focus);
-    tree->scrollToItem(focus, QAbstractItemView::PositionAtCenter);
-  }
+  if (focus != nullptr) tree->setCurrentItem(focus);
   layout->addWidget(tree, 1);
   return page;
 }
@@ -101,12 +104,28 @@ frmCourse::frmCourse(RecordsStore* records, bool kanaInput, int target, QWidget*
                     kana ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力"));
   }
   tabMode->setCurrentIndex(kanaInput ? 1 : 0);
+  connect(tabMode, &QTabWidget::currentChanged, this, [this] { ShowFocus(); });
   layout->addWidget(tabMode, 1);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("cmdClose"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   resize(560, 600);
+}
+
+void frmCourse::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ShowFocus();
+}
+
+// The stage of the unit practised next at the top, with its units under it, once the tree has
+// its size.
+void frmCourse::ShowFocus() {
+  auto* tree = tabMode->currentWidget()->findChild<QTreeWidget*>(QStringLiteral("treCourse"));
+  if (tree == nullptr || tree->currentItem() == nullptr) return;
+  QTreeWidgetItem* stage = tree->currentItem()->parent();
+  tree->scrollToItem(stage != nullptr ? stage : tree->currentItem(),
+                     QAbstractItemView::PositionAtTop);
 }
 
 void ShowCourseMap(RecordsStore* records, bool kanaInput, int target, QWidget* parent) {

@@ -19,7 +19,12 @@ class frmCourse : public QDialog {
   // minute; the page of the input mode kanaInput shows first.
   frmCourse(RecordsStore* records, bool kanaInput, int target, QWidget* parent = nullptr);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void ShowFocus();
+
   QTabWidget* tabMode = nullptr;
 };
 

@@ -49,6 +49,7 @@ void CourseMapTest::showsEveryStageAndUnitOfTheModeAskedFor() {
   QVERIFY(ka->child(1)->font(0).bold());
   QCOMPARE(tree->currentItem(), ka->child(1));
   QCOMPARE(tree->topLevelItem(2)->text(1), QStringLiteral("未開放"));
+  QVERIFY(ka->isExpanded() && !tree->topLevelItem(2)->isExpanded());  // stages to come closed
   QCOMPARE(tree->topLevelItem(2)->child(0)->text(2), QString());
 
   auto* summary = tabs->currentWidget()->findChild<QLabel*>(QStringLiteral("lblCourseSummary"));
