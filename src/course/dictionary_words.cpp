@@ -34,6 +34,11 @@ constexpr DictionaryFile kFiles[] = {
     {"Adj.csv", 7000, true},           // 形容詞,自立
 };
 
+// A cost shared by at least this many of a file's words, and by one in kBulkShare of them, is a
+// default one.
+constexpr size_t kMinBulk = 40;
+constexpr size_t kBulkShare = 250;
+
 // The fields of a line of the CSV files.
 constexpr size_t kSurface = 0, kCost = 3, kPos2 = 5, kForm = 9, kReading = 11, kFields = 12;
 
@@ -167,10 +172,17 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
     }
     bytes.clear();
     bytes.shrink_to_fit();
+    // A cost that many words of the file share is the default of words the dictionary's corpus
+    // hardly had (5622 for four in ten nouns, 3657 for loanwords): they come after the words it
+    // gave a cost of their own, each group by its cost.
+    std::unordered_map<int, size_t> sharing;
+    for (const Found& f : found) ++sharing[f.cost];
+    const size_t bulk = std::max<size_t>(kMinBulk, found.size() / kBulkShare);
+    const auto key = [&](const Found& f) { return std::pair(sharing[f.cost] >= bulk, f.cost); };
     std::vector<size_t> order(found.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return found[a].cost < found[b].cost; });
+                     [&](size_t a, size_t b) { return key(found[a]) < key(found[b]); });
     // Each file's words ranked by their place in it, so that the commonest nouns and the
     // commonest verbs come alike.
     const size_t last = std::max<size_t>(order.size(), 2) - 1;

@@ -3,8 +3,8 @@
 // base form, reading, pronunciation). The course takes the common nouns (general ones, those
 // that take する and the stems of な-adjectives), and the verbs and adjectives in their base
 // forms; no names, places or other proper nouns. A lower cost marks a more frequent word: each
-// file's words are ranked by it, and the rarest tail is left out, as is every reading of a written
-// form but its most frequent one.
+// file's words are ranked by it, those of a cost many words share (a default one) after the rest,
+// and the rarest tail is left out, as is every reading of a written form but its most frequent.
 #pragma once
 
 #include <string>

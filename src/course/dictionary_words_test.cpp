@@ -63,6 +63,25 @@ TEST(DictionaryWords, TakesCommonWordsInBaseFormsTheMostFrequentFirst) {
   EXPECT_EQ(pool.Words()[3].Rank, 65535);
 }
 
+// Forty words of one cost (the default of words the dictionary hardly knows) come after a word
+// of a cost of its own, though theirs is lower.
+TEST(DictionaryWords, WordsOfADefaultCostComeLast) {
+  TempDir dir;
+  std::string nouns = "学校,1285,1285,5000,名詞,一般,*,*,*,*,学校,ガッコウ,ガッコー\n";
+  const std::string kana = "アイウエオカキクケコ";
+  for (int i = 0; i < 40; ++i) {
+    const std::string word = kana.substr(static_cast<size_t>(i % 10) * 3, 3) +
+                             kana.substr(static_cast<size_t>(i / 10) * 3, 3);
+    nouns += word + ",1285,1285,3657,名詞,一般,*,*,*,*," + word + "," + word + "," + word + "\n";
+  }
+  WriteCsv(dir, "Noun.csv", nouns);
+  CourseWordPool pool;
+  std::string why;
+  ASSERT_TRUE(LoadDictionaryWords(dir.path(), pool, why)) << why;
+  ASSERT_EQ(pool.Size(), 41u);
+  EXPECT_EQ(pool.Written(pool.Words()[0]), "学校");
+}
+
 TEST(DictionaryWords, AFolderWithoutTheListSaysSo) {
   TempDir dir;
   CourseWordPool pool;
