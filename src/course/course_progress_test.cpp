@@ -130,7 +130,7 @@ TEST(CourseProgress, KanaInputMeasuresTheKeys) {
   r.PerKana["ち"] = {30, 10, 20, 20 * 900};  // says nothing of the key A
   CourseProgress p = AssessCourse(std::vector{r}, true, 1, 150);
   EXPECT_EQ(OpenStages(p), 1);
-  EXPECT_EQ(p.Layout().Stages()[1].name, "上の段");
+  EXPECT_EQ(p.Layout().Stages()[1].name, "上段");
 
   GameRecord shifted;
   shifted.PerKana["きゃ"] = {12, 0, 12, 12 * 200};

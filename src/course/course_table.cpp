@@ -53,7 +53,7 @@ constexpr CourseStage kRomaji[] = {
     {"が・ざ・だ・ば行", kVoiced}, {"ぱ行", kPa}, {"ゃゅょ", kContracted}, {"っ", kSmallTsu},
     {"ー・、。", kMarks}, {"外来語のかな", kExtended}};
 
-// The kana-input course: the keys of the home row first, then the rows above and below it, the
+// The kana-input course: the keys of the home row (中段) first, then the rows above and below it, the
 // digits' row, the kana typed with Shift, and the two marks that voice a kana. む sits on the
 // key after け, a stretch of the little finger like those of the upper row.
 constexpr CourseUnit kHomeRow[] = {{"ち", "ち"}, {"と", "と"}, {"し", "し"}, {"は", "は"},
@@ -75,7 +75,7 @@ constexpr CourseUnit kShifted[] = {{"ぁ", "ぁ"}, {"ぃ", "ぃ"}, {"ぅ", "ぅ"
 constexpr CourseUnit kVoicing[] = {{"゛", "゛"}, {"゜", "゜"}};
 
 constexpr CourseStage kKana[] = {
-    {"ホームポジション", kHomeRow}, {"上の段", kUpperRow}, {"下の段", kLowerRow},
+    {"中段", kHomeRow}, {"上段", kUpperRow}, {"下段", kLowerRow},
     {"数字の段", kDigitRow}, {"Shift のかな", kShifted}, {"゛と゜", kVoicing}};
 // clang-format on
 

@@ -141,7 +141,7 @@ TEST_F(GameCourseTest, KanaInputHasACourseOfItsOwn) {
   ASSERT_EQ(store.SaveCourseStage(false, 4, 0), SaveResult::Saved);
   setup.KanaInput(true);
   Type(" ");
-  EXPECT_EQ(view.practice.find("練習: ホームポジション (ち)"), 0u) << view.practice;
+  EXPECT_EQ(view.practice.find("練習: 中段 (ち)"), 0u) << view.practice;
   for (int i = 0; i < 20; ++i) {
     const clsWord& words = *game.WordList();
     ASSERT_TRUE(words.TypedInKana()) << words.GetWord();
@@ -157,7 +157,7 @@ TEST_F(GameCourseTest, KanaInputHasACourseOfItsOwn) {
   EXPECT_EQ(store.CourseStage(true), 0);  // nothing opened: still the first stage
   EXPECT_TRUE(dialogs.courseMapMode);
   EXPECT_EQ(store.CourseStage(false), 4);
-  EXPECT_NE(dialogs.courseNews[0].find("次の段階 (上の段) に進むには"), std::string::npos);
+  EXPECT_NE(dialogs.courseNews[0].find("次の段階 (上段) に進むには"), std::string::npos);
 }
 
 }  // namespace

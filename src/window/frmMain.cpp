@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,10 +16,12 @@
 #include "keyboard/key_rect.h"
 #include "keyboard/key_words.h"
 #include "keyboard/keyboard_layout.h"
+#include "resources/app_fonts.h"
 #include "resources/finger_chip.h"
 #include "resources/stored_pictures.h"
 #include "ui/accessible_tree.h"
 #include "ui/color_value.h"
+#include "ui/controls.h"
 #include "ui/focus_frame.h"
 #include "ui/twips.h"
 #include "window/announcer.h"
@@ -344,7 +347,17 @@ void frmMain::ShowStatusLine() {
 void frmMain::ShowPractice(const std::string& text) {
   const QString caption = Q(text);
   if (lblPractice->text() == caption) return;
-  lblPractice->setText(caption);
+  // A long caption is set smaller until it fits, down to 8 points; beyond that it is cut with
+  // an ellipsis, whole in its tip and for a screen reader.
+  QFont font = MakeFont(kFontPGothic, 11, true);
+  while (font.pointSizeF() > 8.0 &&
+         QFontMetrics(font).horizontalAdvance(caption) > lblPractice->width()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  lblPractice->setFont(font);
+  lblPractice->setText(
+      QFontMetrics(font).elidedText(caption, Qt::ElideRight, lblPractice->width()));
+  lblPractice->setToolTip(lblPractice->text() == caption ? QString() : caption);
   lblPractice->setAccessibleName(caption);
   lblPractice->setVisible(!caption.isEmpty());
 }

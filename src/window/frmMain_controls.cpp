@@ -199,7 +199,9 @@ void frmMain::BuildStatusLine() {
   const Place places[] = {{&lblFinger, "lblFinger", 120, 2520},
                           {&lblSpeed, "lblSpeed", 2760, 1680},
                           {&lblPace, "lblPace", 4560, 2640},
-                          {&lblPractice, "lblPractice", 7320, 2310}};
+                          // Under the scores too, to the right margin: its texts name a stage
+                          // and a unit (「練習: が・ざ・だ・ば行 (ぎ)」).
+                          {&lblPractice, "lblPractice", 7320, 3975}};
   for (const Place& p : places) {
     auto* l = Make<QLabel>(this, p.name, TwipsRect(p.left, 4860, p.width, 375));
     l->setFont(MakeFont(kFontPGothic, 11, true));

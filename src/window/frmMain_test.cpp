@@ -464,6 +464,25 @@ class FrmMainTest : public QObject {
     QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手小指"));
   }
 
+  // The status line names what a course game or a drill practises: shown while it has
+  // something to say, a long text set smaller to fit, whole for a screen reader.
+  void thePracticeLabelFitsWhatItSays() {
+    QLabel* practice = Label("lblPractice");
+    QVERIFY(practice->isHidden());
+    m_Window->ShowPractice("練習: か行 (き)");
+    QVERIFY(!practice->isHidden());
+    QCOMPARE(practice->accessibleName(), QString("練習: か行 (き)"));
+    const QString longest =
+        QStringLiteral("練習: 外来語のかな (くぁ・くぃ・くぇ・くぉ・ぐぁ)・練習用の文字列");
+    m_Window->ShowPractice(longest.toStdString());
+    QVERIFY(practice->fontMetrics().horizontalAdvance(practice->text()) <= practice->width());
+    QCOMPARE(practice->accessibleName(), longest);
+    m_Window->ShowPractice("練習: が・ざ・だ・ば行 (ぎ)");
+    QCOMPARE(practice->text(), QString("練習: が・ざ・だ・ば行 (ぎ)"));  // whole, as it fits
+    m_Window->ShowPractice("");
+    QVERIFY(practice->isHidden());
+  }
+
   // On X11 and Wayland a key is known by its native scan code, the Linux input event code plus
   // 8, whatever character the desktop's layout made of it; elsewhere by its character.
   void aKeyIsKnownByItsPlaceOnTheKeyboard() {
