@@ -136,6 +136,26 @@ TEST_F(GameCourseTest, TheStatusLineSaysWhatIsPractisedAndMarksMadeUpStrings) {
   EXPECT_EQ(view.practice, "");
 }
 
+// The course shows the finger guide while the file holds no "FingerGuide", between its games
+// too; a player who set it off has it off there as well, and an ordinary game shows it only when
+// set on.
+TEST_F(GameCourseTest, TheCourseShowsTheFingerGuideUnlessItIsSetOff) {
+  EXPECT_TRUE(view.fingerGuide);  // level 7 set, between games
+  Type(" ");
+  EXPECT_TRUE(view.fingerGuide);
+  game.EndClick();
+  Seconds(1);
+  setup.Difficulty(1);
+  Type(" ");
+  EXPECT_FALSE(view.fingerGuide);
+  game.EndClick();
+  Seconds(1);
+  setup.Difficulty(kCourseLevel);
+  setup.FingerGuide(false);
+  Type(" ");
+  EXPECT_FALSE(view.fingerGuide);
+}
+
 // In kana input the course starts on the home row, and keeps its own stage.
 TEST_F(GameCourseTest, KanaInputHasACourseOfItsOwn) {
   ASSERT_EQ(store.SaveCourseStage(false, 4, 0), SaveResult::Saved);

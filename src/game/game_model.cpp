@@ -134,9 +134,9 @@ void GameModel::StartDrill(int16_t key) {
 // reached.
 void GameModel::StartCourse() {
   if (m_Ending || m_Running) return;
-  const bool started = Start(
-      [this] { return m_Courses.StartCourse(m_Records, m_Setup, WordChoiceSeed()); }, false,
-      GameKind::Course);
+  const bool started =
+      Start([this] { return m_Courses.StartCourse(m_Records, m_Setup, WordChoiceSeed()); }, false,
+            GameKind::Course);
   if (started) ShowPracticeCaption();
 }
 
@@ -279,8 +279,8 @@ void GameModel::IdleRequest() {
 
 void GameModel::ShowFingerGuide() {
   // A game shows the guide of its kind; between games the keyboard shows that of the level set.
-  const bool course = m_Running || objWord ? m_Kind == GameKind::Course
-                                           : m_Setup.Difficulty() == kCourseLevel;
+  const bool course =
+      m_Running || objWord ? m_Kind == GameKind::Course : m_Setup.Difficulty() == kCourseLevel;
   m_Window.ShowFingerGuide(m_Setup.FingerGuideShown(course ? clsSetup::GuideGame::Course
                                                            : clsSetup::GuideGame::Ordinary));
 }
