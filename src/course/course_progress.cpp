@@ -10,6 +10,8 @@ namespace {
 
 // Room for the rounding of weighted sums: 19 presses of 20 accepted make 95 %.
 constexpr double kSlack = 1e-9;
+// The accuracy of typing at random between two keys: no better than not having learnt the unit.
+constexpr double kChanceAccuracy = 0.5;
 
 void Add(UnitFigures& f, const Weakness& w) {
   f.Presses += w.Presses;
@@ -23,8 +25,11 @@ void Judge(UnitProgress& u, int target) {
   u.EnoughPresses = f.Presses + kSlack >= kCourseMinPresses;
   u.FastEnough = f.KeysPerMinute() + kSlack >= target;
   u.AccurateEnough = f.Accuracy() + kSlack >= kCourseMinAccuracy;
-  u.Readiness = std::min({f.Presses / kCourseMinPresses, f.KeysPerMinute() / target,
-                          f.Accuracy() / kCourseMinAccuracy});
+  // Accuracy counts from the chance level up: a unit missed every other time is as far from
+  // learnt as one never typed.
+  const double accuracy =
+      std::max(0.0, (f.Accuracy() - kChanceAccuracy) / (kCourseMinAccuracy - kChanceAccuracy));
+  u.Readiness = std::min({f.Presses / kCourseMinPresses, f.KeysPerMinute() / target, accuracy});
 }
 
 void Settle(CourseProgress& p) {
@@ -39,7 +44,8 @@ void Settle(CourseProgress& p) {
     const auto before = [&](const UnitProgress& other) {
       const bool otherLearnt = other.State == UnitState::Learnt;
       if (learnt != otherLearnt) return !learnt;
-      return u.Readiness < other.Readiness;
+      if (u.Readiness != other.Readiness) return u.Readiness < other.Readiness;
+      return u.Figures.Misses > other.Figures.Misses;  // of two as far, the one missed more
     };
     if (p.Focus < 0 || before(p.Units[static_cast<size_t>(p.Focus)])) p.Focus = static_cast<int>(i);
   }

@@ -10,7 +10,8 @@
 // and its accuracy is at least kCourseMinAccuracy. When every unit of the stages reached is
 // learnt, the next stage opens; a stage reached is never taken back. The focus is the open
 // unit furthest from being learnt: the lowest readiness, the smallest of presses ÷ 20, speed ÷
-// target and accuracy ÷ 95 % (the earlier unit among equals).
+// target and accuracy counted from 50 % (none) to 95 % (1); among equals the one missed more,
+// then the earlier one.
 #pragma once
 
 #include <cstdint>

@@ -104,6 +104,18 @@ TEST(CourseProgress, RecentPressesWeighMost) {
   EXPECT_EQ(OpenStages(p), 0);
 }
 
+// A unit missed every other time is as far from learnt as one never typed, and of the two it is
+// the focus: the player keeps practising it.
+TEST(CourseProgress, AUnitMissedHalfTheTimeIsTheFocus) {
+  std::vector<Play> plays = Vowels(30);
+  plays[3] = {"え", 30, 15, 200};  // え missed one time in two
+  plays.erase(plays.begin() + 4);  // お never typed
+  const CourseProgress p = AssessCourse(std::vector{Game(plays)}, false, 1, 150);
+  EXPECT_EQ(p.Focus, UnitNamed(false, "え"));
+  EXPECT_DOUBLE_EQ(p.Units[3].Readiness, 0.0);
+  EXPECT_DOUBLE_EQ(p.Units[4].Readiness, 0.0);
+}
+
 TEST(CourseProgress, AStageReachedIsNeverTakenBackAndEveryStageLearntOpensSeveral) {
   CourseProgress kept = AssessCourse({}, false, 3, 150);
   EXPECT_EQ(OpenStages(kept), 0);
