@@ -118,14 +118,16 @@ void frmCourse::showEvent(QShowEvent* event) {
   ShowFocus();
 }
 
-// The stage of the unit practised next at the top, with its units under it, once the tree has
-// its size.
+// The unit practised next in view, with its stage, once the tree has its size: from the top
+// when they fit there, otherwise with the stage at the top.
 void frmCourse::ShowFocus() {
   auto* tree = tabMode->currentWidget()->findChild<QTreeWidget*>(QStringLiteral("treCourse"));
   if (tree == nullptr || tree->currentItem() == nullptr) return;
-  QTreeWidgetItem* stage = tree->currentItem()->parent();
-  tree->scrollToItem(stage != nullptr ? stage : tree->currentItem(),
-                     QAbstractItemView::PositionAtTop);
+  QTreeWidgetItem* focus = tree->currentItem();
+  tree->scrollToTop();
+  if (tree->visualItemRect(focus).bottom() <= tree->viewport()->height()) return;
+  QTreeWidgetItem* stage = focus->parent();
+  tree->scrollToItem(stage != nullptr ? stage : focus, QAbstractItemView::PositionAtTop);
 }
 
 void ShowCourseMap(RecordsStore* records, bool kanaInput, int target, QWidget* parent) {
