@@ -561,8 +561,7 @@ void KeySetupTest::keyLabelsAndSwatchesWorkByKeyboardAndScreenReader() {
   QCOMPARE(shi->text(), QString("si"));
   QCOMPARE(reader->text(QAccessible::Name), QString("し の綴り: si"));
 
-  // Page 1: the swatches follow the page's specified controls and the practice frame; Space
-  // opens the chooser.
+  // Page 1: the swatches follow the page's specified controls; Space opens the chooser.
   Control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(1);
   // From the last of the page's other controls that takes the focus.
   QWidget* beforeSwatches = nullptr;
