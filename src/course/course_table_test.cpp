@@ -16,7 +16,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "romaji/reading_parser.h"
 #include "words/clsWord.h"
-#include "words/kana_typing.h"
+#include "words/typing_plan.h"
 
 namespace orvanta {
 namespace {
@@ -63,9 +63,9 @@ TEST(CourseTable, EveryStageIsTypeableAndCanBePractised) {
         ASSERT_FALSE(strings.empty()) << unit.name << (kanaInput ? " (kana)" : " (romaji)");
         for (const WordPair& s : strings) {
           if (kanaInput) {
-            KanaTyping typing;
-            EXPECT_TRUE(KanaTypingOf(s, typing)) << s.Word << " " << s.Yomi;
-            EXPECT_EQ(typing.shown, s.Word);
+            const std::optional<TypingPlan> plan = KanaInputPlan(s);
+            ASSERT_TRUE(plan) << s.Word << " " << s.Yomi;
+            EXPECT_EQ(plan->shown, s.Word);
           } else {
             // A punctuation mark ends a string and is typed by its key; the kana compose.
             std::string word = s.Word, yomi = s.Yomi;

@@ -9,7 +9,7 @@
 
 #include "keyboard/key_map.h"
 #include "romaji/reading_parser.h"
-#include "words/kana_typing.h"
+#include "words/typing_plan.h"
 
 namespace orvanta {
 namespace {
@@ -129,11 +129,11 @@ TEST(CourseWords, KanaInputWordsTakeTheUnitsOfTheirStrokes) {
   const CourseWordList list = CourseGameWords(pools, true, home, UnitNamed(true, "き"), {}, 2);
   EXPECT_EQ(list.Pairs.front().Word, "菊");  // the one word of the home row's kana holding き
   for (const WordPair& pair : list.Pairs) {
-    KanaTyping typing;
-    ASSERT_TRUE(KanaTypingOf(pair, typing)) << pair.Word;
-    for (const KanaStep& step : typing.steps) {
-      EXPECT_EQ(step.stroke.key->row, 3) << pair.Word;
-      EXPECT_EQ(step.stroke.shift, kNoShift) << pair.Word;
+    const std::optional<TypingPlan> plan = KanaInputPlan(pair);
+    ASSERT_TRUE(plan) << pair.Word;
+    for (const PlannedKey& key : plan->keys) {
+      EXPECT_EQ(key.stroke.key->row, 3) << pair.Word;
+      EXPECT_EQ(key.stroke.shift, kNoShift) << pair.Word;
     }
   }
 }

@@ -43,12 +43,12 @@ class GameCourseTest : public GameModelFixture {
       if (words.Cursor() == 1) shown.push_back({words.GetWord(), words.GetYomi()});
       clock.Advance(150);
       if (!game.Running()) break;
-      if (words.TypedInKana()) {
-        const KeyStroke stroke = words.NextStroke();
+      if (words.Typing().TypedInKana()) {
+        const KeyStroke stroke = words.Typing().NextStroke();
         game.KeyPress(U'?', {stroke.key->index, stroke.shift != kNoShift});
         continue;
       }
-      if (!missed.empty() && words.ExpectedKana() == missed) game.KeyPress('q');
+      if (!missed.empty() && words.Typing().ExpectedKana() == missed) game.KeyPress('q');
       game.KeyPress(static_cast<unsigned char>(words.GetChar()[0]));
     }
     return shown;
@@ -164,9 +164,9 @@ TEST_F(GameCourseTest, KanaInputHasACourseOfItsOwn) {
   EXPECT_EQ(view.practice.find("練習: 中段 (ち)"), 0u) << view.practice;
   for (int i = 0; i < 20; ++i) {
     const clsWord& words = *game.WordList();
-    ASSERT_TRUE(words.TypedInKana()) << words.GetWord();
+    ASSERT_TRUE(words.Typing().TypedInKana()) << words.GetWord();
     do {
-      const KeyStroke stroke = words.NextStroke();
+      const KeyStroke stroke = words.Typing().NextStroke();
       EXPECT_EQ(stroke.key->row, 3) << words.GetWord();
       EXPECT_EQ(stroke.shift, kNoShift) << words.GetWord();
       game.KeyPress(U'?', {stroke.key->index, false});

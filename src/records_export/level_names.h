@@ -6,9 +6,6 @@
 
 namespace orvanta {
 
-// The guided course's games are kept under this level.
-inline constexpr int16_t kCourseLevel = 7;
-
 // "Level 1" to "Level 5", as the settings dialog names them, "自分の文章", "練習コース", and
 // "レベル N" for any other.
 std::string LevelName(int16_t level);
