@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/code_points.h"
 #include "common/testing/temp_dir.h"
 #include "romaji/romaji_variants.h"
 #include "text_import/import_source.h"
@@ -97,7 +98,7 @@ class PlainAnalyser {
       size_t end = std::min(text.find('\n', at), text.size());
       if (end - at > 8192) {
         end = at + 8192;
-        while ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        while (IsUtf8Continuation(text[end])) --end;
       }
       const char* result = mecab_sparse_tostr2(m_Mecab, text.data() + at, end - at);
       out += result ? std::char_traits<char>::length(result) : 0;

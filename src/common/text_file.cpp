@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "common/code_points.h"
 #include "common/system_error_text.h"
 #include "common/utf8.h"
 
@@ -18,15 +19,6 @@ namespace orvanta {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Number of bytes of the UTF-8 character that starts with the byte c; 1 for a byte that
-// starts none, so that a scan always moves on.
-size_t Utf8Length(unsigned char c) {
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
-  if (c >= 0xC2) return 2;
-  return 1;
-}
 
 // Converts bytes between two encodings. A sequence that cannot be converted makes the call
 // fail, or, with `question`, becomes one "?" (the input being UTF-8, one character is skipped).
@@ -54,7 +46,9 @@ bool Convert(const char* from, const char* to, std::string_view in, std::string&
       if (outLeft == 0) grow();
       *outPtr++ = '?';
       --outLeft;
-      const size_t skip = std::min(inLeft, Utf8Length(static_cast<unsigned char>(*inPtr)));
+      // One character, or one byte where none starts, so that the scan always moves on.
+      const int length = Utf8SequenceLength(static_cast<unsigned char>(*inPtr));
+      const size_t skip = std::min(inLeft, static_cast<size_t>(std::max(length, 1)));
       inPtr += skip;
       inLeft -= skip;
     } else {

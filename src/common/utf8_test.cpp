@@ -29,12 +29,24 @@ TEST(Utf8, ValidatesStrictly) {
 }
 
 TEST(Utf8, TellsKanaAndKanjiFromOtherText) {
-  for (const char* text : {"日本", "ねこ", "ネコ", "ｶﾀｶﾅ", "ABCの", "人々", "𠮷"}) {
+  for (const char* text : {"日本", "ねこ", "ネコ", "ｶﾀｶﾅ", "ABCの", "人々", "𠮷", "〆"}) {
     EXPECT_TRUE(HoldsKanaOrKanji(text)) << text;
   }
-  for (const char* text : {"", "ABC", "hello, world", "１２３", "Ａ", "、。"}) {
+  for (const char* text : {"", "ABC", "hello, world", "１２３", "Ａ", "、。", "A・B"}) {
     EXPECT_FALSE(HoldsKanaOrKanji(text)) << text;
   }
+}
+
+TEST(Utf8, StepsOverBytesThatStartNoCharacter) {
+  // Text is checked when it is read; should a stray byte come through, a scan still moves on
+  // one byte at a time and never past the end.
+  const std::string text = "a\xE3\x81";
+  size_t at = 1;
+  EXPECT_EQ(NextCodePoint(text, at), kReplacementCharacter);
+  EXPECT_EQ(at, 2u);
+  EXPECT_EQ(NextCodePoint(text, at), kReplacementCharacter);
+  EXPECT_EQ(at, 3u);
+  EXPECT_EQ(FirstChars(text, 9), text);
 }
 
 TEST(Utf8, EncodesCodePoints) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/code_points.h"
 #include "romaji/kana_table_check.h"
 
 namespace orvanta {
@@ -251,11 +252,9 @@ constexpr size_t kKanaSlots = 0x60;
 constexpr size_t kNoSlot = kKanaSlots;
 
 size_t SlotAt(std::string_view text, size_t at) {
-  const auto b0 = static_cast<unsigned char>(text[at]);
-  const auto b1 = static_cast<unsigned char>(text[at + 1]);
-  const auto b2 = static_cast<unsigned char>(text[at + 2]);
-  if (b0 != 0xE3 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return kNoSlot;
-  const char32_t c = (char32_t{b0} & 0x0F) << 12 | (char32_t{b1} & 0x3F) << 6 | (b2 & 0x3F);
+  const DecodedChar d = DecodeUtf8(text.substr(at, 3), 0);
+  if (d.length != 3) return kNoSlot;
+  const char32_t c = d.cp;
   if (c >= 0x3041 && c < 0x3041 + kKanaSlots - 1) return c - 0x3041;
   return c == U'ー' ? kKanaSlots - 1 : kNoSlot;
 }

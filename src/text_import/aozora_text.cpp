@@ -52,7 +52,7 @@ Kind KindOf(char32_t c) {
 // The start of the character of valid UTF-8 text that ends at `end`.
 size_t PreviousStart(std::string_view text, size_t end) {
   size_t at = end - 1;
-  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  while (at > 0 && IsUtf8Continuation(text[at])) --at;
   return at;
 }
 

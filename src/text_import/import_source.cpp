@@ -25,8 +25,6 @@ bool IsFullWidthAlnum(char32_t c) {
   return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
 }
 
-bool IsHalfWidthKana(char32_t c) { return c >= U'ｦ' && c <= U'ﾝ'; }
-
 bool IsLatinLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'ａ' && c <= U'ｚ') ||
          (c >= U'Ａ' && c <= U'Ｚ');
@@ -79,7 +77,7 @@ std::string DecodeImportText(std::string bytes, const std::string& name) {
   for (size_t at = 0; at < text.size();) {
     const char32_t c = NextCodePoint(text, at);
     if (IsControl(c)) Refuse(name, "文章ではありません (制御文字を含むバイナリファイルです)");
-    japanese = japanese || IsHiragana(c) || IsKatakana(c) || IsKanji(c) || IsHalfWidthKana(c);
+    japanese = japanese || IsHiragana(c) || IsKatakana(c) || IsKanji(c) || IsHalfWidthKatakana(c);
     letters = letters || IsLatinLetter(c);
   }
   if (text.find_first_not_of(" \t\r\n\f") == std::string::npos) Refuse(name, "文章が空です");

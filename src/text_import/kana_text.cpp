@@ -32,11 +32,6 @@ std::string ModernKana(std::string_view hiragana) {
 
 }  // namespace
 
-bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
-bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヺ'; }
-bool IsLongVowel(char32_t c) { return c == U'ー'; }
-bool IsRepeatMark(char32_t c) { return c == U'ゝ' || c == U'ゞ' || c == U'ヽ' || c == U'ヾ'; }
-
 namespace {
 
 // Hiragana and the katakana of the same rows differ by kKatakanaToHiragana.
@@ -110,10 +105,6 @@ char32_t UnvoicedKana(char32_t c) {
   if (h > U'つ' && h <= U'ど' && (h - U'つ') % 2 == 1) return LikeInput(h - 1, c);
   return 0;
 }
-bool IsKanji(char32_t c) {
-  return c == U'々' || c == U'〆' || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
 
 bool IsKanaOnly(std::string_view text) {
   if (text.empty()) return false;
@@ -139,11 +130,8 @@ std::string ToHiragana(std::string_view text) {
     const size_t start = at;
     const char32_t c = NextCodePoint(text, at);
     if (c >= U'ァ' && c <= U'ヶ') {
-      // Three bytes in UTF-8, as the katakana was.
-      const char32_t h = c - kKatakanaToHiragana;
-      out += static_cast<char>(0xE0 | (h >> 12));
-      out += static_cast<char>(0x80 | ((h >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (h & 0x3F));
+      char bytes[4];
+      out.append(bytes, EncodeUtf8(c - kKatakanaToHiragana, bytes));
     } else {
       out += text.substr(start, at - start);
     }

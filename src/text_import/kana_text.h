@@ -6,15 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/code_points.h"  // IsHiragana, IsKatakana, IsKanji, IsLongVowel, IsRepeatMark
 #include "romaji/romaji_variants.h"
 
 namespace orvanta {
-
-bool IsHiragana(char32_t c);    // ぁ-ゖ
-bool IsKatakana(char32_t c);    // ァ-ヺ
-bool IsKanji(char32_t c);       // the CJK ideographs and 々 〆
-bool IsLongVowel(char32_t c);   // ー
-bool IsRepeatMark(char32_t c);  // ゝゞヽヾ
 
 // The voiced kana of a hiragana or katakana (か が, ウ ヴ, ゝ ゞ), its half-voiced one (は ぱ),
 // and a voiced or half-voiced kana without its mark (が か, ぱ は); 0 when there is none.

@@ -159,7 +159,7 @@ std::string_view Trimmed(std::string_view text) {
   }
   while (!text.empty()) {
     size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    while (start > 0 && IsUtf8Continuation(text[start])) --start;
     size_t at = start;
     if (!IsBlank(NextCodePoint(text, at))) break;
     text.remove_suffix(text.size() - start);
