@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/utf8.h"
+#include "common/code_points.h"
 
 namespace orvanta {
 namespace {
@@ -226,7 +226,7 @@ constexpr auto kLayout = Rows(
 
 // Every printable ASCII character is typed by exactly one key, and nothing else is typed.
 constexpr bool EveryCharacterHasOneKey() {
-  for (int c = 0x20; c <= 0x7E; ++c) {
+  for (int c = kFirstPrintableAscii; c <= kLastPrintableAscii; ++c) {
     int keys = 0;
     for (const KeyCap& key : kLayout) {
       keys += key.plain.ch == c;
@@ -257,14 +257,14 @@ constexpr bool ShiftSidesAreWellFormed() {
 }
 static_assert(ShiftSidesAreWellFormed());
 
-// Every key that types has its own key index, an index of the cmdKey array (0 to 94); there
+// Every key that types has its own key index, an index of the cmdKey array; there
 // is one Shift key of each side; other keys have no index.
 constexpr bool IndexesAreUnique() {
-  std::array<int, 95> typing{};
+  std::array<int, kKeyIndexCount> typing{};
   std::array<int, 3> shifts{};
   for (const KeyCap& key : kLayout) {
     if (key.Types()) {
-      if (key.index < 0 || key.index > 94 || ++typing[key.index] > 1) return false;
+      if (key.index < 0 || key.index >= kKeyIndexCount || ++typing[key.index] > 1) return false;
     } else if (key.kind == KeyKind::Shift) {
       if (key.index != kLeftShift && key.index != kRightShift) return false;
       ++shifts[key.index];
@@ -343,18 +343,16 @@ constexpr bool HomeKeysAreAsdfJklSemicolon() {
 }
 static_assert(HomeKeysAreAsdfJklSemicolon());
 
-// Kana are one character of the block of kana and Japanese punctuation (U+3000 to U+30FF),
-// three bytes of UTF-8.
+// Kana are one character of the block of kana and Japanese punctuation (U+3000 to U+30FF).
 constexpr char32_t kKanaBlock = 0x3000;
 constexpr std::size_t kKanaBlockSize = 0x100;
 
 // The code point of a kana written as one character of that block; 0 for anything else.
 constexpr char32_t KanaCodePoint(std::string_view kana) {
-  if (kana.size() != 3) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<char32_t>(kana[i] & 0xFF); };
-  if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return 0;
-  const char32_t cp = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-  return cp >= kKanaBlock && cp < kKanaBlock + kKanaBlockSize ? cp : 0;
+  if (kana.empty()) return 0;
+  const DecodedChar c = DecodeUtf8(kana, 0);
+  if (c.length != kana.size()) return 0;
+  return c.cp >= kKanaBlock && c.cp < kKanaBlock + kKanaBlockSize ? c.cp : 0;
 }
 
 // The kana of the keys are kana of that block, typed by character keys only; a shifted kana
@@ -408,24 +406,28 @@ static_assert(MarkedKanaFollowTheirUnvoiced());
 
 // Lookups built once from the table.
 
-constexpr std::array<KeyStroke, 95> BuildStrokes() {
-  std::array<KeyStroke, 95> strokes{};
+// By character, from the space on.
+using StrokeTable = std::array<KeyStroke, kPrintableAsciiCount>;
+constexpr StrokeTable BuildStrokes() {
+  StrokeTable strokes{};
   for (const KeyCap& key : kLayout) {
-    if (key.plain.ch != '\0') strokes[key.plain.ch - 0x20] = {&key, key.plain.shift};
-    if (key.shifted.ch != '\0') strokes[key.shifted.ch - 0x20] = {&key, key.shifted.shift};
+    for (const KeyChar& kc : {key.plain, key.shifted}) {
+      if (kc.ch != '\0') strokes[kc.ch - kFirstPrintableAscii] = {&key, kc.shift};
+    }
   }
   return strokes;
 }
-constexpr std::array<KeyStroke, 95> kStrokes = BuildStrokes();
+constexpr StrokeTable kStrokes = BuildStrokes();
 
-constexpr std::array<const KeyCap*, 95> BuildKeysByIndex() {
-  std::array<const KeyCap*, 95> keys{};
+using IndexTable = std::array<const KeyCap*, kKeyIndexCount>;
+constexpr IndexTable BuildKeysByIndex() {
+  IndexTable keys{};
   for (const KeyCap& key : kLayout) {
     if (key.Types()) keys[static_cast<std::size_t>(key.index)] = &key;
   }
   return keys;
 }
-constexpr std::array<const KeyCap*, 95> kKeysByIndex = BuildKeysByIndex();
+constexpr IndexTable kKeysByIndex = BuildKeysByIndex();
 
 constexpr std::array<const KeyCap*, 256> BuildKeysByPlace() {
   std::array<const KeyCap*, 256> keys{};
@@ -514,7 +516,9 @@ const KeyCap* FindKey(int16_t index) {
   return kKeysByIndex[static_cast<std::size_t>(index)];
 }
 
-KeyStroke StrokeOf(char c) { return IsPrintableAscii(c) ? kStrokes[c - 0x20] : KeyStroke{}; }
+KeyStroke StrokeOf(char c) {
+  return IsPrintableAscii(c) ? kStrokes[c - kFirstPrintableAscii] : KeyStroke{};
+}
 
 const KeyCap* KeyAtPlace(int place) {
   if (place < 0 || place >= static_cast<int>(kKeysByPlace.size())) return nullptr;

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/code_points.h"
+
 namespace orvanta {
 
 inline constexpr int kKeyboardWidth = 630;
@@ -31,6 +33,11 @@ enum class KeyKind {
   Shift,      // a Shift key: green, lit with a ring
   Other,      // green, types nothing, never lit
 };
+
+// Key indexes are 0 to kKeyIndexCount - 1: a key's index is the code of a character it types
+// less that of the space (moved onto the key of its partner for some), so there are as many as
+// printable ASCII characters.
+inline constexpr int kKeyIndexCount = kPrintableAsciiCount;
 
 // The Shift key a character needs. A character of the left hand needs the right Shift key,
 // one of the right hand the left Shift key.

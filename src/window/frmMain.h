@@ -14,6 +14,7 @@
 #include "game/game_timer.h"
 #include "game/game_window.h"
 #include "keyboard/key_guide.h"
+#include "keyboard/keyboard_layout.h"
 #include "window/process_sound_players.h"
 #include "window/standard_dialogs.h"
 #include "window/window_timer.h"
@@ -157,7 +158,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   QMetaObject::Connection m_FollowFocus;
   // Controls under the keyboard picture, indexed as their control arrays.
   QWidget* Shape1 = nullptr;
-  std::array<QPushButton*, 95> cmdKey{};
+  std::array<QPushButton*, kKeyIndexCount> cmdKey{};
   std::array<QPushButton*, 3> cmdShift{};
   std::array<QPushButton*, 16> cmdDumy{};
 
