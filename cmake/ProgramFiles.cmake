@@ -8,7 +8,9 @@ math(EXPR ORVANTA_COURSE_LEVEL "${ORVANTA_OWN_TEXT_LEVEL} + 1")   # the course, 
 set(ORVANTA_WORDS_FILE_PREFIX Words)    # the words file of level n: Words<n>.txt
 set(ORVANTA_WORDS_FILE_SUFFIX .txt)
 set(ORVANTA_SETTINGS_FILE Mirelda.ini)  # settings and best scores
-set(ORVANTA_OK_SOUND OK.wav)            # the chime of a finished word, played by Sonello
+set(ORVANTA_RECORDS_FILE Records.db)   # the records of every game, beside the settings
+set(ORVANTA_SOUND_PLAYER Sonello)       # the sound player program
+set(ORVANTA_OK_SOUND OK.wav)            # the chime of a finished word, played by the sound player
 
 # orvanta_words_file(level var): sets var to the name of the words file of level.
 function(orvanta_words_file level var)

@@ -1,7 +1,8 @@
 # Writes the manual page with the folders of this install and installs it, compressed the way
 # Debian wants it (best, no name or time). Run by the install rules (packaging/CMakeLists.txt),
 # which set MANUAL_PAGE_IN, MANUAL_PAGE_WORK, PROJECT_VERSION and DATA_DIR, LIBEXEC_DIR and
-# MAN_DIR as the install layout gives them (relative to the prefix, or absolute).
+# MAN_DIR as the install layout gives them (relative to the prefix, or absolute), and the names
+# of the program's files (ORVANTA_SETTINGS_FILE, ..., from cmake/ProgramFiles.cmake).
 
 function(under_prefix var dir)
   if(IS_ABSOLUTE "${dir}")

@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRecordsFile = "Records.db";
-constexpr const char* kSoundPlayer = "Sonello";
-
 std::optional<FilePlaces>& Kept() {
   static std::optional<FilePlaces> places;
   return places;
@@ -87,7 +84,7 @@ FilePlaces DecideFilePlaces(const PlaceFacts& facts,
   places.portable = facts.exeDirWritable && !installed;
   if (places.portable) {
     places.settingsDir = places.wordsDir = places.shippedDir = places.soundDir = exe;
-    places.soundPlayer = PlacePath(exe, kSoundPlayer);
+    places.soundPlayer = PlacePath(exe, kSoundPlayerName);
     return places;
   }
 
@@ -99,10 +96,10 @@ FilePlaces DecideFilePlaces(const PlaceFacts& facts,
   places.settingsDir = config.empty() ? exe : PlacePath(config, "orvanta");
   places.wordsDir = data.empty() ? places.shippedDir : PlacePath(data, "orvanta");
 
-  const std::string besideProgram = PlacePath(exe, kSoundPlayer);
+  const std::string besideProgram = PlacePath(exe, kSoundPlayerName);
   places.soundPlayer = exists(besideProgram)
                            ? besideProgram
-                           : PlacePath(Normal(exe, kInstalledLibexecFromBin), kSoundPlayer);
+                           : PlacePath(Normal(exe, kInstalledLibexecFromBin), kSoundPlayerName);
   places.soundDir = exists(PlacePath(exe, kOkSoundFile)) ? exe : places.shippedDir;
   return places;
 }
@@ -163,7 +160,7 @@ FilePlaces Places() {
   if (Kept()) return *Kept();
   FilePlaces places;
   places.settingsDir = places.wordsDir = places.shippedDir = places.soundDir = ProgramDir();
-  places.soundPlayer = PlacePath(ProgramDir(), kSoundPlayer);
+  places.soundPlayer = PlacePath(ProgramDir(), kSoundPlayerName);
   return places;
 }
 
@@ -171,6 +168,6 @@ void ResetFilePlaces() { Kept().reset(); }
 
 std::string SettingsFilePath() { return PlacePath(Places().settingsDir, kSettingsFileName); }
 
-std::string RecordsFilePath() { return PlacePath(Places().settingsDir, kRecordsFile); }
+std::string RecordsFilePath() { return PlacePath(Places().settingsDir, kRecordsFileName); }
 
 }  // namespace orvanta

@@ -68,6 +68,6 @@ void ResetFilePlaces();
 std::string PlacePath(const std::string& dir, std::string_view fileName);
 
 std::string SettingsFilePath();  // kSettingsFileName (common/program_files.h)
-std::string RecordsFilePath();   // Records.db
+std::string RecordsFilePath();   // kRecordsFileName
 
 }  // namespace orvanta

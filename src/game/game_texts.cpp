@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/program_files.h"
+
 namespace orvanta {
 namespace {
 
@@ -53,8 +55,9 @@ std::string AnySpellingHintText(const std::string& kana, const std::string& spel
 
 std::string RecordsSaveFailedText(const std::string& why) {
   return "ゲームの記録を保存できません。\r\n(" + why +
-         ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。記録ファイル (Records.db) "
-         "とそのフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
+         ")\r\n\r\nゲームはこのまま続けられますが、記録は残りません。記録ファイル (" +
+         kRecordsFileName +
+         ") とそのフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
 }
 
 std::string RecordsNotKeptText(int count, const std::string& why) {

@@ -106,6 +106,9 @@ int16_t InsertScore(HiScoreTable& table, int32_t score, const DateTime& date) {
   return rank;
 }
 
+// The holder text of a row: its date, a blank and its holder's name.
+std::string HolderText(const HiScoreEntry& e) { return FormatDate(e.Date) + " " + e.Holder; }
+
 bool IsValidDate(int y, int m, int d) {
   const std::chrono::year_month_day date{std::chrono::year{y},
                                          std::chrono::month{static_cast<unsigned>(m)},
@@ -208,9 +211,11 @@ int16_t clsSetup::SetHiScore(int32_t lngScore) {
   return rank;
 }
 
+std::string EmptyHiScoreHolder() { return HolderText(ReadHiScores(ProfileDocument{})[1]); }
+
 std::string clsSetup::HiScoreHolder(int16_t intRank) const {
   CheckRank(intRank);
-  return FormatDate(m_HiScore[intRank].Date) + " " + m_HiScore[intRank].Holder;
+  return HolderText(m_HiScore[intRank]);
 }
 
 void clsSetup::SetHiScoreHolder(int16_t intRank, const std::string& strName) {

@@ -47,6 +47,10 @@ inline constexpr int16_t kRankCount = 5;
 // The best-score table, indexed by rank; entry 0 unused.
 using HiScoreTable = std::array<HiScoreEntry, kRankCount + 1>;
 
+// What HiScoreHolder gives for a row no score has been entered in, from the file's defaults:
+// "1970/01/01 Err".
+std::string EmptyHiScoreHolder();
+
 class clsSetup {
  public:
   using Clock = std::function<DateTime()>;

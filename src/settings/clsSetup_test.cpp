@@ -57,6 +57,7 @@ TEST_F(SetupTest, DefaultsWithoutAFileAndNothingWritten) {
     EXPECT_EQ(s.HiScore(r), 0);
     EXPECT_EQ(s.HiScoreHolder(r), "1970/01/01 Err");
   }
+  EXPECT_EQ(EmptyHiScoreHolder(), "1970/01/01 Err");
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 

@@ -19,6 +19,7 @@
 #include "resources/app_fonts.h"
 #include "resources/finger_chip.h"
 #include "resources/stored_pictures.h"
+#include "settings/clsSetup.h"
 #include "ui/accessible_tree.h"
 #include "ui/color_value.h"
 #include "ui/controls.h"
@@ -42,10 +43,10 @@ int Utf16Position(const QString& reading, int32_t n) {
 
 // A best score as a screen reader reads it: "1位 120点 山田 2026/12/17". The holder text is
 // the date, a blank and the name; the name is told first. A row no score has been entered in
-// yet holds the settings file's placeholder ("1970/01/01 Err"), which is not read out.
+// yet holds the settings file's placeholder (EmptyHiScoreHolder), which is not read out.
 QString ScoreWords(int rank, const QString& score, const QString& holder) {
   QString words = QStringLiteral("%1位 %2点").arg(rank).arg(score);
-  if (holder == QLatin1String("1970/01/01 Err")) return words + QStringLiteral(" 記録なし");
+  if (holder == Q(EmptyHiScoreHolder())) return words + QStringLiteral(" 記録なし");
   const qsizetype blank = holder.indexOf(' ');
   const QString date = blank < 0 ? holder : holder.left(blank);
   const QString name = blank < 0 ? QString() : holder.mid(blank + 1).trimmed();
