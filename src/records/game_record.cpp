@@ -23,10 +23,6 @@ double KeysPerMinute(int32_t keys, int32_t secondsPlayed) {
   return static_cast<double>(keys) * 60.0 / static_cast<double>(secondsPlayed);
 }
 
-double ErrorRate(int64_t errors, int64_t keys) {
-  return static_cast<double>(errors) * 100.0 / static_cast<double>(keys > 0 ? keys : 1);
-}
-
 void CountAccepted(GameRecord& record, int16_t expectedKey, std::string_view kana,
                    int64_t intervalMs) {
   if (expectedKey < 0) return;

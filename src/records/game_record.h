@@ -65,10 +65,6 @@ struct GameRecord {
 double KeysPerMinute(int32_t keys, int32_t secondsPlayed);
 inline double KeysPerMinute(const GameRecord& r) { return KeysPerMinute(r.Keys, r.SecondsPlayed); }
 
-// Typing errors as a percentage of the accepted keys (of one key when none), as the results
-// of a game show it.
-double ErrorRate(int64_t errors, int64_t keys);
-
 // An accepted keystroke that was not timed.
 inline constexpr int64_t kUntimed = -1;
 

@@ -28,7 +28,6 @@ struct GameSummary {
   int16_t GameTime = 0;
   int32_t Chars = 0;
   bool KanaInput = false;
-  double ErrorRate() const { return orvanta::ErrorRate(Errors, Keys); }
   // Played to the end of its time, not ended early: only such games set a best.
   bool PlayedOut() const { return SecondsPlayed > 0 && SecondsPlayed >= GameTime; }
   bool operator==(const GameSummary&) const = default;
@@ -86,13 +85,8 @@ struct RecordsOverview {
   std::vector<GameSummary> RecentGames;  // the last kRecentGames games, oldest first
   std::vector<KeyMissRate> KeyRates;     // keys expected in the last kKeyRateGames games asked for
   Confusions KeyConfusions;              // the wrong keys typed in those games
-  std::vector<KeyMissRate> MostMissed;   // at most kMostMissedKeys of them, most misses first
   bool ReadOnly = false;                 // the file can be read, but no new game can be kept
 };
-
-// The keys of rates with at least one miss, most misses first, then the higher rate, then the
-// lower key index; at most count of them.
-std::vector<KeyMissRate> MostMissedKeys(std::vector<KeyMissRate> rates, int count);
 
 enum class SaveResult {
   Saved,

@@ -78,7 +78,6 @@ int SqliteRecordsStore::ReadOverview(RecordsOverview& o, std::optional<bool> kan
   }
   confusions.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
-  o.MostMissed = MostMissedKeys(o.KeyRates, kMostMissedKeys);
   o.ReadOnly = m_ReadOnly;
 
   if ((rc = m_Db.Exec("COMMIT")) != SQLITE_OK) return Fail(rc);
@@ -221,40 +220,6 @@ std::optional<int32_t> SqliteRecordsStore::CourseStage(bool kanaInput) {
         "2147483647 THEN stage ELSE 0 END FROM course_progress WHERE kana_input = " +
             std::string(kanaInput ? "1" : "0"),
         [&](const SqliteStatement& row) { stage = static_cast<int32_t>(row.Int(0)); });
-  });
-}
-
-std::optional<KeyCounts> SqliteRecordsStore::KeyTotals() {
-  return Read<KeyCounts>([this](KeyCounts& totals) {
-    return ForEachRow(
-        "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
-        "SELECT key, expected, missed, timed, time_ms FROM key_totals UNION ALL "
-        "SELECT key, expected, missed, timed, time_ms FROM game_keys) GROUP BY key",
-        [&](const SqliteStatement& row) {
-          totals[static_cast<int16_t>(row.Int(0))] = CountsAt(row, 1);
-        });
-  });
-}
-
-std::optional<KanaCounts> SqliteRecordsStore::KanaTotals() {
-  return Read<KanaCounts>([this](KanaCounts& totals) {
-    return ForEachRow(
-        "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM ("
-        "SELECT kana, expected, missed, timed, time_ms FROM kana_totals UNION ALL "
-        "SELECT kana, expected, missed, timed, time_ms FROM game_kana) GROUP BY kana",
-        [&](const SqliteStatement& row) { totals[row.Text(0)] = CountsAt(row, 1); });
-  });
-}
-
-std::optional<Confusions> SqliteRecordsStore::ConfusionTotals() {
-  return Read<Confusions>([this](Confusions& totals) {
-    return ForEachRow(
-        "SELECT expected_key, typed_key, sum(count) FROM (SELECT expected_key, "
-        "typed_key, count FROM confusion_totals UNION ALL SELECT expected_key, "
-        "typed_key, count FROM game_confusions) GROUP BY expected_key, typed_key",
-        [&](const SqliteStatement& row) {
-          totals[{static_cast<int16_t>(row.Int(0)), static_cast<int16_t>(row.Int(1))}] = row.Int(2);
-        });
   });
 }
 

@@ -69,11 +69,6 @@ class SqliteRecordsStore final : public RecordsStore {
   std::optional<std::vector<DayPlay>> DailyPlay() override;
   bool ReadAll(const std::function<void(const GameSummary&)>& game,
                const std::function<void(const GameKeyRow&)>& key) override;
-  // Per-key and per-kana counts and wrong keys over every game ever saved (folded totals
-  // included).
-  std::optional<KeyCounts> KeyTotals();
-  std::optional<KanaCounts> KanaTotals();
-  std::optional<Confusions> ConfusionTotals();
 
  private:
   struct Statements;

@@ -68,6 +68,52 @@ std::string Query(const std::string& path, const std::string& sql) {
   return stmt.Text(0);
 }
 
+// The counts over every game ever saved, as the file holds them: the folded totals and the
+// rows of the games kept one by one, added up.
+struct Totals {
+  KeyCounts keys;
+  KanaCounts kana;
+  Confusions confusions;
+  bool operator==(const Totals&) const = default;
+};
+
+Totals ReadTotals(const std::string& path) {
+  Totals totals;
+  SqliteDb db;
+  EXPECT_EQ(db.Open(path), SQLITE_OK);
+  const auto rows = [&](const char* sql, const std::function<void(const SqliteStatement&)>& row) {
+    SqliteStatement stmt;
+    EXPECT_EQ(stmt.Prepare(db, sql), SQLITE_OK) << sql;
+    int rc;
+    while ((rc = stmt.Step()) == SQLITE_ROW) row(stmt);
+    EXPECT_EQ(rc, SQLITE_DONE) << sql;
+  };
+  const auto counts = [](const SqliteStatement& row) {
+    return KeyCount{row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+  };
+  rows(
+      "SELECT key, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM (SELECT key, "
+      "expected, missed, timed, time_ms FROM key_totals UNION ALL SELECT key, expected, missed, "
+      "timed, time_ms FROM game_keys) GROUP BY key",
+      [&](const SqliteStatement& row) {
+        totals.keys[static_cast<int16_t>(row.Int(0))] = counts(row);
+      });
+  rows(
+      "SELECT kana, sum(expected), sum(missed), sum(timed), sum(time_ms) FROM (SELECT kana, "
+      "expected, missed, timed, time_ms FROM kana_totals UNION ALL SELECT kana, expected, "
+      "missed, timed, time_ms FROM game_kana) GROUP BY kana",
+      [&](const SqliteStatement& row) { totals.kana[row.Text(0)] = counts(row); });
+  rows(
+      "SELECT expected_key, typed_key, sum(count) FROM (SELECT expected_key, typed_key, count "
+      "FROM confusion_totals UNION ALL SELECT expected_key, typed_key, count FROM "
+      "game_confusions) GROUP BY expected_key, typed_key",
+      [&](const SqliteStatement& row) {
+        totals.confusions[{static_cast<int16_t>(row.Int(0)), static_cast<int16_t>(row.Int(1))}] =
+            row.Int(2);
+      });
+  return totals;
+}
+
 TEST(SqliteRecordsStoreTest, RoundTripsAGameAndKeepsItAcrossReopening) {
   TempDir dir;
   const std::string path = dir.File("Records.db");
@@ -170,7 +216,7 @@ TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
   ASSERT_TRUE(empty.has_value());
   EXPECT_EQ(empty->GameCount, 0);
   EXPECT_TRUE(empty->RecentGames.empty());
-  EXPECT_TRUE(empty->MostMissed.empty());
+  EXPECT_TRUE(empty->KeyRates.empty());
 
   // 130 games of 1..130 keys in 60 seconds. The first 110 miss key 40 only; the last 20
   // miss key 41 twice and key 42 once, so only those count in the miss rates.
@@ -197,18 +243,17 @@ TEST(SqliteRecordsStoreTest, OverviewHasWhatThePageShows) {
   ASSERT_EQ(o->RecentGames.size(), 100u);
   EXPECT_EQ(o->RecentGames.front().Keys, 31);  // oldest first
   EXPECT_EQ(o->RecentGames.back().Keys, 130);
-  EXPECT_DOUBLE_EQ(o->RecentGames.back().ErrorRate(), 3.0 * 100 / 130);
+  EXPECT_EQ(o->RecentGames.back().Errors, 3);
 
   // Key 41 over games 111..130: accepted 111+...+130 = 2410, missed 40.
   EXPECT_EQ(o->KeyRates, (std::vector<KeyMissRate>{{41, 2450, 40}, {42, 20, 20}}));
-  EXPECT_EQ(o->MostMissed, (std::vector<KeyMissRate>{{41, 2450, 40}, {42, 20, 20}}));
 
   ASSERT_TRUE(store.Clear()) << store.LastError();
   const auto cleared = store.Overview();
   ASSERT_TRUE(cleared.has_value());
   EXPECT_EQ(cleared->GameCount, 0);
   EXPECT_TRUE(cleared->KeyRates.empty());
-  EXPECT_EQ(store.KeyTotals(), KeyCounts{});
+  EXPECT_EQ(ReadTotals(store.Path()), Totals{});
 }
 
 TEST(SqliteRecordsStoreTest, KeyRatesOfOneInputModeComeFromItsOwnLastGames) {
@@ -237,7 +282,6 @@ TEST(SqliteRecordsStoreTest, KeyRatesOfOneInputModeComeFromItsOwnLastGames) {
     const auto o = store.Overview(c.kanaInput);
     ASSERT_TRUE(o.has_value()) << store.LastError();
     EXPECT_EQ(o->KeyRates, c.rates) << c.kanaInput.value_or(-1);
-    EXPECT_EQ(o->MostMissed, c.rates);
     EXPECT_EQ(o->GameCount, 45);  // the rest counts every game
   }
 }
@@ -264,9 +308,10 @@ TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
     for (const auto& [k, n] : r.Missed) confusions[k] += n;
     ASSERT_TRUE(Saved(store, r)) << store.LastError();
 
-    EXPECT_EQ(store.KeyTotals(), keys) << "after game " << i;
-    EXPECT_EQ(store.KanaTotals(), kana) << "after game " << i;
-    EXPECT_EQ(store.ConfusionTotals(), confusions) << "after game " << i;
+    const Totals totals = ReadTotals(path);
+    EXPECT_EQ(totals.keys, keys) << "after game " << i;
+    EXPECT_EQ(totals.kana, kana) << "after game " << i;
+    EXPECT_EQ(totals.confusions, confusions) << "after game " << i;
   }
   // Every summary is kept; per-key rows only for the last four games.
   const auto games = store.LastGames(100);
@@ -598,8 +643,7 @@ TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
 
   // The old game's counts fold into the totals with the new games' times.
   ASSERT_TRUE(Saved(store, MakeGame(2))) << store.LastError();
-  const auto totals = store.KeyTotals();
-  ASSERT_TRUE(totals.has_value());
+  const KeyCounts totals = ReadTotals(path).keys;
   KeyCount expected{124, 4, 0, 0};
   for (const GameRecord& g : {MakeGame(1), MakeGame(2)}) {
     const auto it = g.PerKey.find(33);
@@ -609,7 +653,7 @@ TEST(SqliteRecordsStoreTest, AFileOfTheFirstVersionIsUpgradedInPlace) {
     expected.Timed += it->second.Timed;
     expected.TimeMs += it->second.TimeMs;
   }
-  EXPECT_EQ(totals->at(33), expected);
+  EXPECT_EQ(totals.at(33), expected);
   EXPECT_EQ(Query(path, "SELECT count(*) FROM game_keys WHERE game_id = 1"), "0");
 }
 

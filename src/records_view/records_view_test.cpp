@@ -443,7 +443,6 @@ class RecordsViewTest : public QObject {
     GameSummary game;
     game.Keys = 10;
     game.Errors = 30;
-    QCOMPARE(game.ErrorRate(), 300.0);
     QCOMPARE(GameMissRate(game), 0.75);
     QCOMPARE(GameMissRate(GameSummary{}), 0.0);
     GameSummary clean;

@@ -1,7 +1,5 @@
 #include "romaji/romaji_variants.h"
 
-#include <cstdint>
-
 #include "common/utf8.h"
 
 namespace orvanta {
@@ -50,19 +48,6 @@ bool ReplaceInto(std::string_view s, const VariantReplacement& r, std::string& o
   }
   out.append(s.substr(p));
   return changed;
-}
-
-// A small hash of two adjacent bytes, 0 to 63.
-unsigned PairBit(char a, char b) {
-  return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) & 63u;
-}
-
-// The set of adjacent byte pairs of text, hashed into 64 bits: a text of two or more bytes can
-// only occur in text when the bit of its first two bytes is set.
-uint64_t PairMask(std::string_view text) {
-  uint64_t mask = 0;
-  for (size_t i = 1; i < text.size(); ++i) mask |= uint64_t{1} << PairBit(text[i - 1], text[i]);
-  return mask;
 }
 
 }  // namespace
@@ -142,15 +127,9 @@ std::vector<VariantReplacement> ReplacementsFor(const std::vector<std::string>& 
 }
 
 void ApplyReplacements(std::string& reading, const std::vector<VariantReplacement>& replacements) {
-  // Most readings hold few of the variants; the pair mask skips most searches.
-  uint64_t mask = PairMask(reading);
   std::string out;
   for (const VariantReplacement& r : replacements) {
-    if (r.from.size() >= 2 && !(mask >> PairBit(r.from[0], r.from[1]) & 1u)) continue;
-    if (ReplaceInto(reading, r, out)) {
-      reading.swap(out);
-      mask = PairMask(reading);
-    }
+    if (ReplaceInto(reading, r, out)) reading.swap(out);
   }
 }
 

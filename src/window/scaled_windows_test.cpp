@@ -201,7 +201,6 @@ class ShownRecords : public RecordsStore {
     for (const char* key : {"t", "u", "e"}) {
       o.KeyRates.push_back({KeyIndex(key), 10, key[0] == 'e' ? 0 : 3});
     }
-    o.MostMissed = MostMissedKeys(o.KeyRates, kMostMissedKeys);
     return o;
   }
   bool Clear() override { return true; }
