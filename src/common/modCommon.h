@@ -12,6 +12,7 @@ std::string ProgramDir();
 void SetProgramDir(const std::string& dir);
 
 // ProgramDir, the path separator, then the file name (no check for a trailing separator).
+// Kept with the shared procedures though the program finds its files through Places().
 std::string AppFilePath(std::string_view fileName);
 
 // The title of the program's message boxes.
@@ -25,6 +26,7 @@ std::string WordsFileName(int level);
 std::string WordsFilePath(int level);
 
 // The n-th comma-separated field of text, counting from 1; empty past the last field.
+// Kept with the shared procedures though the variants' choices now come from the kana table.
 std::string CsvField(int n, std::string_view text);
 
 // The characters before the first NUL, or the whole text when it has none.
