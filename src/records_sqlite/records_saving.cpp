@@ -1,7 +1,9 @@
 // Saving a game, folding the counts of old games into the totals, and clearing the records.
+#include <string>
 #include <utility>
 
 #include "records/key_times.h"
+#include "records_sqlite/records_schema.h"
 #include "records_sqlite/records_statements.h"
 #include "records_sqlite/sqlite_records_store.h"
 
@@ -109,14 +111,15 @@ SaveResult SqliteRecordsStore::SaveCourseStage(bool kanaInput, int32_t stage, in
   return IsBusyCode(rc) ? SaveResult::Busy : SaveResult::Failed;
 }
 
+// Empties every table the schema made, in one transaction: a table left out would keep rows of
+// the old games under the ids the next games take again.
 bool SqliteRecordsStore::Clear() {
   return Run(kLockWaitMs, [&] {
            if (m_ReadOnly) return CannotWrite();
-           const int rc = m_Db.Exec(
-               "BEGIN IMMEDIATE; DELETE FROM games; DELETE FROM game_keys; DELETE FROM "
-               "game_kana; DELETE FROM game_confusions; DELETE FROM key_totals; "
-               "DELETE FROM kana_totals; DELETE FROM confusion_totals; "
-               "DELETE FROM game_key_times; DELETE FROM course_progress; COMMIT");
+           std::string why;
+           int rc = m_Db.Exec("BEGIN IMMEDIATE");
+           if (rc == SQLITE_OK) rc = ClearRecordsFile(m_Db, why);
+           if (rc == SQLITE_OK) rc = m_Db.Exec("COMMIT");
            return rc == SQLITE_OK ? rc : Fail(rc);
          }) == SQLITE_OK;
 }

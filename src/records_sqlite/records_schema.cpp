@@ -123,6 +123,16 @@ int ReadTexts(SqliteDb& db, const char* sql, std::vector<std::string>& texts) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// An SQL identifier in double quotes.
+std::string QuotedName(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"') quoted += c;
+  }
+  return quoted + '"';
+}
+
 // What two files must share to have the same layout: every table, index, view and trigger,
 // then every column of the tables. The columns are read only when the first part matches,
 // as a table of another program may be one that SQLite here cannot read.
@@ -178,6 +188,19 @@ int HasLayoutOf(SqliteDb& db, int version, bool& same, std::string& error) {
 }  // namespace
 
 int LatestRecordsSchemaVersion() { return static_cast<int>(kSteps.size()); }
+
+int ClearRecordsFile(SqliteDb& db, std::string& error) {
+  std::vector<std::string> tables;
+  int rc = ReadTexts(db,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                     "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                     tables);
+  for (size_t i = 0; rc == SQLITE_OK && i < tables.size(); ++i) {
+    rc = db.Exec("DELETE FROM " + QuotedName(tables[i]));
+  }
+  if (rc != SQLITE_OK) error = db.ErrorMessage();
+  return rc;
+}
 
 bool RecordsFileCheck::NeedsUpgrade() const {
   return Kind == RecordsFileKind::Empty ||

@@ -49,4 +49,10 @@ int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error,
 // result code with why in error.
 int UpgradeRecordsFile(SqliteDb& db, const RecordsFileCheck& check, std::string& error);
 
+// Deletes every row of every table of a records file checked as Ours, so that it is as a new
+// file of its version: the tables are read from the file, which holds exactly those its
+// version's steps make. Runs inside the caller's write transaction. SQLITE_OK, or an SQLite
+// result code with why in error.
+int ClearRecordsFile(SqliteDb& db, std::string& error);
+
 }  // namespace orvanta

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -324,6 +325,58 @@ TEST(SqliteRecordsStoreTest, FoldingKeepsTheTotalsExact) {
   }
   EXPECT_EQ(Query(path, "SELECT count(DISTINCT game_id) FROM game_keys"), "4");
   EXPECT_EQ(Query(path, "SELECT count(DISTINCT game_id) FROM game_kana"), "4");
+}
+
+// The rows of each table of the file, by name: every table it holds, whatever the steps of its
+// schema made.
+std::map<std::string, int64_t> RowsByTable(const std::string& path) {
+  std::map<std::string, int64_t> rows;
+  SqliteDb db;
+  EXPECT_EQ(db.Open(path), SQLITE_OK);
+  SqliteStatement tables;
+  EXPECT_EQ(tables.Prepare(db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                           "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+            SQLITE_OK);
+  while (tables.Step() == SQLITE_ROW) {
+    SqliteStatement count;
+    EXPECT_EQ(count.Prepare(db, "SELECT count(*) FROM " + tables.Text(0)), SQLITE_OK);
+    EXPECT_EQ(count.Step(), SQLITE_ROW);
+    rows[tables.Text(0)] = count.Int(0);
+  }
+  return rows;
+}
+
+// 記録を消去 leaves no row in any table, so the next game, which takes the first id again, is kept
+// whole with nothing of the old games mixed into it.
+TEST(SqliteRecordsStoreTest, ClearingEmptiesEveryTableAndTheNextGameIsKept) {
+  TempDir dir;
+  const std::string path = dir.File("Records.db");
+  SqliteRecordsStore::Options options;
+  options.DetailedGames = 2;  // the first games fold into the totals
+  SqliteRecordsStore store(path, options);
+  // The last one is played out, so its key times are kept too.
+  for (const int seed : {4, 5, 6, 7}) {
+    ASSERT_TRUE(Saved(store, MakeGame(seed))) << store.LastError();
+  }
+  ASSERT_EQ(store.SaveCourseStage(true, 3, SqliteRecordsStore::kLockWaitMs), SaveResult::Saved);
+  const auto before = RowsByTable(path);
+  ASSERT_FALSE(before.empty());
+  for (const auto& [table, rows] : before) EXPECT_GT(rows, 0) << table << " holds nothing to clear";
+
+  ASSERT_TRUE(store.Clear()) << store.LastError();
+  for (const auto& [table, rows] : RowsByTable(path)) EXPECT_EQ(rows, 0) << table;
+
+  const GameRecord next = MakeGame(4);  // the same keys and kana as the first game cleared
+  ASSERT_TRUE(Saved(store, next)) << store.LastError();
+  const auto games = store.LastGames(10);
+  ASSERT_TRUE(games.has_value()) << store.LastError();
+  EXPECT_EQ(*games, std::vector<GameRecord>{next});
+  const Totals totals = ReadTotals(path);
+  EXPECT_EQ(totals.keys, next.PerKey);
+  EXPECT_EQ(totals.kana, next.PerKana);
+  EXPECT_EQ(totals.confusions, next.Missed);
+  EXPECT_EQ(store.Overview()->GameCount, 1);
 }
 
 TEST(SqliteRecordsStoreTest, AFailedWriteIsReportedAndLosesNothing) {
@@ -672,11 +725,10 @@ TEST(SqliteRecordsStoreTest, AFileOfTheSecondVersionGetsTheInputMode) {
     // The file as the second version left it.
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(
-        db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
-                "games_by_speed; DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN "
-                "kana_input; PRAGMA user_version = 2"),
-        SQLITE_OK)
+    ASSERT_EQ(db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
+                      "games_by_speed; DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN "
+                      "kana_input; PRAGMA user_version = 2"),
+              SQLITE_OK)
         << db.ErrorMessage();
   }
   SqliteRecordsStore store(path);
@@ -692,10 +744,12 @@ TEST(SqliteRecordsStoreTest, AFileOfEachOlderVersionGetsTheCourse) {
   // The steps that take a file of the current layout back to each version.
   const std::pair<int, const char*> versions[] = {
       {4, "DROP TABLE course_progress"},
-      {3, "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
-          "DROP INDEX games_by_day"},
-      {2, "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
-          "DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN kana_input"},
+      {3,
+       "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
+       "DROP INDEX games_by_day"},
+      {2,
+       "DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX games_by_speed; "
+       "DROP INDEX games_by_day; ALTER TABLE games DROP COLUMN kana_input"},
       {1, nullptr},  // made by hand, as the first program made it
   };
   for (const auto& [version, undo] : versions) {
@@ -955,10 +1009,9 @@ TEST(SqliteRecordsStoreTest, AFileOfTheThirdVersionGetsKeyTimes) {
     ASSERT_TRUE(Saved(store, TimedGame(1, false, 240, 250))) << store.LastError();
     SqliteDb db;
     ASSERT_EQ(db.Open(path), SQLITE_OK);
-    ASSERT_EQ(
-        db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
-                "games_by_speed; DROP INDEX games_by_day; PRAGMA user_version = 3"),
-        SQLITE_OK)
+    ASSERT_EQ(db.Exec("DROP TABLE course_progress; DROP TABLE game_key_times; DROP INDEX "
+                      "games_by_speed; DROP INDEX games_by_day; PRAGMA user_version = 3"),
+              SQLITE_OK)
         << db.ErrorMessage();
   }
   SqliteRecordsStore store(path);
