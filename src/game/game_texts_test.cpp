@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "records/game_record.h"
+
 namespace orvanta {
 namespace {
+
+// One error rate, the results' (keys, misses), whatever else the game includes: the records
+// once had another with its arguments the other way round, and the header included first chose.
+static_assert(std::is_same_v<decltype(&ErrorRate), double (*)(int32_t, int32_t)>);
 
 TEST(RemainingCaption, MinutesAndSecondsOfTwoDigitsEach) {
   const std::pair<int, const char*> cases[] = {
