@@ -41,14 +41,17 @@ function(orvanta_precompiled_headers target kind)
 endfunction()
 
 # orvanta_library(name SOURCES ... [LINK ...]): a static library of the current folder that
-# links the libraries below it given in LINK. Its sources are compiled in batches of up to 16
-# (a unity build): most of a small file's compile time is reading the same standard and Qt
-# headers, and the program folder's build takes 36% less CPU time so. Tests are still compiled
-# one file at a time.
+# links the libraries below it given in LINK. With ORVANTA_UNITY_BUILD (the default) its
+# sources are compiled in batches of up to 16: most of a small file's compile time is reading
+# the same standard and Qt headers, and the program folder's build takes 36% less CPU time so.
+# Without it (the presets for development) each file is compiled alone, which shows an include
+# a file lacks, rebuilds only the file changed, and gives every file its own entry in
+# compile_commands.json. Tests are always compiled one file at a time.
 function(orvanta_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
   add_library(${name} STATIC ${arg_SOURCES})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ORVANTA_UNITY_BUILD}
+                                           UNITY_BUILD_BATCH_SIZE 16)
   orvanta_include_root(${name})
   target_link_libraries(${name} PUBLIC ${arg_LINK})
   orvanta_warnings(${name})
@@ -59,21 +62,29 @@ function(orvanta_library name)
   endif()
 endfunction()
 
-# orvanta_tests(name SOURCES ... LINK ...): the GoogleTest executable of one folder. It links
-# the folder's library (which brings those below it) and nothing above.
+# Tests given THREADS start threads of their own: they carry the label "threads", and the
+# target thread_tests builds them, which the ThreadSanitizer preset builds and runs.
+
+# orvanta_tests(name [THREADS] SOURCES ... LINK ...): the GoogleTest executable of one folder. It
+# links the folder's library (which brings those below it) and nothing above.
 function(orvanta_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADS" "" "SOURCES;LINK")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest_main GTest::gmock)
   orvanta_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  set(labels)
+  if(arg_THREADS)
+    set(labels threads)
+    add_dependencies(thread_tests ${name})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
   add_dependencies(core_tests ${name})
 endfunction()
 
-# orvanta_qt_tests(name SOURCES ... LINK ...): a QtTest executable of one folder, run without a
-# display.
+# orvanta_qt_tests(name [THREADS] SOURCES ... LINK ...): a QtTest executable of one folder, run
+# without a display.
 function(orvanta_qt_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADS" "" "SOURCES;LINK")
   add_executable(${name} ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${arg_LINK} Qt6::Test)
@@ -81,4 +92,8 @@ function(orvanta_qt_tests name)
   orvanta_precompiled_headers(${name} WIDGETS)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+  if(arg_THREADS)
+    set_tests_properties(${name} PROPERTIES LABELS threads)
+    add_dependencies(thread_tests ${name})
+  endif()
 endfunction()

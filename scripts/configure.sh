@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures the build folder build/ in Release, with the window, its tests and benchmarks.
+# Configures the build folder build/ in Release, with the window, its tests and benchmarks: the
+# release preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANTA_GUI=ON -DORVANTA_BENCH=ON "$@"
+cmake --preset release "$@"

@@ -15,6 +15,7 @@
 #include "course_view/frmCourse.h"
 #include "records_view/records_page.h"
 #include "resources/app_fonts.h"
+#include "settings/clsSetup.h"
 #include "setup_dialog/click_label.h"
 #include "setup_dialog/frmKeySetup.h"
 #include "setup_dialog/game_time_text.h"
