@@ -63,7 +63,7 @@ TEST(DecideFilePlaces, PortableFolderOrPerUserFolders) {
   };
   for (const Case& c : cases) {
     const FilePlaces got = DecideFilePlaces(
-        c.facts, [&c](const std::string& path) { return c.present.count(path) > 0; });
+        c.facts, [&c](const std::string& path) { return c.present.contains(path); });
     SCOPED_TRACE(c.what);
     EXPECT_EQ(got.portable, c.expected.portable);
     EXPECT_EQ(got.settingsDir, c.expected.settingsDir);

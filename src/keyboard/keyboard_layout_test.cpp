@@ -90,7 +90,7 @@ TEST(KeyboardLayout, EveryShiftedCharacterNeedsTheShiftKeyOfTheOtherHand) {
     EXPECT_EQ(key.plain.shift, kNoShift) << key.name;
     if (key.shifted.ch == '\0') continue;
     ++shifted;
-    const int16_t expected = leftHand.count(std::string(key.name)) ? kRightShift : kLeftShift;
+    const int16_t expected = leftHand.contains(std::string(key.name)) ? kRightShift : kLeftShift;
     EXPECT_EQ(key.shifted.shift, expected) << key.name;
   }
   EXPECT_EQ(shifted, 9 + 3 + 26 + 2 + 3 + 3 + 1);  // digits, -^¥, letters, @[, ;:], ,./, ろ

@@ -25,7 +25,7 @@ const QColor kLegendText{24, 24, 28};
 const QColor kUntinted{238, 238, 240};
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-  const auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  const auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 

@@ -125,7 +125,8 @@ DateTime LocalNow() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
 }
 
-std::optional<DateTime> ParseDateTime(std::string_view s) {
+std::optional<DateTime> ParseDateTime(std::string_view text) {
+  std::string_view s = text;
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   DateTime dt;

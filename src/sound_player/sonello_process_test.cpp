@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -179,8 +180,9 @@ TEST_P(PlaysTheChime, ThenSilenceUntilThePlayTimeIsOver) {
   const std::size_t chimeStart = LeadingZeros(chime.samples);
   const std::size_t playFrames = static_cast<std::size_t>(chime.rate) * playTimeMs / 1000;
   const std::size_t chimeEnd = std::min(chime.samples.size(), playFrames);
-  const Samples expected(chime.samples.begin() + chimeStart, chime.samples.begin() + chimeEnd);
-  const Samples played(out.begin() + outStart, out.end());
+  const Samples expected(chime.samples.begin() + static_cast<std::ptrdiff_t>(chimeStart),
+                         chime.samples.begin() + static_cast<std::ptrdiff_t>(chimeEnd));
+  const Samples played(out.begin() + static_cast<std::ptrdiff_t>(outStart), out.end());
 
   // The device may close before the last piece of a chime cut at the play time goes out, so
   // the played sound is compared as far as it goes; the length check below bounds the rest.

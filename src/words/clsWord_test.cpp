@@ -16,7 +16,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 // Plays back the given numbers, then repeats the last one.
-clsWord::Random Sequence(std::vector<float> values) {
+clsWord::Random Sequence(const std::vector<float>& values) {
   auto i = std::make_shared<size_t>(0);
   return [values, i] {
     const float v = values[std::min(*i, values.size() - 1)];
@@ -350,7 +350,7 @@ TEST_F(WordTest, BadFilesAreErrorsNamingFileAndLine) {
 TEST_F(WordTest, AFifoIsAnErrorNamingTheFileAndNothingWaits) {
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // no writer: opening it for reading would wait
   try {
-    clsWord(path, ClockSeededRandom());
+    static_cast<void>(clsWord(path, ClockSeededRandom()));
     ADD_FAILURE() << "a FIFO was loaded";
   } catch (const WordsFileError& e) {
     EXPECT_NE(std::string(e.what()).find("Words1.txt"), std::string::npos) << e.what();
