@@ -25,6 +25,7 @@ game_packages=(
 test_packages=(
   sqlite3
   clang libclang-rt-14-dev
+  clang-format clang-tidy  # scripts/lint.sh, before the build
   xvfb xauth
   at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader does
   weston  # the window on a Wayland compositor (its headless backend)

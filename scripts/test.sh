@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what Orvanta needs, builds it and runs every test: the normal build, then the
-# Debian package built from it, installed and played by a new user (through sudo when not
-# root: it adds a user and installs the package), then the same tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short run of each fuzzer.
+# Installs what Orvanta needs, checks the sources' format and runs clang-tidy over them (in
+# seconds for the format, before any long build), builds it and runs every test: the normal
+# build, then the Debian package built from it, installed and played by a new user (through sudo
+# when not root: it adds a user and installs the package), then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests that start threads built with
+# ThreadSanitizer, then a short run of each fuzzer. The sanitizer and fuzzer builds are those
+# of the presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== format and tidy =="
+./scripts/lint.sh
 
 echo "== build and test =="
 ./scripts/build.sh
@@ -20,12 +26,16 @@ else
 fi
 
 echo "== sanitizer build and test =="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_GUI=ON -DORVANTA_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== ThreadSanitizer: the tests that start threads =="
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 
 echo "== fuzz =="
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZ=ON \
-  -DORVANTA_GUI=OFF -DORVANTA_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzzers
-ctest --test-dir build-fuzz --output-on-failure -L fuzz
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz
