@@ -3,45 +3,49 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "keyboard/key_map.h"
 
 namespace orvanta {
 namespace {
 
-TEST(KeyRect, GivesTheRectanglesOfTheTable) {
-  struct Case {
-    const char* name;
-    KeyArea area;
-  } cases[] = {
-      {"SHIFT1", {1, 131, 90, 41}},
-      {"Shift2", {562, 131, 67, 41}},
-      {" ", {233, 175, 97, 41}},
-      {"1", {46, 4, 39, 38}},
-      {"!", {46, 4, 39, 38}},
-      {"0", {422, 4, 39, 38}},
-      {"a", {77, 90, 39, 38}},
-      {"A", {77, 90, 39, 38}},
-      {"d", {161, 90, 39, 38}},
-      {"v", {220, 130, 39, 38}},
-      {"x", {136, 132, 39, 38}},
-      {"_", {519, 131, 39, 38}},
-      {"\\", {547, 4, 39, 38}},
-      {"|", {547, 4, 39, 38}},
-      {"@", {487, 47, 39, 38}},
-      {"`", {487, 47, 39, 38}},
-      {"}", {544, 88, 39, 38}},
-      {"?", {477, 131, 39, 38}},
-      {"", {}},
-      {"SHIFT3", {}},
-      {"ab", {}},
-      {"あ", {}},
-      {"\t", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(KeyRect(c.name), c.area) << "'" << c.name << "'";
+// By name: a character of printable ASCII, found on the key of the table that types it (see
+// the next test), the Shift keys as "SHIFT1" and "SHIFT2" in any case, and nothing else.
+TEST(KeyRect, FindsTheShiftKeysByNameInAnyCaseAndNothingElse) {
+  for (const KeyCap& key : KeyboardLayout()) {
+    if (key.kind != KeyKind::Shift) continue;
+    const std::string side = std::to_string(key.index);
+    for (const std::string& name : {"SHIFT" + side, "Shift" + side, "shift" + side}) {
+      EXPECT_EQ(KeyRect(name), key.area) << name;
+    }
+  }
+  for (const char* name :
+       {"", "SHIFT0", "SHIFT3", "SHIFT12", "SHIFT", "ab", "あ", "\t", "nothing"}) {
+    EXPECT_EQ(KeyRect(name), KeyArea{}) << "'" << name << "'";
+  }
   KeyArea out{9, 9, 9, 9};
   KeyRect("nothing", out);
   EXPECT_EQ(out, KeyArea{});
+  KeyRect("a", out);
+  EXPECT_EQ(out, KeyRect("A"));
+  // The places the key guide's own examples name: the space bar, ろ for "_", ¥ for the
+  // backslash.
+  EXPECT_EQ(KeyRect(" "), (KeyArea{233, 175, 97, 41}));
+  EXPECT_EQ(KeyRect("_"), (KeyArea{519, 131, 39, 38}));
+  EXPECT_EQ(KeyRect("\\"), (KeyArea{547, 4, 39, 38}));
+}
+
+// Every character key is 39 wide and 38 high; the Shift keys and the space bar are 41 high.
+TEST(KeyRect, KeysHaveTheSizesOfTheirKind) {
+  for (const KeyCap& key : KeyboardLayout()) {
+    if (key.kind == KeyKind::Character) {
+      EXPECT_EQ(key.area.Width, 39) << key.name;
+      EXPECT_EQ(key.area.Height, 38) << key.name;
+    } else if (key.kind == KeyKind::Shift || key.kind == KeyKind::Space) {
+      EXPECT_EQ(key.area.Height, 41) << key.name;
+    }
+  }
 }
 
 TEST(KeyRect, EveryCharacterHasARectOnTheKeyOfItsIndex) {

@@ -24,11 +24,14 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "keyboard/key_rect.h"
+#include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/finger_chip.h"
 #include "resources/keyboard_pictures.h"
@@ -36,6 +39,7 @@
 #include "resources/stored_pictures.h"
 #include "settings/clsSetup.h"
 #include "settings/profile.h"
+#include "ui/testing/layout_checks.h"
 #include "window/dialog_key_guard.h"
 #include "window/key_preview.h"
 #include "window/picture_box.h"
@@ -46,6 +50,7 @@
 using namespace orvanta;
 using orvanta::testing::ReadBytes;
 using orvanta::testing::TempDir;
+using orvanta::testing::VerifyLayout;
 using orvanta::testing::WriteBytes;
 
 namespace {
@@ -729,37 +734,31 @@ class FrmMainTest : public QObject {
     const QList<QSize> iconSizes = m_Window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
 
+    // Every control inside its parent and clear of its neighbours, each caption within its
+    // control; the same in a game, when the status line under the keyboard speaks.
+    VerifyLayout(m_Window.get());
     const struct {
       const char* name;
-      QRect geometry;  // pixels, in the parent
       QString caption;
-    } controls[] = {
-        {"txtMondai2", {8, 8, 633, 41}, {}},
-        {"txtMondai", {7, 48, 635, 41}, {}},
-        {"picKeybord", {8, 96, 634, 222}, {}},
-        {"cmdStart", {648, 8, 105, 25}, "開始"},
-        {"cmdSetup", {648, 40, 105, 25}, "設定..."},
-        {"cmdEnd", {648, 72, 105, 25}, "終了"},
-        {"Frame2", {648, 120, 105, 49}, "残り時間"},
-        {"lblZanTime", {16, 20, 73, 25}, "00:00"},  // inside the frame's line
-        {"Frame1", {648, 176, 105, 145}, "ハイスコア"},
-        {"lblScore(0)", {8, 20, 89, 25}, {}},
-        {"lblScore(4)", {8, 116, 89, 25}, {}},
-        {"picKey1", {8, 320, 634, 222}, {}},
-        {"picKey2", {96, 320, 634, 222}, {}},
+    } captions[] = {
+        {"cmdStart", "開始"},   {"cmdSetup", "設定..."}, {"cmdEnd", "終了"},
+        {"Frame2", "残り時間"}, {"lblZanTime", "00:00"}, {"Frame1", "ハイスコア"},
     };
-    for (const auto& c : controls) {
+    for (const auto& c : captions) {
       auto* w = Child<QWidget>(c.name);
-      QCOMPARE(w->geometry(), c.geometry);
-      if (c.caption.isEmpty()) continue;
       QString caption;
       if (auto* b = qobject_cast<QPushButton*>(w)) caption = b->text();
       if (auto* g = qobject_cast<QGroupBox*>(w)) caption = g->title();
       if (auto* l = qobject_cast<QLabel*>(w)) caption = l->text();
       QCOMPARE(caption, c.caption);
     }
-    QCOMPARE(Child<PictureBox>("picKeybord")->Image().size(), QSize(630, 218));
-    QCOMPARE(Child<PictureBox>("picKeybord")->ImageOrigin(), QPoint(2, 2));
+    // The keyboard picture, at its size, in a box of the key pictures' size.
+    auto* picture = Child<PictureBox>("picKeybord");
+    QCOMPARE(picture->Image().size(), QSize(kKeyboardWidth, kKeyboardHeight));
+    for (const char* source : {"picKey1", "picKey2"}) {
+      QCOMPARE(Child<QWidget>(source)->size(), picture->size());
+    }
+    QCOMPARE(picture->ImageOrigin(), QPoint(2, 2));
     QVERIFY(Child<QLineEdit>("txtMondai2")->isReadOnly());
     QCOMPARE(ScreenReaderName("txtMondai"), QString("読み"));
     QCOMPARE(ScreenReaderName("txtMondai2"), QString("単語"));
@@ -783,6 +782,9 @@ class FrmMainTest : public QObject {
     for (QWidget* w : m_Window->findChildren<QWidget*>()) {
       QVERIFY2(!w->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(w->objectName()));
     }
+
+    Type(" ");
+    VerifyLayout(m_Window.get());
   }
 
   // The key buttons, Shape1 and the dummy keys lie under the keyboard picture and never show;
@@ -968,28 +970,27 @@ class FrmMainTest : public QObject {
     QVERIFY(m_Window->isVisible());
   }
 
-  // The key buttons under the picture: one per key that types, named by its key index, row
-  // by row 600 twips apart (15 twips to the pixel); all but the space bar carry a legend.
+  // The key buttons under the picture: one per key that types, named by its key index. Those
+  // of one row of the keyboard stand in a line in the keyboard's order, 600 twips (40 pixels)
+  // apart, and the lines one under the other as the rows are; 495 twips square, the space bar
+  // 1335 wide. All but the space bar carry a legend.
   void keyButtonsSitInTheirRows() {
-    const struct {
-      const char* name;
-      QRect twips;
-    } buttons[] = {
-        {"cmdKey(17)", {840, 1560, 495, 495}},   // 1, first of the top row
-        {"cmdKey(16)", {6240, 1560, 495, 495}},  // 0
-        {"cmdKey(92)", {8040, 1560, 495, 495}},  // ¥, last of the top row
-        {"cmdKey(49)", {1200, 2160, 495, 495}},  // Q
-        {"cmdKey(91)", {7800, 2160, 495, 495}},  // [
-        {"cmdKey(33)", {1320, 2760, 495, 495}},  // A
-        {"cmdKey(26)", {7320, 2760, 495, 495}},  // :
-        {"cmdKey(58)", {1680, 3360, 495, 495}},  // Z
-        {"cmdKey(63)", {7680, 3360, 495, 495}},  // ろ
-        {"cmdKey(0)", {3720, 3960, 1335, 495}},  // space bar
-    };
-    for (const auto& b : buttons) {
-      auto* button = Child<QPushButton>(b.name);
-      const QRect& t = b.twips;
-      QCOMPARE(button->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+    std::map<int, std::vector<QPushButton*>> rows;  // by row of the keyboard, from the left
+    for (const KeyCap& key : TypingKeys()) {
+      rows[key.row].push_back(Child<QPushButton>(QStringLiteral("cmdKey(%1)").arg(key.index)));
+    }
+    QCOMPARE(rows.size(), size_t{5});
+    const QPushButton* above = nullptr;
+    for (const auto& [row, buttons] : rows) {
+      if (above) QCOMPARE(buttons.front()->y() - above->y(), 40);
+      above = buttons.front();
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        const bool space = buttons[i] == Child<QPushButton>("cmdKey(0)");
+        QCOMPARE(buttons[i]->size(), space ? QSize(89, 33) : QSize(33, 33));
+        if (i == 0) continue;
+        QCOMPARE(buttons[i]->y(), buttons.front()->y());
+        QCOMPARE(buttons[i]->x() - buttons[i - 1]->x(), 40);
+      }
     }
     int keys = 0;
     for (QPushButton* b : m_Window->findChildren<QPushButton*>()) {

@@ -1,6 +1,7 @@
 // The windows on a scaled screen: the test runs at the device pixel ratio that CMake sets
 // through QT_SCALE_FACTOR (1, 1.25, 1.5 and 2). At every ratio each window keeps its layout in
-// logical pixels, every caption fits its control, the pictures are painted device pixel for
+// logical pixels, every control lies inside its parent and clear of its neighbours, every
+// caption fits its control, the pictures are painted device pixel for
 // device pixel from pictures made for the ratio, and a line of one logical pixel covers whole
 // device pixels. At 2 the pictures carry the detail of the drawing at 2x, not the 1x picture
 // enlarged.
@@ -13,7 +14,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -36,12 +36,14 @@
 #include "resources/stored_pictures.h"
 #include "settings/clsSetup.h"
 #include "setup_dialog/frmKeySetup.h"
+#include "ui/testing/layout_checks.h"
 #include "ui/twips.h"
 #include "window/frmMain.h"
 #include "window/picture_box.h"
 
 using namespace orvanta;
 using orvanta::testing::TempDir;
+using orvanta::testing::VerifyLayout;
 using orvanta::testing::WriteBytes;
 
 namespace {
@@ -86,72 +88,6 @@ std::optional<QPoint> Find(const QImage& image, const QImage& picture) {
     }
   }
   return std::nullopt;
-}
-
-// A widget the player sees: shown, and not covered by a sibling in front of it.
-bool Seen(QWidget* w) {
-  if (!w->isVisible()) return false;
-  QWidget* top = w->window();
-  const QPoint centre = w->mapTo(top, w->rect().center());
-  QWidget* at = top->childAt(centre);
-  return at == w || (at && w->isAncestorOf(at));
-}
-
-// Every caption the player sees fits its control: the labels' texts within their frames, the
-// buttons' captions with the room the style gives them, the frames' and tabs' titles.
-void VerifyCaptionsFit(QWidget* window) {
-  const QStyle* style = window->style();
-  for (QLabel* l : window->findChildren<QLabel*>()) {
-    if (!Seen(l) || l->text().isEmpty()) continue;
-    const QFontMetricsF fm(l->font());
-    const QRectF room = l->contentsRect();
-    const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    QRectF need = fm.boundingRect(room, flags, l->text());
-    if (l->textFormat() == Qt::RichText) {  // laid out as the label lays it out
-      QTextDocument doc;
-      doc.setDefaultFont(l->font());
-      doc.setDocumentMargin(0);
-      doc.setHtml(l->text());
-      need.setSize(doc.size());
-    }
-    QVERIFY2(need.width() <= room.width() + 0.5 && need.height() <= room.height() + 0.5,
-             qPrintable(QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
-                            .arg(l->objectName(), l->text())
-                            .arg(need.width())
-                            .arg(need.height())
-                            .arg(room.width())
-                            .arg(room.height())));
-  }
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-    if (!Seen(b) || b->text().isEmpty()) continue;
-    const QFontMetricsF fm(b->font());
-    qreal need = fm.horizontalAdvance(b->text());
-    if (qobject_cast<QPushButton*>(b)) {
-      need += 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-    } else {  // a radio button or check box: its indicator and the gap before the text
-      need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
-              style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
-    }
-    QVERIFY2(need <= b->width() && fm.height() <= b->height(),
-             qPrintable(QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
-                            .arg(b->objectName(), b->text())
-                            .arg(need)
-                            .arg(fm.height())
-                            .arg(b->width())
-                            .arg(b->height())));
-  }
-  for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
-    if (!Seen(g)) continue;
-    QVERIFY2(QFontMetricsF(g->font()).horizontalAdvance(g->title()) < g->width(),
-             qPrintable(g->objectName()));
-  }
-  for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-    for (int i = 0; i < bar->count(); ++i) {
-      QVERIFY2(
-          QFontMetricsF(bar->font()).horizontalAdvance(bar->tabText(i)) < bar->tabRect(i).width(),
-          qPrintable(bar->tabText(i)));
-    }
-  }
 }
 
 // The device pixels of a column of an image from top to bottom (logical pixels), through lines
@@ -248,7 +184,7 @@ class ScaledWindowsTest : public QObject {
     QCOMPARE(window.devicePixelRatioF(), m_Ratio);
     QCOMPARE(window.size(), QSize(Px(11415), Px(frmMain::kClientHeight)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    VerifyCaptionsFit(&window);
+    VerifyLayout(&window);
 
     // The shown picture is the keyboard made for the ratio with the two keys copied from the
     // lit one, and it is painted device pixel for device pixel.
@@ -316,7 +252,9 @@ class ScaledWindowsTest : public QObject {
     auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
-      VerifyCaptionsFit(&dialog);
+      // The frames of the page その他 stand where they were drawn from the tab control's corner;
+      // only the blank above their titles passes the page's top.
+      VerifyLayout(&dialog, {"fraLevel", "fraColor"});
     }
 
     const QPixmap icon = dialog.findChild<QLabel*>("Image1")->pixmap();
@@ -334,7 +272,7 @@ class ScaledWindowsTest : public QObject {
     auto* pages = window.findChild<QTabWidget*>("tabRecords");
     for (int i = pages->count() - 1; i >= 0; --i) {
       pages->setCurrentIndex(i);
-      VerifyCaptionsFit(&window);
+      VerifyLayout(&window);
     }
 
     // The tinted keyboard and its legend are painted at the ratio.
