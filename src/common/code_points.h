@@ -101,11 +101,11 @@ constexpr bool IsRepeatMark(char32_t c) {
 
 // A character of kana: hiragana, katakana, ー, the sound marks (゛ ゜, their combining forms),
 // the repeat marks, the digraphs ゟ and ヿ, and half-width katakana with its marks ﾞ ﾟ. Not the
-// middle dot ・ nor ゠, which are punctuation.
+// middle dot ・ nor ゠, which are punctuation. (Asked of every character of a word as it
+// starts: the two blocks, less what they hold that is no kana.)
 constexpr bool IsKana(char32_t c) {
-  return IsHiragana(c) || IsKatakana(c) || IsLongVowel(c) || (c >= 0x3099 && c <= 0x309C) ||
-         IsRepeatMark(c) || c == U'ゟ' || c == U'ヿ' || IsHalfWidthKatakana(c) || c == U'ﾞ' ||
-         c == U'ﾟ';
+  if (c >= U'ぁ' && c <= U'ヿ') return c != 0x3097 && c != 0x3098 && c != U'゠' && c != U'・';
+  return c >= U'ｦ' && c <= U'ﾟ';
 }
 
 // A kanji: the CJK ideographs (the unified ones with extension A, the compatibility ones and
