@@ -783,7 +783,10 @@ class FrmMainTest : public QObject {
       QVERIFY2(!w->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(w->objectName()));
     }
 
+    // In a game, with the finger guide naming the finger under the keyboard.
+    m_Setup->FingerGuide(true);
     Type(" ");
+    QVERIFY(Label("lblFinger")->isVisible());
     VerifyLayout(m_Window.get());
   }
 
