@@ -225,7 +225,6 @@ int CheckRecordsFile(SqliteDb& db, RecordsFileCheck& check, std::string& error, 
   check.Stamped = id == kRecordsApplicationId;
   check.Version = static_cast<int>(std::clamp<int64_t>(version, INT32_MIN, INT32_MAX));
   const bool ourId = check.Stamped || id == 0;
-  // NOLINTNEXTLINE(bugprone-branch-clone): two ways of being another program's file
   if (!ourId) {
     check.Kind = RecordsFileKind::Foreign;
   } else if (objects == 0 && version == 0) {
