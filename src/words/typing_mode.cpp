@@ -9,9 +9,8 @@ namespace {
 
 // The typing of the word before where it walked a plan, for its plan's memory; a new one else.
 std::unique_ptr<PlannedTyping> Reused(std::unique_ptr<WordTyping> previous) {
-  if (auto* planned = dynamic_cast<PlannedTyping*>(previous.get())) {
-    previous.release();
-    return std::unique_ptr<PlannedTyping>(planned);
+  if (dynamic_cast<PlannedTyping*>(previous.get()) != nullptr) {
+    return std::unique_ptr<PlannedTyping>(static_cast<PlannedTyping*>(previous.release()));
   }
   return std::make_unique<PlannedTyping>();
 }
