@@ -123,7 +123,7 @@ class FakeGameDialogs : public GameDialogs {
   int setupShown = 0;
   const clsSetup* setupEdited = nullptr;  // the settings object the last settings dialog edited
   std::vector<std::string> messages, warnings, prompts, courseNews;
-  std::vector<std::string> figures;    // shown with the results of each game
+  std::vector<std::string> figures;  // shown with the results of each game
   bool courseMapMode = false;  // the input mode and target the last course news offered a map of
   int courseMapTarget = 0;
   std::vector<std::string> opened;     // the kind of every dialog, in the order they opened

@@ -177,9 +177,9 @@ clsSetup::clsSetup(std::string path, Clock clock)
   m_DailyGoal = static_cast<int16_t>(
       ReadWholeNumber(doc, "DailyGoal", 0, kMaxDailyGoal).value_or(kDefaultDailyGoal));
   m_AnySpellingTold = ProfileString(doc, kMain, "AnySpellingTold", "False") == "True";
-  m_CourseTarget = static_cast<int16_t>(
-      ReadWholeNumber(doc, "CourseTarget", kCourseTargetMin, kCourseTargetMax)
-          .value_or(kCourseTargetDefault));
+  m_CourseTarget =
+      static_cast<int16_t>(ReadWholeNumber(doc, "CourseTarget", kCourseTargetMin, kCourseTargetMax)
+                               .value_or(kCourseTargetDefault));
   m_HiScore = ReadHiScores(doc);
 }
 

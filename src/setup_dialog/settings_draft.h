@@ -56,9 +56,9 @@ struct SettingsDraft {
   // unticked the box): a file without it keeps none, which a course game reads as on.
   bool fingerGuide = false;
   bool fingerGuideChosen = false;
-  bool textOrder = false;  // the pieces of the player's own text come in its order
-  bool paceMarker = false;       // the pace against the best game shows while typing
-  int16_t dailyGoal = 10;        // minutes a day; 0 for none
+  bool textOrder = false;   // the pieces of the player's own text come in its order
+  bool paceMarker = false;  // the pace against the best game shows while typing
+  int16_t dailyGoal = 10;   // minutes a day; 0 for none
   int16_t courseTarget = kCourseTargetDefault;  // keys per minute a course unit is learnt at
 };
 
