@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace {
 void Print(const char* what, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double q) {
-    return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1) + 0.5)];
+    return ms[static_cast<size_t>(std::lround(q * static_cast<double>(ms.size() - 1)))];
   };
   std::printf("%-34s median %6.1f ms  quartiles %6.1f-%6.1f  range %6.1f-%6.1f  (%zu runs)\n", what,
               at(0.5), at(0.25), at(0.75), ms.front(), ms.back(), ms.size());

@@ -23,7 +23,7 @@ class RecordsCsv {
   explicit RecordsCsv(LevelNamer levelName);
 
   void AddGame(const GameSummary& game);
-  void AddKey(const GameKeyRow& row);
+  void AddKey(const GameKeyRow& k);
 
   const std::string& Games() const { return m_Games; }
   const std::string& Keys() const { return m_Keys; }

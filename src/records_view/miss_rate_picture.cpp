@@ -157,8 +157,7 @@ QString KeyName(int16_t keyIndex, bool kanaInput) {
   const KeyCap* key = FindKey(keyIndex);
   if (key == nullptr) return QStringLiteral("その他");
   if (key->kind == KeyKind::Space) return QStringLiteral("スペース");
-  const QString name =
-      QString::fromUtf8(key->name.data(), static_cast<qsizetype>(key->name.size()));
+  QString name = QString::fromUtf8(key->name.data(), static_cast<qsizetype>(key->name.size()));
   if (!kanaInput || key->kana.empty()) return name;
   return QString::fromUtf8(key->kana.data(), static_cast<qsizetype>(key->kana.size())) + " (" +
          name + ")";

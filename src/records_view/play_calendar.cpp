@@ -114,7 +114,7 @@ QImage PlayCalendar::Render(qreal ratio) const {
   }
   int lastMonth = 0;
   for (int week = 0; week < CalWeeks(m_Calendar); ++week) {
-    const std::chrono::year_month_day first{m_Calendar.Days[static_cast<size_t>(week * 7)].Date};
+    const std::chrono::year_month_day first{m_Calendar.Days[static_cast<size_t>(week) * 7].Date};
     const int month = static_cast<int>(static_cast<unsigned>(first.month()));
     if (month == lastMonth) continue;
     lastMonth = month;
