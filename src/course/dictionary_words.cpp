@@ -86,9 +86,7 @@ bool IsJapaneseWord(std::string_view text) {
   if (text.empty()) return false;
   for (size_t at = 0; at < text.size();) {
     const char32_t c = NextCodePoint(text, at);
-    const bool ok = (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー' ||
-                    c == U'々' || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
-    if (!ok) return false;
+    if (!IsHiragana(c) && !IsKatakana(c) && !IsLongVowel(c) && !IsKanji(c)) return false;
   }
   return true;
 }
