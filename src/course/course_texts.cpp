@@ -49,7 +49,7 @@ std::string Shortfall(const CourseProgress& p, const UnitProgress& u) {
 std::string KeyName(int16_t key, bool kanaInput) {
   const KeyCap* cap = FindKey(key);
   if (cap == nullptr) return "?";
-  const std::string name(cap->name);
+  std::string name(cap->name);
   if (!kanaInput || cap->kana.empty() || cap->kana == cap->name) return name;
   return std::string(cap->kana) + " (" + name + ")";
 }

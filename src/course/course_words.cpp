@@ -289,7 +289,7 @@ std::vector<WordPair> DrillPoolWords(std::span<const CourseWordPool* const> pool
     } else if (e.kind != KanaKind::kSmallTsu) {
       for (const char c : preferences.Of(e)) on = on || KeyIndex(std::string_view(&c, 1)) == key;
     }
-    onKey[KanaPlace(e)] = on;
+    onKey[KanaPlace(e)] = on ? 1 : 0;
   }
   std::unordered_set<std::string> taken;
   for (const WordPair& pair : avoid) taken.insert(pair.Word);

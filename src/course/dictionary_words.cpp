@@ -187,7 +187,7 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
     pool.Reserve(pool.Size() + order.size());
     for (size_t i = 0; i < order.size(); ++i) {
       const Found& f = found[order[i]];
-      if (taken.count(f.written) != 0) continue;
+      if (taken.contains(f.written)) continue;
       const uint16_t rank = static_cast<uint16_t>(i * std::numeric_limits<uint16_t>::max() / last);
       if (pool.Add(f.written, f.reading, rank)) taken.insert(f.written);
     }

@@ -79,7 +79,7 @@ std::unique_ptr<clsWord> CourseGames::StartCourse(RecordsStore* records, const c
 
 std::string CourseGames::CourseCaption(const std::string& display) const {
   std::string caption = orvanta::CourseCaption(m_Before);
-  if (m_PracticeStrings.count(display) != 0) caption += kPracticeStringNote;
+  if (m_PracticeStrings.contains(display)) caption += kPracticeStringNote;
   return caption;
 }
 
