@@ -206,6 +206,10 @@ TEST(TextImport, ReadsTheTextMadePlainAndLosesNoKana) {
       {"ほゞ同じ", "ほゞ同じ", "ほぼおなじ"},
       // A repeat mark after no kana has nothing to repeat: marked, not dropped.
       {"時ゝ", "時ゝ", "ときゝ", kMissing},
+      // The two-kana repeat mark, and ※ for a character the text could not hold, stand for
+      // sounds the importer cannot know: the piece waits for the player.
+      {"汽笛が〳〵と響いた", "汽笛が〳〵と響いた", "きてきが〳〵とひびいた", kMissing},
+      {"※の鍋を前に", "※の鍋を前に", "※のなべをまえに", kMissing},
   };
   for (const Case& c : cases) {
     const std::vector<ImportedPiece> pieces = Import(c.text);

@@ -56,11 +56,13 @@ bool IsAsciiAlnum(char c) {
   return IsArabicDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Marks and symbols outside ASCII carry no sound: 「」、… ・ ※ and the like.
+// Marks and symbols outside ASCII carry no sound: 「」、… ・ and the like. ※ standing for a
+// character the text could not hold, and the two-kana repeat marks 〳〵 〴〵, stand for sounds.
 bool HoldsLetters(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const char32_t c = NextCodePoint(text, at);
     if (IsHiragana(c) || IsKatakana(c) || IsKanji(c) || IsRepeatMark(c)) return true;
+    if (c == U'※' || (c >= U'〳' && c <= U'〵')) return true;
     if (c < 0x80 && IsAsciiAlnum(static_cast<char>(c))) return true;
     // Letters of other scripts (é, Ω, 한) have sounds, though not ones we can type.
     if (c >= 0xC0 && c < 0x2000) return true;
