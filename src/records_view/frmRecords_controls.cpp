@@ -190,13 +190,15 @@ void frmRecords::BuildKeysPage(QWidget* page) {
   y += 36;
   lblConfusions =
       Make<QLabel>(page, QStringLiteral("lblConfusions"), QRect(kMargin, y, kKeyboardWidth, 20));
-  y += 20 + 6;
+  y += 20 + 2;
 
   auto* title =
       Make<QLabel>(page, QStringLiteral("lblMostMissedTitle"), QRect(kMargin, y, 300, 20));
   title->setText(MostMissedTitle(m_KanaInput));
+  y += 20;
+  // Five lines, down to the foot of the page.
   lblMostMissed = Make<QLabel>(page, QStringLiteral("lblMostMissed"),
-                               QRect(kMargin + 12, y + 22, kKeyboardWidth - 12, 100));
+                               QRect(kMargin + 12, y, kKeyboardWidth - 12, kPageHeight - y));
   lblMostMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMostMissed->setWordWrap(true);
 }
