@@ -77,7 +77,17 @@ void frmKeySetup::Form_Load() {
   chkAnySpelling->setChecked(m_Draft.anySpelling);
   chkWeakKeys->setChecked(m_Draft.weakKeys);
   chkKanaInput->setChecked(m_Draft.kanaInput);
-  chkFingerGuide->setChecked(m_Draft.fingerGuide);
+  // While the file holds no choice the box is neither: the course shows the guide, other games
+  // do not. The first click makes it a plain box, ticked.
+  const bool unchosen = !m_Setup.FingerGuideSetting();
+  chkFingerGuide->setTristate(unchosen);
+  chkFingerGuide->setCheckState(unchosen              ? Qt::PartiallyChecked
+                                : m_Draft.fingerGuide ? Qt::Checked
+                                                      : Qt::Unchecked);
+  chkFingerGuide->setToolTip(
+      unchosen ? QStringLiteral("まだ選んでいません: 練習コースのゲームだけで表示します")
+               : QString());
+  chkFingerGuide->setAccessibleDescription(chkFingerGuide->toolTip());
   chkTextOrder->setChecked(m_Draft.textOrder);
   chkPaceMarker->setChecked(m_Draft.paceMarker);
   txtDailyGoal->setText(QString::number(m_Draft.dailyGoal));
@@ -130,7 +140,7 @@ void frmKeySetup::ReadOptions() {
   m_Draft.anySpelling = chkAnySpelling->isChecked();
   m_Draft.weakKeys = chkWeakKeys->isChecked();
   m_Draft.kanaInput = chkKanaInput->isChecked();
-  m_Draft.fingerGuide = chkFingerGuide->isChecked();
+  m_Draft.fingerGuide = chkFingerGuide->checkState() == Qt::Checked;
   m_Draft.textOrder = chkTextOrder->isChecked();
   m_Draft.paceMarker = chkPaceMarker->isChecked();
   m_Draft.level = 0;

@@ -285,7 +285,12 @@ void frmKeySetup::BuildPracticeFrame(QWidget* page) {
       Make<QCheckBox>(practice, QStringLiteral("chkFingerGuide"), TwipsRect(240, 300, 3240, 360));
   chkFingerGuide->setText(QStringLiteral("指の色分けを表示する"));
   // Ticked or unticked by the player, by mouse or keyboard: the choice is stored on 設定.
-  connect(chkFingerGuide, &QCheckBox::clicked, this, [this] { m_Draft.fingerGuideChosen = true; });
+  connect(chkFingerGuide, &QCheckBox::clicked, this, [this] {
+    m_Draft.fingerGuideChosen = true;
+    chkFingerGuide->setTristate(false);
+    chkFingerGuide->setToolTip(QString());
+    chkFingerGuide->setAccessibleDescription(QString());
+  });
   chkPaceMarker =
       Make<QCheckBox>(practice, QStringLiteral("chkPaceMarker"), TwipsRect(3600, 300, 3240, 360));
   chkPaceMarker->setText(QStringLiteral("自己ベストと比べる"));

@@ -874,22 +874,24 @@ void KeySetupTest::aDrillChosenInTheRecordsWindowClosesTheDialog() {
   QCOMPARE(Setup().ZanTime(), int16_t{90});
 }
 
-// 指の色分けを表示する shows "FingerGuide" (off when the file has none, or none it can read), and
-// 設定 stores it only once the player has ticked or unticked the box: until then the file keeps
-// what it had, no key included, which the course reads as its own default.
+// 指の色分けを表示する shows "FingerGuide", half ticked while the file has none (or none it can
+// read): the course shows the guide then, other games do not. 設定 stores it only once the player
+// has clicked the box, which then turns ticked, and from there on or off: until then the file
+// keeps what it had, no key included.
 void KeySetupTest::theFingerGuideIsStoredOnceThePlayerChoseIt() {
   const struct {
-    QByteArray file;  // before the dialog opens
-    bool shown;       // the box ticked as it opens
+    QByteArray file;       // before the dialog opens
+    Qt::CheckState shown;  // the box as it opens
     int clicks;
     const char* stored;  // "FingerGuide" after 設定
   } steps[] = {
-      {"[Mirelda]\r\nZanTime=90\r\n", false, 0, "<absent>"},
-      {"[Mirelda]\r\nFingerGuide=maybe\r\n", false, 0, "maybe"},
-      {"[Mirelda]\r\nZanTime=90\r\n", false, 2, "False"},  // ticked and unticked again
-      {"[Mirelda]\r\nFingerGuide=False\r\n", false, 1, "True"},
-      {"[Mirelda]\r\nFingerGuide=True\r\n", true, 0, "True"},
-      {"[Mirelda]\r\nFingerGuide=True\r\n", true, 1, "False"},
+      {"[Mirelda]\r\nZanTime=90\r\n", Qt::PartiallyChecked, 0, "<absent>"},
+      {"[Mirelda]\r\nFingerGuide=maybe\r\n", Qt::PartiallyChecked, 0, "maybe"},
+      {"[Mirelda]\r\nZanTime=90\r\n", Qt::PartiallyChecked, 1, "True"},
+      {"[Mirelda]\r\nZanTime=90\r\n", Qt::PartiallyChecked, 2, "False"},  // ticked, unticked
+      {"[Mirelda]\r\nFingerGuide=False\r\n", Qt::Unchecked, 1, "True"},
+      {"[Mirelda]\r\nFingerGuide=True\r\n", Qt::Checked, 0, "True"},
+      {"[Mirelda]\r\nFingerGuide=True\r\n", Qt::Checked, 1, "False"},
   };
   for (const auto& step : steps) {
     Write("Mirelda.ini", step.file);
@@ -898,8 +900,9 @@ void KeySetupTest::theFingerGuideIsStoredOnceThePlayerChoseIt() {
     Show(dialog);
     auto* box = Control<QCheckBox>(dialog, "chkFingerGuide");
     QVERIFY(box->isEnabled());
-    QCOMPARE(box->isChecked(), step.shown);
+    QCOMPARE(box->checkState(), step.shown);
     for (int i = 0; i < step.clicks; ++i) box->click();
+    if (step.clicks > 0) QVERIFY(!box->isTristate());
     QTest::mouseClick(Control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int{QDialog::Accepted});
     QCOMPARE(

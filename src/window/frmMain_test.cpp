@@ -407,7 +407,7 @@ class FrmMainTest : public QObject {
       m_Dialogs->onOpen = [on](QWidget* modal) {
         if (modal->objectName() != "frmKeySetup") return;
         auto* box = modal->findChild<QCheckBox*>("chkFingerGuide");
-        if (box->isChecked() != on) box->click();
+        while (box->checkState() != (on ? Qt::Checked : Qt::Unchecked)) box->click();
         modal->findChild<QPushButton*>("cmdOK")->click();
       };
       QTest::mouseClick(Child<QPushButton>("cmdSetup"), Qt::LeftButton);
