@@ -10,35 +10,13 @@
 #include "text_import/import_error.h"
 #include "text_import/import_source.h"
 #include "text_import/kana_text.h"
+#include "text_import/testing/kept_kana.h"
 #include "text_import/text_import.h"
 #include "words/clsWord.h"
 
 using namespace orvanta;
 
-namespace {
-
-// True when every kana of `display` comes in `kana`, in order: a repeat mark stands for any
-// kana, ヶ and ヵ (read か or こ by counters) for none.
-bool KeepsEveryKana(std::string_view display, std::string_view kana) {
-  const std::string reading = ToHiragana(kana);
-  size_t from = 0;
-  for (size_t at = 0; at < display.size();) {
-    const size_t start = at;
-    const char32_t c = NextCodePoint(display, at);
-    if (c == U'ヶ' || c == U'ヵ' || !(IsHiragana(c) || IsKatakana(c) || IsRepeatMark(c))) continue;
-    if (IsRepeatMark(c)) {
-      if (from >= reading.size()) return false;
-      NextCodePoint(reading, from);
-      continue;
-    }
-    const size_t found = reading.find(ToHiragana(display.substr(start, at - start)), from);
-    if (found == std::string::npos) return false;
-    from = found + (at - start);
-  }
-  return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MecabAnalyser analyser;
@@ -58,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t kana = CharCount(p.kana);
     const int32_t limit = std::max(kana, 2 * kMaxPieceKana) + kMaxPieceMarks;
     if (CharCount(p.display) > limit) std::abort();
-    if (p.state == PieceState::kRead && !KeepsEveryKana(p.display, p.kana)) std::abort();
+    if (p.state == PieceState::kRead && !testing::KeepsEveryKana(p.display, p.kana)) std::abort();
     if (p.state != PieceState::kGuess && !p.alternatives.empty()) std::abort();
   }
   int32_t written = 0;

@@ -9,6 +9,7 @@
 #include "text_import/import_error.h"
 #include "text_import/import_source.h"
 #include "text_import/kana_text.h"
+#include "text_import/testing/kept_kana.h"
 
 namespace orvanta {
 namespace {
@@ -160,27 +161,6 @@ TEST(TextImport, NoPieceIsCutInsideANumberWithItsUnit) {
   }
 }
 
-// True when every kana of `display` comes in `kana`, in order: the repeat marks stand for any
-// kana, ヶ and ヵ for none.
-bool KeepsEveryKana(std::string_view display, std::string_view kana) {
-  const std::string reading = ToHiragana(kana);
-  size_t from = 0;
-  for (size_t at = 0; at < display.size();) {
-    const size_t start = at;
-    const char32_t c = NextCodePoint(display, at);
-    if (c == U'ヶ' || c == U'ヵ' || !(IsHiragana(c) || IsKatakana(c) || IsRepeatMark(c))) continue;
-    if (IsRepeatMark(c)) {
-      if (from >= reading.size()) return false;
-      NextCodePoint(reading, from);
-      continue;
-    }
-    const size_t found = reading.find(ToHiragana(display.substr(start, at - start)), from);
-    if (found == std::string::npos) return false;
-    from = found + 3;
-  }
-  return true;
-}
-
 TEST(TextImport, ReadsTheTextMadePlainAndLosesNoKana) {
   using enum PieceState;
   struct Case {
@@ -218,7 +198,7 @@ TEST(TextImport, ReadsTheTextMadePlainAndLosesNoKana) {
     EXPECT_EQ(pieces[0].kana, c.kana) << c.text;
     EXPECT_EQ(pieces[0].state, c.state) << c.text << ": " << pieces[0].note;
     if (c.state == kRead) {
-      EXPECT_TRUE(KeepsEveryKana(pieces[0].display, pieces[0].kana)) << c.text;
+      EXPECT_TRUE(testing::KeepsEveryKana(pieces[0].display, pieces[0].kana)) << c.text;
     }
   }
 }
