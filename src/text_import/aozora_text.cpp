@@ -37,7 +37,7 @@ constexpr size_t kMaxTitleLines = 6;
 enum class Kind { kKanji, kHiragana, kKatakana, kLatin, kOther };
 
 Kind KindOf(char32_t c) {
-  if (IsKanji(c) || c == U'〇' || c == U'ヶ' || c == U'ヵ' || c == U'仝' || c == U'〻') {
+  if (IsKanji(c) || c == U'ヶ' || c == U'ヵ' || c == U'仝' || c == U'〻') {
     return Kind::kKanji;
   }
   if (IsHiragana(c) || c == U'ゝ' || c == U'ゞ') return Kind::kHiragana;
@@ -70,15 +70,6 @@ size_t RunStart(std::string_view text, size_t floor) {
     start = before;
   }
   return start;
-}
-
-bool IsRubyKana(std::string_view ruby) {
-  if (ruby.empty()) return false;
-  for (size_t at = 0; at < ruby.size();) {
-    const char32_t c = NextCodePoint(ruby, at);
-    if (!IsHiragana(c) && !IsKatakana(c) && !IsLongVowel(c)) return false;
-  }
-  return true;
 }
 
 // The first place of a mark in a line at or after a place. The last search is remembered:
@@ -262,13 +253,13 @@ class LineReader {
     size_t begin = m_Base ? *m_Base : RunStart(text, m_Floor);
     // A ※ the file could only describe, with its reading: the reading is all the player needs.
     if (begin >= text.size() && m_Unknown && *m_Unknown + kCharacterMark.size() == text.size() &&
-        IsRubyKana(ruby)) {
+        IsKanaOnly(ruby)) {
       begin = *m_Unknown;
       m_Out.unknown.pop_back();
     }
     if (begin >= text.size()) return false;
     // A ruby that is no reading (Latin letters, a gloss in kanji) is dropped all the same.
-    if (IsRubyKana(ruby)) m_Out.fixed.push_back({begin, text.size(), ToHiragana(ruby)});
+    if (IsKanaOnly(ruby)) m_Out.fixed.push_back({begin, text.size(), ToHiragana(ruby)});
     at = close + kRubyClose.size();
     m_Base.reset();
     m_Floor = text.size();
@@ -350,7 +341,7 @@ bool HoldsAozoraMarkUp(std::string_view text) {
       at += kRubyOpen.size();
     } else if (text.substr(at).starts_with(kRubyClose) && open != std::string_view::npos) {
       const size_t from = open + kRubyOpen.size();
-      if (IsRubyKana(text.substr(from, at - from)) && RunStart(text.substr(0, open), 0) < open) {
+      if (IsKanaOnly(text.substr(from, at - from)) && RunStart(text.substr(0, open), 0) < open) {
         return true;
       }
       open = std::string_view::npos;

@@ -140,15 +140,6 @@ bool IsWide(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool IsKana(std::string_view text) {
-  if (text.empty()) return false;
-  for (size_t at = 0; at < text.size();) {
-    const char32_t c = NextCodePoint(text, at);
-    if (!IsHiragana(c) && !IsKatakana(c) && !IsLongVowel(c)) return false;
-  }
-  return true;
-}
-
 std::string_view TrimmedBlanks(std::string_view text) {
   while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
@@ -427,7 +418,7 @@ class PageReader {
     while (end > begin && m_Out.text[end - 1] == ' ') --end;
     const std::string_view base = std::string_view(m_Out.text).substr(begin, end - begin);
     const std::string_view rt = TrimmedBlanks(m_Rt);
-    if (m_Reading && !base.empty() && base.find('\n') == std::string_view::npos && IsKana(rt)) {
+    if (m_Reading && !base.empty() && base.find('\n') == std::string_view::npos && IsKanaOnly(rt)) {
       m_Out.fixed.push_back({begin, end, ToHiragana(rt)});
     }
     m_BaseStart = m_Out.text.size();
