@@ -10,7 +10,6 @@ bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32str
 }  // namespace
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\f' || c == U'\u3000'; }
-bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool IsSentenceStop(char32_t c) { return In(U"。｡．！？‼⁇⁈⁉.!?", c); }
 bool IsComma(char32_t c) { return In(U"、､，,;:", c); }
 bool IsOpeningMark(char32_t c) { return In(U"「『（【〈《〔［｛“‘｢([{", c); }

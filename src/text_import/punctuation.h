@@ -3,8 +3,7 @@
 
 namespace orvanta {
 
-bool IsBlank(char32_t c);      // a blank or tab, half-width or full-width
-bool IsLineBreak(char32_t c);  // CR or LF
+bool IsBlank(char32_t c);         // a blank or tab, half-width or full-width
 bool IsSentenceStop(char32_t c);  // 。！？ and their other forms (｡ ．‼ ⁇ ⁈ ⁉), ASCII . ! ?
 bool IsComma(char32_t c);         // 、，､ and ASCII , ; :
 bool IsOpeningMark(char32_t c);    // 「『（【〈《〔［｛“‘｢ and ASCII ( [ {
