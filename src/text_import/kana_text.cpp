@@ -30,10 +30,6 @@ std::string ModernKana(std::string_view hiragana) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 // Hiragana and the katakana of the same rows differ by kKatakanaToHiragana.
 bool HasVoicedForm(char32_t h) {
   return (h >= U'か' && h <= U'ぢ' && (h - U'か') % 2 == 0) ||
@@ -41,13 +37,13 @@ bool HasVoicedForm(char32_t h) {
          (h >= U'は' && h <= U'ぽ' && (h - U'は') % 3 == 0);
 }
 
-char32_t AsHiragana(char32_t c) { return c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c; }
-
 char32_t LikeInput(char32_t hiragana, char32_t input) {
   return input >= U'ァ' && input <= U'ヶ' ? hiragana + kKatakanaToHiragana : hiragana;
 }
 
 }  // namespace
+
+char32_t HiraganaOf(char32_t c) { return c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c; }
 
 char32_t VoicedKana(char32_t c) {
   switch (c) {
@@ -70,12 +66,12 @@ char32_t VoicedKana(char32_t c) {
     default:
       break;
   }
-  const char32_t h = AsHiragana(c);
+  const char32_t h = HiraganaOf(c);
   return HasVoicedForm(h) ? LikeInput(h + 1, c) : 0;
 }
 
 char32_t HalfVoicedKana(char32_t c) {
-  const char32_t h = AsHiragana(c);
+  const char32_t h = HiraganaOf(c);
   return h >= U'は' && h <= U'ほ' && (h - U'は') % 3 == 0 ? LikeInput(h + 2, c) : 0;
 }
 
@@ -96,7 +92,7 @@ char32_t UnvoicedKana(char32_t c) {
     default:
       break;
   }
-  const char32_t h = AsHiragana(c);
+  const char32_t h = HiraganaOf(c);
   if (h >= U'は' && h <= U'ぽ') {
     const char32_t mark = (h - U'は') % 3;
     return mark == 0 ? 0 : LikeInput(h - mark, c);
@@ -129,9 +125,9 @@ std::string ToHiragana(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const size_t start = at;
     const char32_t c = NextCodePoint(text, at);
-    if (c >= U'ァ' && c <= U'ヶ') {
+    if (const char32_t h = HiraganaOf(c); h != c) {
       char bytes[4];
-      out.append(bytes, EncodeUtf8(c - kKatakanaToHiragana, bytes));
+      out.append(bytes, EncodeUtf8(h, bytes));
     } else {
       out += text.substr(start, at - start);
     }
@@ -187,10 +183,6 @@ TypedReading KeysOfReading(std::string_view reading,
   return typed;
 }
 
-}  // namespace orvanta
-
-namespace orvanta {
-
 bool SurelyTypeable(std::string_view reading, size_t maxKeys) {
   // The hiragana ぁ to ゖ that have a spelling of their own, and the most keys one takes.
   static const std::array<bool, U'ゖ' - U'ぁ' + 1> spelled = [] {
@@ -207,7 +199,7 @@ bool SurelyTypeable(std::string_view reading, size_t maxKeys) {
       ++keys;
       continue;
     }
-    const char32_t h = c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c;
+    const char32_t h = HiraganaOf(c);
     const bool kana =
         h == U'ー' || h == U'ゐ' || h == U'ゑ' || (h >= U'ぁ' && h <= U'ゖ' && spelled[h - U'ぁ']);
     if (!kana) return false;

@@ -11,6 +11,9 @@
 
 namespace orvanta {
 
+// The hiragana of a katakana that has one (ァ-ヶ); any other character as it is.
+char32_t HiraganaOf(char32_t c);
+
 // The voiced kana of a hiragana or katakana (か が, ウ ヴ, ゝ ゞ), its half-voiced one (は ぱ),
 // and a voiced or half-voiced kana without its mark (が か, ぱ は); 0 when there is none.
 char32_t VoicedKana(char32_t c);
@@ -22,7 +25,7 @@ bool IsKanaOnly(std::string_view text);
 // True when the text is printable ASCII only (letters, digits, symbols, blanks).
 bool IsAsciiOnly(std::string_view text);
 
-// The text with every katakana that has a hiragana form (ァ-ヶ) turned into it.
+// The text with every katakana that has a hiragana form (ァ-ヶ) turned into it (HiraganaOf).
 std::string ToHiragana(std::string_view text);
 
 // The keys that type a reading given in kana (hiragana or katakana, ー) and ASCII: each kana in

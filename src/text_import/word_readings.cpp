@@ -84,7 +84,6 @@ bool Attaches(const Morpheme& m) {
 // True when every kana that `written` holds (but ヶ and ヵ, which counters read か or こ)
 // comes in `kana`, in order: a reading that leaves one out is no reading of the word.
 bool KeepsKanaOf(std::string_view written, std::string_view kana) {
-  auto hiragana = [](char32_t c) { return c >= U'ァ' && c <= U'ヶ' ? c - (U'ァ' - U'ぁ') : c; };
   size_t from = 0;
   for (size_t at = 0; at < written.size();) {
     const char32_t c = NextCodePoint(written, at);
@@ -92,7 +91,7 @@ bool KeepsKanaOf(std::string_view written, std::string_view kana) {
     if (c == U'ヶ' || c == U'ヵ') continue;
     for (;;) {
       if (from >= kana.size()) return false;
-      if (hiragana(NextCodePoint(kana, from)) == hiragana(c)) break;
+      if (HiraganaOf(NextCodePoint(kana, from)) == HiraganaOf(c)) break;
     }
   }
   return true;
