@@ -1,34 +1,20 @@
 // The program itself run to write the records out: no display is needed, the records are those
 // beside the settings file, and a folder that cannot be written is named.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "app/testing/run_program.h"
 #include "common/testing/temp_dir.h"
 #include "records_sqlite/sqlite_records_store.h"
 
 namespace orvanta {
 namespace {
 
+using testing::Outcome;
 using testing::ReadBytes;
+using testing::RunProgram;
 using testing::TempDir;
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome RunOrvanta(const TempDir& dir, const std::string& args) {
-  const std::string command = "cd '" + dir.path() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                              "./Orvanta " +
-                              args + " >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir.File("out.txt")),
-          ReadBytes(dir.File("err.txt"))};
-}
 
 TEST(ExportProcess, WritesTheRecordsBesideTheSettingsWithoutADisplay) {
   TempDir dir;
@@ -36,7 +22,7 @@ TEST(ExportProcess, WritesTheRecordsBesideTheSettingsWithoutADisplay) {
   std::filesystem::create_directory(dir.File("out"));
 
   // No records yet: said, and no records file is made.
-  Outcome run = RunOrvanta(dir, "--export-records out");
+  Outcome run = RunProgram(dir, "--export-records out");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("まだ記録がありません"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir.File("Records.db")));
@@ -52,7 +38,7 @@ TEST(ExportProcess, WritesTheRecordsBesideTheSettingsWithoutADisplay) {
     game.Errors = 6;
     ASSERT_EQ(store.Save(game, 0), SaveResult::Saved);
   }
-  run = RunOrvanta(dir, "--export-records out");
+  run = RunProgram(dir, "--export-records out");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("1 ゲームの記録を書き出しました。"), std::string::npos) << run.out;
   const std::string games = ReadBytes(dir.File("out/orvanta-games.csv"));
@@ -62,7 +48,7 @@ TEST(ExportProcess, WritesTheRecordsBesideTheSettingsWithoutADisplay) {
       << games;
   EXPECT_TRUE(std::filesystem::exists(dir.File("out/orvanta-keys.csv")));
 
-  run = RunOrvanta(dir, "--export-records missing");
+  run = RunProgram(dir, "--export-records missing");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("フォルダ「missing」がありません"), std::string::npos) << run.err;
 }

@@ -1,36 +1,22 @@
 // The program itself run to import a text: no display is needed, the words file goes where the
 // player's words files live, in the player's spellings.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/testing/run_program.h"
 #include "common/testing/temp_dir.h"
 #include "text_import/pieces_stream.h"
 
 namespace orvanta {
 namespace {
 
+using testing::Outcome;
 using testing::ReadBytes;
+using testing::RunProgram;
 using testing::TempDir;
 using testing::WriteBytes;
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-// Runs a copy of the program in the portable program folder `dir` without any display.
-Outcome RunProgram(const TempDir& dir, const std::string& args) {
-  const std::string command = "cd '" + dir.path() +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                              "./Orvanta " +
-                              args + " >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir.File("out.txt")),
-          ReadBytes(dir.File("err.txt"))};
-}
 
 class ImportProcess : public ::testing::Test {
  protected:
