@@ -9,14 +9,11 @@
 #include "romaji/romaji_variants.h"
 #include "text_import/import_error.h"
 #include "text_import/import_source.h"
-#include "text_import/kana_text.h"
 #include "text_import/testing/kept_kana.h"
 #include "text_import/text_import.h"
 #include "words/clsWord.h"
 
 using namespace orvanta;
-
-namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MecabAnalyser analyser;
