@@ -74,9 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PiecesStreamReader reader;
   reader.Feed(std::string(kPiecesStreamStart) + PieceRecord(piece) + EndRecord(1));
   Check(reader.Ended() && reader.Fault().empty() && reader.Pieces().size() == 1);
-  const ImportedPiece& back = reader.Pieces()[0];
-  Check(back.display == piece.display && back.kana == piece.kana && back.note == piece.note &&
-        back.alternatives == piece.alternatives && back.line == piece.line &&
-        back.state == piece.state);
+  Check(reader.Pieces()[0] == piece);
   return 0;
 }

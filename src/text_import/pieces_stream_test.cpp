@@ -13,11 +13,6 @@
 
 namespace orvanta {
 
-bool operator==(const ImportedPiece& a, const ImportedPiece& b) {
-  return a.display == b.display && a.kana == b.kana && a.line == b.line && a.state == b.state &&
-         a.note == b.note && a.alternatives == b.alternatives;
-}
-
 namespace {
 
 std::vector<ImportedPiece> SamplePieces() {

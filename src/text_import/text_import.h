@@ -37,6 +37,8 @@ struct ImportedPiece {
   // Other whole readings of the piece (hiragana and ASCII, as kana) that are likely too, best
   // first; the player may pick one in place of kana. Empty when the reading is not in doubt.
   std::vector<std::string> alternatives;
+
+  friend bool operator==(const ImportedPiece&, const ImportedPiece&) = default;
 };
 
 // A stretch of the text whose reading is given with it (ruby, as in 漢字《かんじ》): the bytes
