@@ -258,8 +258,13 @@ class LineReader {
       m_Out.unknown.pop_back();
     }
     if (begin >= text.size()) return false;
-    // A ruby that is no reading (Latin letters, a gloss in kanji) is dropped all the same.
-    if (IsKanaOnly(ruby)) m_Out.fixed.push_back({begin, text.size(), ToHiragana(ruby)});
+    // A ruby that is no reading (Latin letters, a gloss in kanji) is dropped all the same. One
+    // that is reads its whole base, in place of the letters of an accented word inside it.
+    if (IsKanaOnly(ruby)) {
+      std::vector<FixedReading>& fixed = m_Out.fixed;
+      while (!fixed.empty() && fixed.back().begin >= begin) fixed.pop_back();
+      fixed.push_back({begin, text.size(), ToHiragana(ruby)});
+    }
     at = close + kRubyClose.size();
     m_Base.reset();
     m_Floor = text.size();

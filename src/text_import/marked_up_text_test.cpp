@@ -169,6 +169,15 @@ TEST(AozoraText, AccentsComposeWithTheirLetters) {
   }
 }
 
+TEST(AozoraText, ARubyOverAnAccentedWordReadsItWhole) {
+  // A ruby of kana reads its whole base; one that is no reading leaves the accent's letters.
+  const ReaderText t = ReadAozoraText(
+      Lines({"店《みせ》は｜〔cafe'〕《かふぇ》と｜〔cafe'〕《Cafe》。", "｜〔e'〕《ん》"}));
+  EXPECT_EQ(t.text, Lines({"店はcaféとcafé。", "é"}));
+  EXPECT_EQ(Readings(t), (std::vector<Reading>{
+                             {"店", "みせ"}, {"café", "かふぇ"}, {"café", "cafe"}, {"é", "ん"}}));
+}
+
 TEST(HtmlText, ShowsWhatABrowserShowsWithTheReadingsOfItsRuby) {
   const std::string page = Lines({
       "<!DOCTYPE html>",                                                                      // 1
