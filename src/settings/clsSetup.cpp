@@ -64,6 +64,9 @@ bool Expect(std::string_view& s, char c) {
   return true;
 }
 
+// A switch as the file holds it.
+constexpr const char* SwitchText(bool on) { return on ? "True" : "False"; }
+
 // A switch the file may leave unset: "True" or "False", anything else (or no key) nullopt.
 std::optional<bool> ReadSwitch(const ProfileDocument& doc, const char* key) {
   const std::string value = ProfileString(doc, kMain, key, "");
@@ -296,7 +299,7 @@ void clsSetup::SetKeySetup(const std::vector<std::string>& strKey) {
 
 void clsSetup::SoundOnOff(bool blnSound) {
   m_SoundOn = blnSound;
-  Write(kMain, "SoundOn", blnSound ? "True" : "False");
+  Write(kMain, "SoundOn", SwitchText(blnSound));
 }
 
 void clsSetup::Difficulty(int16_t intDifficulty) {
@@ -306,22 +309,22 @@ void clsSetup::Difficulty(int16_t intDifficulty) {
 
 void clsSetup::AnySpelling(bool blnAnySpelling) {
   m_AnySpelling = blnAnySpelling;
-  Write(kMain, "AnySpelling", blnAnySpelling ? "True" : "False");
+  Write(kMain, "AnySpelling", SwitchText(blnAnySpelling));
 }
 
 void clsSetup::KanaInput(bool blnKanaInput) {
   m_KanaInput = blnKanaInput;
-  Write(kMain, "KanaInput", blnKanaInput ? "True" : "False");
+  Write(kMain, "KanaInput", SwitchText(blnKanaInput));
 }
 
 void clsSetup::WeakKeys(bool blnWeakKeys) {
   m_WeakKeys = blnWeakKeys;
-  Write(kMain, "WeakKeys", blnWeakKeys ? "True" : "False");
+  Write(kMain, "WeakKeys", SwitchText(blnWeakKeys));
 }
 
 void clsSetup::FingerGuide(bool blnFingerGuide) {
   m_FingerGuide = blnFingerGuide;
-  Write(kMain, "FingerGuide", blnFingerGuide ? "True" : "False");
+  Write(kMain, "FingerGuide", SwitchText(blnFingerGuide));
 }
 
 bool clsSetup::FingerGuideShown(GuideGame game) const {
@@ -330,12 +333,12 @@ bool clsSetup::FingerGuideShown(GuideGame game) const {
 
 void clsSetup::TextOrder(bool blnTextOrder) {
   m_TextOrder = blnTextOrder;
-  Write(kMain, "TextOrder", blnTextOrder ? "True" : "False");
+  Write(kMain, "TextOrder", SwitchText(blnTextOrder));
 }
 
 void clsSetup::PaceMarker(bool blnPaceMarker) {
   m_PaceMarker = blnPaceMarker;
-  Write(kMain, "PaceMarker", blnPaceMarker ? "True" : "False");
+  Write(kMain, "PaceMarker", SwitchText(blnPaceMarker));
 }
 
 void clsSetup::DailyGoal(int16_t intMinutes) {
@@ -345,7 +348,7 @@ void clsSetup::DailyGoal(int16_t intMinutes) {
 
 void clsSetup::AnySpellingTold(bool blnTold) {
   m_AnySpellingTold = blnTold;
-  Write(kMain, "AnySpellingTold", blnTold ? "True" : "False");
+  Write(kMain, "AnySpellingTold", SwitchText(blnTold));
 }
 
 void clsSetup::CourseTarget(int16_t intTarget) {
