@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "course/testing/unit_named.h"
 #include "keyboard/keyboard_layout.h"
 
 namespace orvanta {
 namespace {
+
+using testing::UnitNamed;
 
 // One kana of a game: its presses (accepted and missed), misses, and the mean time of its
 // timed keystrokes, all of its accepted ones.
@@ -35,15 +38,6 @@ std::vector<Play> Vowels(int presses, int misses = 0, int meanMs = 200) {
   for (const char* k : {"あ", "い", "う", "え", "お"})
     plays.push_back({k, presses, misses, meanMs});
   return plays;
-}
-
-int UnitNamed(bool kanaInput, std::string_view name) {
-  const CourseLayout& layout = CourseLayout::Of(kanaInput);
-  for (int u = 0; u < layout.UnitCount(); ++u) {
-    if (layout.Unit(u).name == name) return u;
-  }
-  ADD_FAILURE() << "no unit " << name;
-  return 0;
 }
 
 TEST(CourseProgress, OneSlowUnitHoldsTheStage) {

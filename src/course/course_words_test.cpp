@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "course/testing/unit_named.h"
 #include "keyboard/key_map.h"
 #include "romaji/reading_parser.h"
 #include "words/typing_plan.h"
@@ -14,14 +15,7 @@
 namespace orvanta {
 namespace {
 
-int UnitNamed(bool kanaInput, std::string_view name) {
-  const CourseLayout& layout = CourseLayout::Of(kanaInput);
-  for (int u = 0; u < layout.UnitCount(); ++u) {
-    if (layout.Unit(u).name == name) return u;
-  }
-  ADD_FAILURE() << "no unit " << name;
-  return 0;
-}
+using testing::UnitNamed;
 
 // The units a pair takes in a course, from its reading as the game types it.
 UnitSet UnitsOfPair(const WordPair& pair, bool kanaInput) {
