@@ -404,6 +404,8 @@ class PageReader {
     m_Blank = 0;
     if (!m_LineOpen) return;
     while (m_Out.text.ends_with(' ')) m_Out.text.pop_back();
+    // A ruby's base that started on the blanks just dropped starts where they were.
+    m_BaseStart = std::min(m_BaseStart, m_Out.text.size());
     m_Out.text += '\n';
     m_LineOpen = false;
   }

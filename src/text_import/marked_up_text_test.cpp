@@ -205,6 +205,14 @@ TEST(HtmlText, ShowsWhatABrowserShowsWithTheReadingsOfItsRuby) {
   EXPECT_FALSE(IsWebPage("<b>太字</b>の説明。", "notes.txt"));
 }
 
+TEST(HtmlText, ARubyCutByABlockIsNoReading) {
+  // The blanks a <pre> kept before the ruby go with the line the block ends.
+  const ReaderText t = ReadHtmlText("<pre>東  <ruby><rt>とう<p></rt></ruby>京");
+  EXPECT_EQ(t.text, Lines({"東", "京"}));
+  EXPECT_TRUE(t.fixed.empty());
+  EXPECT_EQ(ReadHtmlText("<pre><  <ruby><rt><p><rp>").text, Lines({"<"}));
+}
+
 TEST(HtmlText, APageOfTheLibraryKeepsOnlyItsWork) {
   const std::string page = Lines({
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
