@@ -455,4 +455,8 @@ std::string NumberReading(int64_t value) {
   return out;
 }
 
+bool IsKanjiDigit(char32_t c) { return KanjiDigit(c) >= 0; }
+
+bool IsKanjiNumeral(char32_t c) { return IsKanjiDigit(c) || KanjiUnit(c) > 0; }
+
 }  // namespace orvanta

@@ -42,4 +42,8 @@ std::optional<int64_t> KanjiNumberValue(std::string_view text);
 // "はっせん", 0 "ぜろ".
 std::string NumberReading(int64_t value);
 
+// A kanji digit (〇零一二三四五六七八九), and a kanji numeral: a digit or a unit (十百千万億兆).
+bool IsKanjiDigit(char32_t c);
+bool IsKanjiNumeral(char32_t c);
+
 }  // namespace orvanta

@@ -16,15 +16,6 @@ namespace {
 // few thousand each; its true homographs (術 じゅつ and すべ) come within a few hundred.
 constexpr int32_t kDoubtCost = 500;
 
-bool IsKanjiNumeral(char32_t c) {
-  return std::u32string_view(U"〇零一二三四五六七八九十百千万億兆").find(c) !=
-         std::u32string_view::npos;
-}
-
-bool IsDigitKanji(char32_t c) {
-  return std::u32string_view(U"〇零一二三四五六七八九").find(c) != std::u32string_view::npos;
-}
-
 bool AllOf(std::string_view text, bool (*test)(char32_t)) {
   if (text.empty()) return false;
   for (size_t at = 0; at < text.size();) {
@@ -273,7 +264,7 @@ class WordReader {
     const size_t counterWords = CounterAt(next);
     const size_t end = next + counterWords;
     // Arabic digits are typed as they stand; a lone unit (万 of 数万) is a word.
-    if (!number && !AnyOf(written, IsDigitKanji)) return 0;
+    if (!number && !AnyOf(written, IsKanjiDigit)) return 0;
     r.end = m_Words[(number && counterWords == 0 ? next : end) - 1].end;
     if (!number) {
       r.kana = m_Text.substr(r.begin, r.end - r.begin);
