@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 #include "text_import/import_error.h"
 #include "text_import/kana_text.h"
+#include "text_import/text_normalise.h"
 #include "text_import/utf16_guess.h"
 
 namespace orvanta {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
-constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
 
 [[noreturn]] void Refuse(const std::string& name, const std::string& why) {
   throw TextImportError(name + ": " + why);
@@ -19,10 +19,6 @@ constexpr char32_t kFullWidthOffset = U'Ａ' - U'A';
 
 bool IsControl(char32_t c) {
   return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r' && c != U'\f') || c == 0x7F;
-}
-
-bool IsFullWidthAlnum(char32_t c) {
-  return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
 }
 
 bool IsLatinLetter(char32_t c) {
@@ -38,8 +34,8 @@ std::string NarrowLatin(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const size_t start = at;
     const char32_t c = NextCodePoint(text, at);
-    if (IsFullWidthAlnum(c)) {
-      out += static_cast<char>(c - kFullWidthOffset);
+    if (const char32_t narrow = NarrowedLatin(c); narrow != c) {
+      out += static_cast<char>(narrow);
     } else {
       out += text.substr(start, at - start);
     }

@@ -31,9 +31,7 @@ bool ShowsNothing(char32_t c) {
 
 char32_t FullWidth(char32_t c) {
   // Full-width Latin letters and digits are typed as ASCII.
-  if ((c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ')) {
-    return c - (U'Ａ' - U'A');
-  }
+  if (const char32_t narrow = NarrowedLatin(c); narrow != c) return narrow;
   if (c >= 0xFF61 && c <= 0xFF9F) return kHalfWidthKatakana[c - 0xFF61];
   if (c >= 0xFFE8 && c <= 0xFFEE) return kHalfWidthSymbols[c - 0xFFE8];
   return c;
@@ -51,6 +49,12 @@ char32_t Joined(char32_t base, char32_t mark) {
 }
 
 }  // namespace
+
+char32_t NarrowedLatin(char32_t c) {
+  const bool wide =
+      (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
+  return wide ? c - (U'Ａ' - U'A') : c;
+}
 
 NormalisedText::NormalisedText(std::string_view text) {
   m_Text.reserve(text.size());
