@@ -3,10 +3,9 @@
 // or the key until the window is idle again (or closed), and, all through the reading, the
 // longest the event loop was kept from a 5 ms timer: what the player feels as a frozen window.
 // The texts: 1 MB of prose, and 256 KB of one line of marks between kana (あ and 1,000 「」, over
-// and over), which the cutter reads slowly; with a window whose import runs in a process of its
-// own also a fake of that process that floods its output (until the window stops reading it, at
-// 64 MB). A run whose reading ends before its moment is not counted. Offscreen unless
-// QT_QPA_PLATFORM says otherwise.
+// and over), which the cutter reads slowly; and a fake of the import process that floods its
+// output (until the window stops reading it, at 64 MB). A run whose reading ends before its moment
+// is not counted. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //   build/bench/import_window_bench [RUNS]   (30 of each text and each way to stop)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,10 +23,7 @@
 
 #include "common/testing/temp_dir.h"
 #include "import_window/frmTextImport.h"
-#if __has_include("import_window/import_process.h")
 #include "import_window/import_process.h"
-#define IMPORT_IN_A_PROCESS 1
-#endif
 
 namespace {
 
@@ -74,13 +70,11 @@ int main(int argc, char** argv) {
   Write(dir.File("marks.txt"), marks + "\n");
   std::vector<Source> sources = {{"prose 1 MB", dir.File("prose.txt"), ""},
                                  {"marks between kana 256 KB", dir.File("marks.txt"), ""}};
-#ifdef IMPORT_IN_A_PROCESS
   Write(dir.File("flood.sh"),
         "#!/bin/sh\nprintf 'orvanta-pieces\\t1\\n'\nexec yes \"$(printf 'progress\\t1\\t2')\"\n");
   QFile(QString::fromStdString(dir.File("flood.sh")))
       .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   sources.push_back({"a flood of output", dir.File("prose.txt"), dir.File("flood.sh")});
-#endif
 
   std::mt19937 random(7);
   std::uniform_int_distribution<int> moment(50, 1500);
@@ -94,11 +88,9 @@ int main(int argc, char** argv) {
       for (int run = 0; run < runs; ++run) {
         orvanta::frmTextImport w(std::vector<std::string>(21), dir.File("Words6.txt"));
         w.SetNotice([](const QString&, QWidget*) {});
-#ifdef IMPORT_IN_A_PROCESS
         w.SetImporter(source.importer.empty() ? QStringLiteral(ORVANTA_EXE)
                                               : QString::fromStdString(source.importer),
                       orvanta::ImportProcess::kHangMs);
-#endif
         w.show();
         QElapsedTimer clock;
         double last = 0;
