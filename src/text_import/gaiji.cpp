@@ -12,29 +12,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool IsUsable(char32_t c) {
-  return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) &&
-         c <= 0x10FFFF;
-}
-
 // "U+xxxx" with four to six hex digits.
 std::optional<std::string> CodePoint(std::string_view d) {
   for (size_t at = d.find("U+"); at != std::string_view::npos; at = d.find("U+", at + 1)) {
     size_t end = at + 2;
     char32_t value = 0;
-    while (end < d.size() && end - at - 2 < 7 && HexValue(d[end]) >= 0) {
-      value = value * 16 + static_cast<char32_t>(HexValue(d[end]));
+    while (end < d.size() && end - at - 2 < 7 && HexDigitValue(d[end]) >= 0) {
+      value = value * 16 + static_cast<char32_t>(HexDigitValue(d[end]));
       ++end;
     }
     const size_t digits = end - at - 2;
-    if (digits >= 4 && digits <= 6 && IsUsable(value)) return CodePointToUtf8(value);
+    if (digits >= 4 && digits <= 6 && IsUsableCodePoint(value)) return CodePointToUtf8(value);
   }
   return std::nullopt;
 }
@@ -67,7 +55,7 @@ std::optional<std::string> Jis0213(int plane, int row, int cell) {
   std::string text(out.data(), static_cast<size_t>(outPtr - out.data()));
   if (!done || inLeft != 0 || text.empty() || !IsValidUtf8(text)) return std::nullopt;
   size_t at = 0;
-  if (!IsUsable(NextCodePoint(text, at))) return std::nullopt;
+  if (!IsUsableCodePoint(NextCodePoint(text, at))) return std::nullopt;
   return text;
 }
 
@@ -89,6 +77,18 @@ std::optional<std::string> PlaceInJis(std::string_view d) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsUsableCodePoint(char32_t c) {
+  return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) &&
+         c <= 0x10FFFF;
+}
 
 std::optional<std::string> DescribedCharacter(std::string_view description) {
   if (std::optional<std::string> c = CodePoint(description)) return c;

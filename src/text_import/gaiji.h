@@ -13,4 +13,10 @@ namespace orvanta {
 // ("「木＋要」"), a page of the printed book, a control character.
 std::optional<std::string> DescribedCharacter(std::string_view description);
 
+// What a character given by its number (here, or by a web page's &#...; reference) may be: no
+// control character (C0, DEL, C1), no surrogate, nothing past U+10FFFF.
+bool IsUsableCodePoint(char32_t c);
+// The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other character.
+int HexDigitValue(char c);
+
 }  // namespace orvanta

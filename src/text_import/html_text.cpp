@@ -98,17 +98,12 @@ std::optional<std::string> Reference(std::string_view page, size_t& at) {
     if (digits.empty() || digits.size() > 8) return std::nullopt;
     char32_t value = 0;
     for (const char c : digits) {
-      int d = -1;
-      if (c >= '0' && c <= '9') d = c - '0';
-      if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      if (d < 0) return std::nullopt;
+      const int d = HexDigitValue(c);
+      if (d < 0 || d >= (hex ? 16 : 10)) return std::nullopt;
       value = value * (hex ? 16 : 10) + static_cast<char32_t>(d);
     }
     // A control character or no character at all is shown as the replacement character.
-    const bool usable = value >= 0x20 && value != 0x7F && !(value >= 0x80 && value < 0xA0) &&
-                        !(value >= 0xD800 && value <= 0xDFFF) && value <= 0x10FFFF;
-    text = usable ? CodePointToUtf8(value) : "\uFFFD";
+    text = IsUsableCodePoint(value) ? CodePointToUtf8(value) : "\uFFFD";
     if (value == '\t' || value == '\n' || value == '\r') text = " ";
   } else {
     const auto* e = std::find_if(kEntities.begin(), kEntities.end(),
