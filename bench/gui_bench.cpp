@@ -25,6 +25,7 @@
 #include "common/modCommon.h"
 #include "common/testing/temp_dir.h"
 #include "keyboard/keyboard_layout.h"
+#include "percentiles.h"
 #include "resources/app_fonts.h"
 #include "settings/clsSetup.h"
 #include "window/frmMain.h"
@@ -32,6 +33,8 @@
 #include "words/clsWord.h"
 
 namespace {
+
+using orvanta::bench::Percentile;
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -51,12 +54,6 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
-  return v[i];
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/code_points.h"
 #include "common/testing/temp_dir.h"
+#include "percentiles.h"
 #include "romaji/romaji_variants.h"
 #include "text_import/import_source.h"
 #include "text_import/text_import.h"
@@ -112,16 +112,6 @@ class PlainAnalyser {
   mecab_t* m_Mecab;
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Quantile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1)))];
-}
-
 // The pieces of 1 MB of each shape and the plain analyser on the same text, by turns (the
 // order swapped every pair) for the given number of pairs: the medians of both, of their
 // ratio, the ratio's quartiles, and the longest wait between two asks of the progress
@@ -162,11 +152,11 @@ void BM_AgainstPlainAnalyser(benchmark::State& state) {
     state.SetIterationTime(times[0] + times[1]);
   }
   state.SetLabel(ShapeName(shape));
-  state.counters["ours_ms"] = Median(ours) * 1e3;
-  state.counters["plain_ms"] = Median(floor) * 1e3;
-  state.counters["ratio"] = Median(ratio);
-  state.counters["ratio_q1"] = Quantile(ratio, 0.25);
-  state.counters["ratio_q3"] = Quantile(ratio, 0.75);
+  state.counters["ours_ms"] = bench::Median(ours) * 1e3;
+  state.counters["plain_ms"] = bench::Median(floor) * 1e3;
+  state.counters["ratio"] = bench::Median(ratio);
+  state.counters["ratio_q1"] = bench::Percentile(ratio, 0.25);
+  state.counters["ratio_q3"] = bench::Percentile(ratio, 0.75);
   state.counters["longest_wait_ms"] = longestWait * 1e3;
   state.counters["pieces"] = static_cast<double>(pieces);
 }

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -24,13 +23,11 @@
 #include "common/testing/temp_dir.h"
 #include "import_window/frmTextImport.h"
 #include "import_window/import_process.h"
+#include "percentiles.h"
 
 namespace {
 
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)))];
-}
+using orvanta::bench::Percentile;
 
 void Write(const std::string& path, const std::string& bytes) {
   QFile f(QString::fromStdString(path));

@@ -52,7 +52,12 @@
 #include <thread>
 #include <vector>
 
+#include "percentiles.h"
+
 namespace {
+
+using orvanta::bench::Median;
+using orvanta::bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::microseconds(200);
@@ -162,20 +167,6 @@ double CpuMs(pid_t pid) {
     if (schedstat >> onCpu) ns += onCpu;
   }
   return ns / 1e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
-  return v[i];
-}
-
-double Median(const std::vector<double>& v) {
-  if (v.empty()) return -1;
-  std::vector<double> s = v;
-  std::sort(s.begin(), s.end());
-  return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
 }
 
 class Display {
