@@ -187,7 +187,7 @@ class LineReader {
     size_t at = 0;
     while (at < line.size()) {
       const std::string_view rest = line.substr(at);
-      if (rest.starts_with(kBaseMark) && StartsBase(line, at + kBaseMark.size())) {
+      if (rest.starts_with(kBaseMark) && StartsBase(at + kBaseMark.size())) {
         m_Base = m_Out.text.size();
         at += kBaseMark.size();
       } else if (rest.starts_with(kRubyOpen) && Ruby(line, at)) {
@@ -227,7 +227,7 @@ class LineReader {
   }
 
   // A ｜ starts a base when a ruby follows it on the line, before any other ｜.
-  bool StartsBase(std::string_view /*line*/, size_t from) {
+  bool StartsBase(size_t from) {
     const size_t open = m_Opens.Next(from);
     if (open == std::string_view::npos || m_Closes.Next(open) == std::string_view::npos) {
       return false;
