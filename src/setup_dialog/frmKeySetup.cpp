@@ -153,24 +153,26 @@ void frmKeySetup::ReadOptions() {
 }
 
 void frmKeySetup::cmdOK_Click() {
-  // The time is checked before anything is stored, so a text that is no game time stores
-  // nothing at all.
+  // The numbers are checked before anything is stored, so a text that is no number of its box
+  // stores nothing at all. The first such box, in the page's order, is marked.
   const std::optional<int16_t> zanTime = ParseGameTime(txtZanTime->text(), QLocale());
   const std::optional<int16_t> courseTarget = ParseCourseTarget(txtCourseTarget->text(), QLocale());
-  QLineEdit* invalid = !zanTime ? txtZanTime : !courseTarget ? txtCourseTarget : nullptr;
-  if (invalid != nullptr) {
-    MarkInvalid(invalid, true, invalid == txtZanTime ? kGameTimeHint : kCourseTargetHint);
-    SSTab1->setCurrentWidget(txtZanTime->parentWidget());
-    invalid->setFocus(Qt::OtherFocusReason);
-    invalid->selectAll();
-    return;
-  }
   const std::optional<int16_t> dailyGoal = ParseDailyGoal(txtDailyGoal->text());
-  if (!dailyGoal) {
-    MarkInvalid(txtDailyGoal, true, kDailyGoalHint);
+  const struct {
+    QLineEdit* box;
+    bool read;
+    const char* hint;
+  } numbers[] = {
+      {txtZanTime, zanTime.has_value(), kGameTimeHint},
+      {txtCourseTarget, courseTarget.has_value(), kCourseTargetHint},
+      {txtDailyGoal, dailyGoal.has_value(), kDailyGoalHint},
+  };
+  for (const auto& number : numbers) {
+    if (number.read) continue;
+    MarkInvalid(number.box, true, number.hint);
     SSTab1->setCurrentWidget(txtZanTime->parentWidget());
-    txtDailyGoal->setFocus(Qt::OtherFocusReason);
-    txtDailyGoal->selectAll();
+    number.box->setFocus(Qt::OtherFocusReason);
+    number.box->selectAll();
     return;
   }
   m_Draft.zanTime = *zanTime;
@@ -230,8 +232,6 @@ void frmKeySetup::SetSwatch(QLabel* swatch, int32_t value) {
                                        .arg(color.green())
                                        .arg(color.blue()));
 }
-
-void frmKeySetup::MarkZanTime(bool invalid) { MarkInvalid(txtZanTime, invalid, kGameTimeHint); }
 
 void frmKeySetup::MarkInvalid(QLineEdit* box, bool invalid, const char* hint) {
   if (box->property("invalid").toBool() == invalid) return;

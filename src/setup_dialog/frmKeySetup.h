@@ -91,7 +91,6 @@ class frmKeySetup : public QDialog {
 
   void SetSwatch(QLabel* swatch, int32_t value);
   void ReadOptions();  // sound, level and any spelling from their buttons into the draft
-  void MarkZanTime(bool invalid);
   // A box whose text cannot be stored: a red frame, and what is allowed as its tip.
   static void MarkInvalid(QLineEdit* box, bool invalid, const char* hint);
 
