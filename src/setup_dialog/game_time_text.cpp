@@ -36,7 +36,7 @@ std::optional<int16_t> ParseDailyGoal(const QString& text) {
   }
   bool ok = false;
   const int minutes = digits.toInt(&ok);
-  if (digits.isEmpty() || !ok || minutes > 1440) return std::nullopt;
+  if (digits.isEmpty() || !ok || minutes > clsSetup::kMaxDailyGoal) return std::nullopt;
   return static_cast<int16_t>(minutes);
 }
 

@@ -25,8 +25,8 @@ inline constexpr const char* kCourseTargetHint =
 inline constexpr const char* kGameTimeHint =
     "残り時間は秒数を数字で入力してください（-32768～32767）";
 
-// The text as minutes of play a day: a whole number from 0 to 1440 in ASCII or full-width
-// digits, blanks around it ignored; nullopt otherwise.
+// The text as minutes of play a day: a whole number from 0 to clsSetup::kMaxDailyGoal (1440) in
+// ASCII or full-width digits, blanks around it ignored; nullopt otherwise.
 std::optional<int16_t> ParseDailyGoal(const QString& text);
 
 inline constexpr const char* kDailyGoalHint =

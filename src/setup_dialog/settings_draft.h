@@ -58,8 +58,8 @@ struct SettingsDraft {
   bool fingerGuideChosen = false;
   bool textOrder = false;   // the pieces of the player's own text come in its order
   bool paceMarker = false;  // the pace against the best game shows while typing
-  int16_t dailyGoal = 10;   // minutes a day; 0 for none
-  int16_t courseTarget = kCourseTargetDefault;  // keys per minute a course unit is learnt at
+  int16_t dailyGoal = clsSetup::kDefaultDailyGoal;  // minutes a day; 0 for none
+  int16_t courseTarget = kCourseTargetDefault;      // keys per minute a course unit is learnt at
 };
 
 }  // namespace orvanta
