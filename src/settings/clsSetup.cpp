@@ -48,13 +48,10 @@ bool ReadNumber(std::string_view& s, int& out) {
 // A whole number from low to high written in digits alone; nothing otherwise.
 std::optional<int> ReadWholeNumber(const ProfileDocument& doc, const char* key, int low, int high) {
   const std::optional<std::string> text = doc.Get(kMain, key);
-  if (!text || text->empty()) return std::nullopt;
+  if (!text) return std::nullopt;
+  std::string_view s = *text;
   int value = 0;
-  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size() || (*text)[0] == '-' || value < low ||
-      value > high) {
-    return std::nullopt;
-  }
+  if (!ReadNumber(s, value) || !s.empty() || value < low || value > high) return std::nullopt;
   return value;
 }
 
