@@ -92,6 +92,10 @@ constexpr bool IsPrintableAscii(char c) {
 constexpr bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
 constexpr bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヺ'; }
 constexpr bool IsLongVowel(char32_t c) { return c == U'ー'; }
+// The hiragana of a katakana that has one (ァ to ヶ); any other character as it is (ー, ヷ, ...).
+constexpr char32_t HiraganaOf(char32_t c) {
+  return c >= U'ァ' && c <= U'ヶ' ? c - (U'ァ' - U'ぁ') : c;
+}
 // ｦ to ﾝ, with ｰ; not the half-width sound marks ﾞ ﾟ.
 constexpr bool IsHalfWidthKatakana(char32_t c) { return c >= U'ｦ' && c <= U'ﾝ'; }
 // The marks that repeat the kana before them: ゝ ゞ ヽ ヾ.

@@ -92,5 +92,16 @@ TEST(CodePoints, TellsTheKindsOfJapaneseCharacters) {
   EXPECT_TRUE(IsKana(U'ー') && IsLongVowel(U'ー') && !IsKatakana(U'ー'));
 }
 
+TEST(CodePoints, MakesKatakanaHiraganaWhereThereIsOne) {
+  for (const auto& [katakana, hiragana] :
+       {std::pair{U'ァ', U'ぁ'}, {U'カ', U'か'}, {U'ヴ', U'ゔ'}, {U'ヵ', U'ゕ'}, {U'ヶ', U'ゖ'}}) {
+    EXPECT_EQ(HiraganaOf(katakana), hiragana) << static_cast<unsigned>(katakana);
+  }
+  // No hiragana form, or no katakana at all: as it is.
+  for (const char32_t c : {U'ヷ', U'ー', U'・', U'ｶ', U'か', U'a', U'日'}) {
+    EXPECT_EQ(HiraganaOf(c), c) << static_cast<unsigned>(c);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -63,4 +63,20 @@ std::string CodePointToUtf8(char32_t cp) {
   return std::string(bytes, EncodeUtf8(cp, bytes));
 }
 
+std::string ToHiragana(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t start = at;
+    const char32_t c = NextCodePoint(text, at);
+    if (const char32_t h = HiraganaOf(c); h != c) {
+      char bytes[4];
+      out.append(bytes, EncodeUtf8(h, bytes));
+    } else {
+      out += text.substr(start, at - start);
+    }
+  }
+  return out;
+}
+
 }  // namespace orvanta

@@ -32,4 +32,8 @@ char32_t NextCodePoint(std::string_view text, size_t& at);
 // The UTF-8 text of one code point; empty for a value that is no code point.
 std::string CodePointToUtf8(char32_t cp);
 
+// The text with every katakana that has a hiragana form (ァ-ヶ) turned into it (HiraganaOf), the
+// rest as it stands.
+std::string ToHiragana(std::string_view text);
+
 }  // namespace orvanta

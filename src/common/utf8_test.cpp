@@ -49,6 +49,13 @@ TEST(Utf8, StepsOverBytesThatStartNoCharacter) {
   EXPECT_EQ(FirstChars(text, 9), text);
 }
 
+TEST(Utf8, TurnsKatakanaIntoHiraganaAndLeavesTheRest) {
+  EXPECT_EQ(ToHiragana("カタカナとひらがな"), "かたかなとひらがな");
+  EXPECT_EQ(ToHiragana("コーヒー、ヴァイオリン"), "こーひー、ゔぁいおりん");
+  EXPECT_EQ(ToHiragana("ヷ ｶﾀｶﾅ Wi-Fi 日本"), "ヷ ｶﾀｶﾅ Wi-Fi 日本");
+  EXPECT_EQ(ToHiragana(""), "");
+}
+
 TEST(Utf8, EncodesCodePoints) {
   EXPECT_EQ(CodePointToUtf8(U'a'), "a");
   EXPECT_EQ(CodePointToUtf8(U'é'), "é");

@@ -91,17 +91,6 @@ bool IsJapaneseWord(std::string_view text) {
   return true;
 }
 
-// Katakana as hiragana; the long-vowel mark stays.
-std::string Hiragana(std::string_view katakana) {
-  std::string out;
-  out.reserve(katakana.size());
-  for (size_t at = 0; at < katakana.size();) {
-    const char32_t c = NextCodePoint(katakana, at);
-    out += CodePointToUtf8(c >= U'ァ' && c <= U'ヶ' ? c - (U'ァ' - U'ぁ') : c);
-  }
-  return out;
-}
-
 struct Found {
   std::string written;
   std::string reading;  // hiragana
@@ -162,9 +151,9 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
       }
       const auto [it, added] = at.try_emplace(written, found.size());
       if (added) {
-        found.push_back({written, Hiragana(reading), cost});
+        found.push_back({written, ToHiragana(reading), cost});
       } else if (Found& f = found[it->second]; cost < f.cost) {
-        f.reading = Hiragana(reading);
+        f.reading = ToHiragana(reading);
         f.cost = cost;
       }
     }

@@ -43,8 +43,6 @@ char32_t LikeInput(char32_t hiragana, char32_t input) {
 
 }  // namespace
 
-char32_t HiraganaOf(char32_t c) { return c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaToHiragana : c; }
-
 char32_t VoicedKana(char32_t c) {
   switch (c) {
     case U'う':
@@ -117,22 +115,6 @@ bool IsAsciiOnly(std::string_view text) {
     if (!IsPrintableAscii(c)) return false;
   }
   return true;
-}
-
-std::string ToHiragana(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    const size_t start = at;
-    const char32_t c = NextCodePoint(text, at);
-    if (const char32_t h = HiraganaOf(c); h != c) {
-      char bytes[4];
-      out.append(bytes, EncodeUtf8(h, bytes));
-    } else {
-      out += text.substr(start, at - start);
-    }
-  }
-  return out;
 }
 
 TypedReading KeysOfReading(std::string_view reading,

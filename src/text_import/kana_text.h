@@ -1,4 +1,4 @@
-// Kana in imported text: telling the kinds of characters apart, katakana made hiragana, and a
+// Kana in imported text: telling the kinds of characters apart, voiced and plain kana, and a
 // reading in kana turned into the keys that type it.
 #pragma once
 
@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/code_points.h"  // IsHiragana, IsKatakana, IsKanji, IsLongVowel, IsRepeatMark
+#include "common/code_points.h"  // IsHiragana, IsKatakana, IsKanji, IsLongVowel, HiraganaOf, ...
+#include "common/utf8.h"         // ToHiragana
 #include "romaji/romaji_variants.h"
 
 namespace orvanta {
-
-// The hiragana of a katakana that has one (ァ-ヶ); any other character as it is.
-char32_t HiraganaOf(char32_t c);
 
 // The voiced kana of a hiragana or katakana (か が, ウ ヴ, ゝ ゞ), its half-voiced one (は ぱ),
 // and a voiced or half-voiced kana without its mark (が か, ぱ は); 0 when there is none.
@@ -24,9 +22,6 @@ char32_t UnvoicedKana(char32_t c);
 bool IsKanaOnly(std::string_view text);
 // True when the text is printable ASCII only (letters, digits, symbols, blanks).
 bool IsAsciiOnly(std::string_view text);
-
-// The text with every katakana that has a hiragana form (ァ-ヶ) turned into it (HiraganaOf).
-std::string ToHiragana(std::string_view text);
 
 // The keys that type a reading given in kana (hiragana or katakana, ー) and ASCII: each kana in
 // the spelling the words files use, then the player's chosen variants put in as the words-file
