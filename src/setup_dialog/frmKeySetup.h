@@ -90,7 +90,7 @@ class frmKeySetup : public QDialog {
   void cmdImport_Click();
 
   void SetSwatch(QLabel* swatch, int32_t value);
-  void ReadOptions();  // sound, level and any spelling from their buttons into the draft
+  void ReadOptions();  // the option buttons and check boxes (sound, level, switches) into the draft
   // A box whose text cannot be stored: a red frame, and what is allowed as its tip.
   static void MarkInvalid(QLineEdit* box, bool invalid, const char* hint);
 
