@@ -81,10 +81,10 @@ function(orvanta_tests name)
   add_dependencies(core_tests ${name})
 endfunction()
 
-# orvanta_qt_tests(name [THREADS] SOURCES ... LINK ...): a QtTest executable of one folder, run
-# without a display.
+# orvanta_qt_tests(name SOURCES ... LINK ...): a QtTest executable of one folder, run without a
+# display.
 function(orvanta_qt_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "THREADS" "" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
   add_executable(${name} ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${arg_LINK} Qt6::Test)
@@ -92,8 +92,4 @@ function(orvanta_qt_tests name)
   orvanta_precompiled_headers(${name} WIDGETS)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-  if(arg_THREADS)
-    set_tests_properties(${name} PROPERTIES LABELS threads)
-    add_dependencies(thread_tests ${name})
-  endif()
 endfunction()
