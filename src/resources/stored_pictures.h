@@ -22,11 +22,10 @@ QImage StoredPictureAt(const char* name, qreal ratio);
 enum class KeyboardPicture { Normal, Lit };
 
 // The keyboard picture for a screen of this device pixel ratio, tinted by finger when asked (the
-// finger guide), with the ratio set on it, so
-// that it is 630 x 218 logical pixels at any ratio and is painted device pixel for device
-// pixel (StoredPictureAt). At 1.25 and 1.5 the resized 2x picture came closer to the drawing
-// code run at that ratio than resizing to the rounded size with an area-averaging filter,
-// whose scale is off by up to half a pixel.
+// finger guide), with the ratio set on it, so that it is 630 x 218 logical pixels at any ratio
+// and is painted device pixel for device pixel (StoredPictureAt). At 1.25 and 1.5 the resized
+// 2x picture came closer to the drawing code run at that ratio than resizing to the rounded
+// size with an area-averaging filter, whose scale is off by up to half a pixel.
 QImage StoredKeyboardPicture(KeyboardPicture which, qreal ratio, bool byFinger = false);
 
 // The device pixels of a picture at this ratio that the rectangle of logical pixels covers,
