@@ -77,7 +77,7 @@ add_game() {
   if grep -q '^PaceMarker=True' "$file"; then
     local level
     level=$(sed -n 's/^Difficulty=//p' "$file")
-    "$build/bench/orvanta_records_best" "$dir/Records.db" "${level:-1}"
+    "$build/bench/orvanta_records_best" "$dir/$ORVANTA_RECORDS_FILE" "${level:-1}"
   fi
   local keys_of_word=$reading
   grep -q '^KanaInput=True' "$file" && keys_of_word=$kana_keys

@@ -13,8 +13,8 @@ build=${1:-$(dirname "$0")/../build}
 source "$build/program_files.env"
 bin_dir=$build/bin
 cd "$bin_dir"
-[[ -x ./Sonello && -f ./$ORVANTA_OK_SOUND ]] ||
-  { echo "no Sonello and $ORVANTA_OK_SOUND in $bin_dir" >&2; exit 1; }
+[[ -x ./$ORVANTA_SOUND_PLAYER && -f ./$ORVANTA_OK_SOUND ]] ||
+  { echo "no $ORVANTA_SOUND_PLAYER and $ORVANTA_OK_SOUND in $bin_dir" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,7 +35,7 @@ for ((i = 0; i < runs; i++)); do
   reader=$!
   sleep 0.1
   start=$EPOCHREALTIME
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/device" ./Sonello "$ORVANTA_OK_SOUND" 700 2>/dev/null 3>&-
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/device" "./$ORVANTA_SOUND_PLAYER" "$ORVANTA_OK_SOUND" 700 2>/dev/null 3>&-
   exec 3>&-
   wait "$reader"
   times+=("$(ms "$start" "$(<"$work/first")")")
