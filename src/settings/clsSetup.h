@@ -186,7 +186,8 @@ class clsSetup {
   HiScoreTable m_HiScore;
   std::optional<Unnamed> m_Unnamed;
 
-  // The writes a WriteTogether holds back, while one does.
+  // The writes a WriteTogether holds back, while one does. A ProfileEntry of their own, as that
+  // is only declared here (profile.h stays out of this header).
   struct HeldWrite {
     std::string section, key, value;
   };
