@@ -84,11 +84,11 @@ constexpr KeyCell kKeyCells[kVariantCount] = {
     {4, 0, 4, 4}, {4, 1, 9, 9}, {4, 2, 13, 13}, {4, 3, 16, 18},                  //
 };
 constexpr int kColumnLeft[] = {120, 1560, 3000, 4440, 5880};
+constexpr int kRowTop[] = {600, 1080, 1560, 2040, 2520};
 
 // The dialog is taller than it was drawn by the practice frame at the foot of the page その他:
 // the tab control grows by this much and the two buttons move down with its bottom.
 constexpr int kPracticeBand = 1620;
-constexpr int kRowTop[] = {600, 1080, 1560, 2040, 2520};
 
 }  // namespace
 
