@@ -20,7 +20,7 @@ std::string ResultsFiguresText(const GameRecord& game, const std::optional<BestG
   std::string text = FiguresText(figures);
   if (!bestsRead) return text;
   text += "\r\n";
-  const bool playedOut = game.SecondsPlayed > 0 && game.SecondsPlayed >= game.GameTime;
+  const bool playedOut = PlayedOut(game);
   if (!best) {
     text += playedOut ? "このレベルと入力方式で最初の自己ベストです"
                       : "最後まで遊んだゲームが自己ベストになります";

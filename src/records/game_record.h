@@ -65,6 +65,12 @@ struct GameRecord {
 double KeysPerMinute(int32_t keys, int32_t secondsPlayed);
 inline double KeysPerMinute(const GameRecord& r) { return KeysPerMinute(r.Keys, r.SecondsPlayed); }
 
+// Played to the end of its time, not ended early: only such a game sets a best.
+inline bool PlayedOut(int32_t secondsPlayed, int32_t gameTime) {
+  return secondsPlayed > 0 && secondsPlayed >= gameTime;
+}
+inline bool PlayedOut(const GameRecord& r) { return PlayedOut(r.SecondsPlayed, r.GameTime); }
+
 // An accepted keystroke that was not timed.
 inline constexpr int64_t kUntimed = -1;
 

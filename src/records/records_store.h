@@ -28,8 +28,7 @@ struct GameSummary {
   int16_t GameTime = 0;
   int32_t Chars = 0;
   bool KanaInput = false;
-  // Played to the end of its time, not ended early: only such games set a best.
-  bool PlayedOut() const { return SecondsPlayed > 0 && SecondsPlayed >= GameTime; }
+  bool PlayedOut() const { return orvanta::PlayedOut(SecondsPlayed, GameTime); }
   bool operator==(const GameSummary&) const = default;
 };
 

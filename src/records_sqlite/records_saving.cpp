@@ -47,7 +47,7 @@ int SqliteRecordsStore::SaveRecord(const GameRecord& r) {
     if ((rc = StepDone(BindCounts(kana, count))) != SQLITE_OK) return Fail(rc);
   }
   // Only a game played out can be a best whose pace a later game is measured against.
-  if (r.SecondsPlayed > 0 && r.SecondsPlayed >= r.GameTime) {
+  if (PlayedOut(r)) {
     SqliteStatement& times = m_Stmts->insertKeyTimes;
     times.Bind(1, id);
     times.BindBlob(2, EncodeKeyTimes(r.KeyTimesMs));
