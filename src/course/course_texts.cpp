@@ -139,7 +139,7 @@ std::vector<CourseMapRow> CourseMapRows(const CourseProgress& p) {
 
 std::string CourseSummaryText(const CourseProgress& p) {
   const CourseLayout& layout = p.Layout();
-  const std::string mode = p.KanaInput ? "かな入力" : "ローマ字入力";
+  const std::string mode = InputModeName(p.KanaInput);
   std::string text = mode + "のコース: " + std::to_string(layout.StageCount()) + " 段階のうち " +
                      std::to_string(p.StagesReached) + " 段階目 (" +
                      StageName(p, p.StagesReached - 1) + ") まで開いています。\n";

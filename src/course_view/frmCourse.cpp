@@ -101,7 +101,7 @@ frmCourse::frmCourse(RecordsStore* records, bool kanaInput, int target, QWidget*
   tabMode->setObjectName(QStringLiteral("tabMode"));
   for (const bool kana : {false, true}) {
     tabMode->addTab(CoursePage(ReadCourseProgress(records, kana, target)),
-                    kana ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力"));
+                    QString::fromStdString(InputModeName(kana)));
   }
   tabMode->setCurrentIndex(kanaInput ? 1 : 0);
   connect(tabMode, &QTabWidget::currentChanged, this, [this] { ShowFocus(); });

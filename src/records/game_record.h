@@ -61,6 +61,9 @@ struct GameRecord {
   bool operator==(const GameRecord&) const = default;
 };
 
+// The name of a game's input mode: "ローマ字入力" or "かな入力".
+inline std::string InputModeName(bool kanaInput) { return kanaInput ? "かな入力" : "ローマ字入力"; }
+
 // Accepted keys per minute of play; 0 when no time was played.
 double KeysPerMinute(int32_t keys, int32_t secondsPlayed);
 inline double KeysPerMinute(const GameRecord& r) { return KeysPerMinute(r.Keys, r.SecondsPlayed); }

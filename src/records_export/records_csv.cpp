@@ -16,8 +16,6 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-std::string InputModeName(bool kanaInput) { return kanaInput ? "かな入力" : "ローマ字入力"; }
-
 // The key as it is printed: its legend ("Q", "1", "¥"), and the kana on it.
 void AppendKeyNames(std::string& row, int16_t index) {
   const KeyCap* key = FindKey(index);

@@ -16,10 +16,6 @@ QString Number(double value, int decimals) { return QString::number(value, 'f', 
 
 }  // namespace
 
-QString InputModeName(bool kanaInput) {
-  return kanaInput ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力");
-}
-
 QString LevelText(int16_t level) { return Q(LevelName(level)); }
 
 QString PlayedAtText(const std::string& playedAt) {
@@ -70,7 +66,7 @@ QStringList BestColumnTitles() {
 
 QStringList BestRowTexts(const BestGame& best) {
   const GameSummary& g = best.Game;
-  return {LevelText(g.Level), InputModeName(g.KanaInput),
+  return {LevelText(g.Level), Q(InputModeName(g.KanaInput)),
           Q(KeysPerSecondText(Figures(g).KeysPerSecond)),
           QStringLiteral("%1点").arg(g.Keys - g.Errors), PlayedAtText(g.PlayedAt).left(10)};
 }

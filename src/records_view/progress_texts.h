@@ -12,8 +12,6 @@
 
 namespace orvanta {
 
-// "ローマ字入力" or "かな入力".
-QString InputModeName(bool kanaInput);
 // "Level 1", "自分の文章", "練習コース".
 QString LevelText(int16_t level);
 // "2026/12/17 12:00" of a record's "2026-12-17 12:00:05".

@@ -84,7 +84,7 @@ QString MostMissedText(const RecordsOverview& o, bool kanaInput) {
 
 QString InputModeText(std::optional<bool> kanaInput) {
   if (!kanaInput) return {};
-  return *kanaInput ? QStringLiteral("かな入力") : QStringLiteral("ローマ字入力");
+  return QString::fromStdString(InputModeName(*kanaInput));
 }
 
 QString MostMissedTitle(std::optional<bool> kanaInput) {
