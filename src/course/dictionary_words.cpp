@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "common/system_error_text.h"
 #include "common/utf8.h"
 
 namespace orvanta {
@@ -117,7 +117,7 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
   std::string baseForm, standsAlone;
   if (!decoder.Ok() || !encoder.Ok() || !encoder.Convert("基本形", baseForm) ||
       !encoder.Convert("自立", standsAlone)) {
-    why = std::string("EUC-JP を読めません: ") + std::strerror(errno);
+    why = "EUC-JP を読めません: " + SystemErrorText(errno);
     return false;
   }
   std::unordered_set<std::string> taken;  // written forms already in the pool

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstring>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "common/system_error_text.h"
 #include "common/text_file.h"
 
 namespace orvanta {
@@ -20,7 +21,7 @@ std::string FolderProblem(const std::string& folder) {
   if (ec || !fs::exists(status)) return "フォルダ「" + folder + "」がありません。";
   if (!fs::is_directory(status)) return "「" + folder + "」はフォルダではありません。";
   if (access(folder.c_str(), W_OK | X_OK) != 0) {
-    return "フォルダ「" + folder + "」に書き込めません (" + std::strerror(errno) + ")。";
+    return "フォルダ「" + folder + "」に書き込めません (" + SystemErrorText(errno) + ")。";
   }
   return {};
 }
