@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "common/system_error_text.h"
+#include "common/text_file.h"
 #include "common/utf8.h"
 
 namespace orvanta {
@@ -97,16 +97,6 @@ struct Found {
   int cost;
 };
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  bytes.resize(static_cast<size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(bytes.data(), size));
-}
-
 }  // namespace
 
 bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::string& why) {
@@ -125,7 +115,11 @@ bool LoadDictionaryWords(const std::string& folder, CourseWordPool& pool, std::s
   std::string bytes, written, reading;
   std::vector<std::string_view> fields;
   for (const DictionaryFile& file : kFiles) {
-    if (!ReadFile(folder + "/" + file.name, bytes)) continue;
+    try {
+      bytes = ReadRegularFile(folder + "/" + file.name);
+    } catch (const TextFileError&) {
+      continue;
+    }
     ++filesRead;
     // The most frequent reading of each written form, the forms in the order met.
     std::vector<Found> found;
