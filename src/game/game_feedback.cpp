@@ -6,14 +6,6 @@
 
 namespace orvanta {
 
-std::optional<BestGame> BestOf(const std::vector<BestGame>& bests, int16_t level, bool kanaInput) {
-  const auto it = std::find_if(bests.begin(), bests.end(), [&](const BestGame& b) {
-    return b.Game.Level == level && b.Game.KanaInput == kanaInput;
-  });
-  if (it == bests.end()) return std::nullopt;
-  return *it;
-}
-
 std::string ResultsFiguresText(const GameRecord& game, const std::optional<BestGame>& best,
                                bool bestsRead) {
   const GameFigures figures = FiguresOf(game.Keys, game.Errors, game.SecondsPlayed);

@@ -24,9 +24,6 @@ inline constexpr const char* kOldBestDetail =
     "このレベルと入力方式の自己ベストは打鍵の時刻を記録する前のゲームなので、比べられません。"
     "自己ベストを更新すると比べられるようになります。";
 
-// The best of a level and input mode among bests; none when it has none.
-std::optional<BestGame> BestOf(const std::vector<BestGame>& bests, int16_t level, bool kanaInput);
-
 // After a game: its figures, then how it compares with the best before it (best), of the same
 // level and input mode: "5.00 打/秒　300 打/分　正確率 98.0%" CR LF "自己ベスト比 -0.30 打/秒
 // （ベスト 5.30 打/秒）". With bestsRead false the records could not be read and the second line

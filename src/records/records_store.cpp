@@ -23,4 +23,12 @@ std::vector<BestGame> BestGamesOf(const std::vector<GameSummary>& games) {
   return result;
 }
 
+std::optional<BestGame> BestOf(const std::vector<BestGame>& bests, int16_t level, bool kanaInput) {
+  const auto it = std::find_if(bests.begin(), bests.end(), [&](const BestGame& b) {
+    return b.Game.Level == level && b.Game.KanaInput == kanaInput;
+  });
+  if (it == bests.end()) return std::nullopt;
+  return *it;
+}
+
 }  // namespace orvanta

@@ -44,6 +44,8 @@ struct BestGame {
 bool BeatsBest(const GameSummary& game, const GameSummary& best);
 // The best of each level and input mode among the games, by level, romaji before kana input.
 std::vector<BestGame> BestGamesOf(const std::vector<GameSummary>& games);
+// The best of a level and input mode among bests; none when it has none.
+std::optional<BestGame> BestOf(const std::vector<BestGame>& bests, int16_t level, bool kanaInput);
 
 // The seconds played on one local day, by the day each game ended.
 struct DayPlay {

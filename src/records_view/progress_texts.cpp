@@ -1,7 +1,5 @@
 #include "records_view/progress_texts.h"
 
-#include <algorithm>
-
 #include "records/game_figures.h"
 #include "records_export/level_names.h"
 
@@ -34,10 +32,7 @@ QStringList GameColumnTitles() {
 QStringList GameRowTexts(const GameSummary& g, const std::vector<BestGame>& bests) {
   const GameFigures f = Figures(g);
   QString change;
-  const auto best = std::find_if(bests.begin(), bests.end(), [&](const BestGame& b) {
-    return b.Game.Level == g.Level && b.Game.KanaInput == g.KanaInput;
-  });
-  if (best != bests.end()) {
+  if (const std::optional<BestGame> best = BestOf(bests, g.Level, g.KanaInput)) {
     if (best->Game.Id == g.Id) {
       change = QStringLiteral("ベスト");
     } else {
