@@ -18,11 +18,11 @@ bool ReadPart(std::string_view text, size_t at, size_t length, int& out) {
   return true;
 }
 
+}  // namespace
+
 bool GoalMet(int64_t seconds, int goalMinutes) {
   return goalMinutes > 0 && seconds >= int64_t{goalMinutes} * 60;
 }
-
-}  // namespace
 
 std::optional<Day> ParseDay(std::string_view text) {
   int y = 0, m = 0, d = 0;

@@ -32,6 +32,9 @@ std::vector<DayPlay> DailyPlayOf(const std::vector<GameSummary>& games);
 
 inline constexpr int kDefaultDailyGoalMinutes = 10;
 
+// Whether the seconds played on a day meet a goal of so many minutes; never without a goal (0).
+bool GoalMet(int64_t seconds, int goalMinutes);
+
 struct Habit {
   int64_t TodaySeconds = 0;
   bool TodayMet = false;

@@ -102,9 +102,7 @@ QString DayText(const CalendarDay& day, int goalMinutes) {
   if (day.Seconds == 0) return text + QStringLiteral("練習なし");
   text += MinutesText(day.Seconds);
   if (day.Seconds < 60) text = text.chopped(2) + QStringLiteral("1分未満");
-  if (goalMinutes > 0 && day.Seconds >= int64_t{goalMinutes} * 60) {
-    text += QStringLiteral("、目標を達成");
-  }
+  if (GoalMet(day.Seconds, goalMinutes)) text += QStringLiteral("、目標を達成");
   return text;
 }
 
