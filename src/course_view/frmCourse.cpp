@@ -47,8 +47,7 @@ QWidget* CoursePage(const CourseProgress& progress) {
   tree->setHeaderLabels({QStringLiteral("段階・文字"), QStringLiteral("状態"),
                          QStringLiteral("速さ (打/分)"), QStringLiteral("正確さ"),
                          QStringLiteral("最近の入力")});
-  tree->setAccessibleName(progress.KanaInput ? QStringLiteral("かな入力のコース")
-                                             : QStringLiteral("ローマ字入力のコース"));
+  tree->setAccessibleName(Q(InputModeName(progress.KanaInput)) + QStringLiteral("のコース"));
   tree->setRootIsDecorated(true);
   tree->setUniformRowHeights(true);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
