@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "course/dictionary_words.h"
+#include "keyboard/key_names.h"
 #include "keyboard/keyboard_layout.h"
 
 namespace orvanta {
@@ -48,10 +49,7 @@ std::string Shortfall(const CourseProgress& p, const UnitProgress& u) {
 
 std::string KeyName(int16_t key, bool kanaInput) {
   const KeyCap* cap = FindKey(key);
-  if (cap == nullptr) return "?";
-  std::string name(cap->name);
-  if (!kanaInput || cap->kana.empty() || cap->kana == cap->name) return name;
-  return std::string(cap->kana) + " (" + name + ")";
+  return cap == nullptr ? "?" : KeyCapName(*cap, kanaInput);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "keyboard/key_names.h"
 #include "keyboard/keyboard_layout.h"
 #include "records/game_figures.h"
 
@@ -23,7 +24,7 @@ void AppendKeyNames(std::string& row, int16_t index) {
     row += ",その他,";
     return;
   }
-  row += ',' + CsvQuoted(key->kind == KeyKind::Space ? "スペース" : key->name);
+  row += ',' + CsvQuoted(KeyCapName(*key));
   row += ',' + CsvQuoted(key->kana);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "keyboard/key_names.h"
 #include "keyboard/keyboard_layout.h"
 #include "records_view/record_rates.h"
 #include "resources/app_fonts.h"
@@ -156,11 +157,7 @@ QString MeanTimeScaleText(const TimeScale& scale) {
 QString KeyName(int16_t keyIndex, bool kanaInput) {
   const KeyCap* key = FindKey(keyIndex);
   if (key == nullptr) return QStringLiteral("その他");
-  if (key->kind == KeyKind::Space) return QStringLiteral("スペース");
-  QString name = QString::fromUtf8(key->name.data(), static_cast<qsizetype>(key->name.size()));
-  if (!kanaInput || key->kana.empty()) return name;
-  return QString::fromUtf8(key->kana.data(), static_cast<qsizetype>(key->kana.size())) + " (" +
-         name + ")";
+  return QString::fromStdString(KeyCapName(*key, kanaInput));
 }
 
 }  // namespace orvanta

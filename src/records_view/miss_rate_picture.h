@@ -44,9 +44,8 @@ QImage TintedKeyboardPicture(const std::map<int16_t, QColor>& tints, qreal ratio
 // "0.25秒" of a time in milliseconds.
 QString SecondsText(double ms);
 
-// How a key is named in the records: its legend ("A", "-", "¥"), "スペース", or "その他" for a
-// key that is not on the keyboard. In kana input, as the player types it: its kana and then
-// its legend, "う (4)".
+// How a key is named in the records: as KeyCapName names it ("A", "スペース", in kana input
+// "う (4)"), or "その他" for a key that is not on the keyboard.
 QString KeyName(int16_t keyIndex, bool kanaInput = false);
 
 }  // namespace orvanta
