@@ -85,9 +85,4 @@ class CourseLayout {
   std::vector<PunctuationUnit> m_Punctuation;
 };
 
-// The place of an entry in the kana table.
-inline size_t KanaPlace(const KanaEntry& entry) {
-  return static_cast<size_t>(&entry - KanaTable().data());
-}
-
 }  // namespace orvanta

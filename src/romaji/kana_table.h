@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,11 @@ struct KanaEntry {
 
 // The whole table, in the order of the kana syllabary.
 std::span<const KanaEntry> KanaTable();
+
+// The place of an entry in the table.
+inline size_t KanaPlace(const KanaEntry& entry) {
+  return static_cast<size_t>(&entry - KanaTable().data());
+}
 
 // The entry of a kana, or nullptr.
 const KanaEntry* FindKana(std::string_view kana);

@@ -10,8 +10,6 @@ using Before = SpellingMatcher::Before;
 
 constexpr size_t kKanaBytes = 3;  // a hiragana in UTF-8
 
-size_t PlaceOf(const KanaEntry& entry) { return static_cast<size_t>(&entry - KanaTable().data()); }
-
 // The ways to spell each kana of the table by itself, by place in the table: its spellings, then
 // for a kana + small kana each spelling of the one followed by each spelling of the other.
 const std::vector<std::vector<std::string>>& WayTable() {
@@ -33,7 +31,7 @@ const std::vector<std::vector<std::string>>& WayTable() {
 }
 
 const std::vector<std::string>& WaysOf(const KanaEntry& entry) {
-  return WayTable()[PlaceOf(entry)];
+  return WayTable()[KanaPlace(entry)];
 }
 
 // True when the letter typed alone spells the kana, given what follows: "n" for ん, a doubling
@@ -151,13 +149,13 @@ SpellingPreferences::SpellingPreferences(const std::vector<std::string>& chosen)
   for (const KanaEntry& e : KanaTable()) {
     if (e.slot < 0 || static_cast<size_t>(e.slot) >= chosen.size()) continue;
     for (std::string_view s : e.Spellings()) {
-      if (s == chosen[static_cast<size_t>(e.slot)]) m_Preferred[PlaceOf(e)] = s;
+      if (s == chosen[static_cast<size_t>(e.slot)]) m_Preferred[KanaPlace(e)] = s;
     }
   }
 }
 
 std::string_view SpellingPreferences::Of(const KanaEntry& entry) const {
-  return m_Preferred[PlaceOf(entry)];
+  return m_Preferred[KanaPlace(entry)];
 }
 
 std::optional<std::vector<const KanaEntry*>> TypingUnits(std::string_view reading) {
