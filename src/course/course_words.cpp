@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <random>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "common/utf8.h"
@@ -43,23 +42,17 @@ class Speller {
 };
 
 // The kana of a word, as places, each taken the longest first as UnitsOfKana takes them (きゃ
-// before き); false when some of the text is no kana of the table. A map of the table, as the
-// dictionary's tens of thousands of words pass here.
+// before き); false when some of the text is no kana of the table.
 bool PlacesOf(std::string_view hiragana, std::string& places) {
-  static const std::unordered_map<std::string_view, char> placeOf = [] {
-    std::unordered_map<std::string_view, char> map;
-    for (const KanaEntry& e : KanaTable()) map.emplace(e.kana, static_cast<char>(KanaPlace(e)));
-    return map;
-  }();
   constexpr size_t kKanaBytes = 3;  // a kana of the table is one or two of three bytes
   places.clear();
   for (size_t at = 0; at < hiragana.size();) {
     bool found = false;
     for (size_t length = 2 * kKanaBytes; length > 0 && !found; length -= kKanaBytes) {
       if (at + length > hiragana.size()) continue;
-      const auto it = placeOf.find(hiragana.substr(at, length));
-      if (it == placeOf.end()) continue;
-      places += it->second;
+      const KanaEntry* entry = FindKana(hiragana.substr(at, length));
+      if (entry == nullptr) continue;
+      places += static_cast<char>(KanaPlace(*entry));
       at += length;
       found = true;
     }
