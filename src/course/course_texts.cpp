@@ -47,6 +47,18 @@ std::string Shortfall(const CourseProgress& p, const UnitProgress& u) {
   return Join(parts, "、");
 }
 
+const char* StateName(UnitState state) {
+  switch (state) {
+    case UnitState::Locked:
+      return "未開放";
+    case UnitState::Open:
+      return "練習中";
+    case UnitState::Learnt:
+      break;
+  }
+  return "習得済み";
+}
+
 std::string KeyName(int16_t key, bool kanaInput) {
   const KeyCap* cap = FindKey(key);
   return cap == nullptr ? "?" : KeyCapName(*cap, kanaInput);
@@ -103,17 +115,7 @@ std::vector<CourseMapRow> CourseMapRows(const CourseProgress& p) {
       row.Focus = u == p.Focus;
       row.Name = std::string(layout.Unit(u).name);
       allLearnt = allLearnt && up.State == UnitState::Learnt;
-      switch (up.State) {
-        case UnitState::Locked:
-          row.StateText = "未開放";
-          break;
-        case UnitState::Open:
-          row.StateText = "練習中";
-          break;
-        case UnitState::Learnt:
-          row.StateText = "習得済み";
-          break;
-      }
+      row.StateText = StateName(up.State);
       if (row.Focus) row.StateText += " (次の練習)";
       if (up.State != UnitState::Locked && up.Figures.Presses > 0.0) {
         row.Speed =
@@ -128,9 +130,7 @@ std::vector<CourseMapRow> CourseMapRows(const CourseProgress& p) {
     h.State = stage >= p.StagesReached ? UnitState::Locked
               : allLearnt              ? UnitState::Learnt
                                        : UnitState::Open;
-    h.StateText = h.State == UnitState::Locked   ? "未開放"
-                  : h.State == UnitState::Learnt ? "習得済み"
-                                                 : "練習中";
+    h.StateText = StateName(h.State);
   }
   return rows;
 }
