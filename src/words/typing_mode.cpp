@@ -25,9 +25,6 @@ std::unique_ptr<WordTyping> AsWrittenTyping(const WordPair& pair, bool withKana,
 
 class AsWritten final : public TypingMode {
  public:
-  std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
-    return Restart(pair, nullptr);
-  }
   std::unique_ptr<WordTyping> Restart(const WordPair& pair,
                                       std::unique_ptr<WordTyping> previous) const override {
     return AsWrittenTyping(pair, true, std::move(previous));
@@ -38,9 +35,6 @@ class AnySpelling final : public TypingMode {
  public:
   explicit AnySpelling(const SpellingPreferences& preferences) : m_Preferences(preferences) {}
 
-  std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
-    return Restart(pair, nullptr);
-  }
   std::unique_ptr<WordTyping> Restart(const WordPair& pair,
                                       std::unique_ptr<WordTyping> previous) const override {
     if (HoldsKanaOrKanji(pair.Word)) {
@@ -62,9 +56,6 @@ class KanaInput final : public TypingMode {
   explicit KanaInput(std::unique_ptr<TypingMode> otherWords)
       : m_OtherWords(std::move(otherWords)) {}
 
-  std::unique_ptr<WordTyping> Start(const WordPair& pair) const override {
-    return Restart(pair, nullptr);
-  }
   std::unique_ptr<WordTyping> Restart(const WordPair& pair,
                                       std::unique_ptr<WordTyping> previous) const override {
     std::unique_ptr<PlannedTyping> typing = Reused(std::move(previous));

@@ -14,14 +14,10 @@ class TypingMode {
  public:
   virtual ~TypingMode() = default;
   // The typing of the word, from its first key. It may refer to the mode, which outlives it.
-  virtual std::unique_ptr<WordTyping> Start(const WordPair& pair) const = 0;
-  // The same, where `previous` is the typing of the word before (or none), which a mode may
-  // take apart for its memory; by default it is dropped.
+  // `previous` is the typing of the word before (or none), which a mode may take apart for its
+  // memory, so that a new word costs no allocation; a mode that has no use for it drops it.
   virtual std::unique_ptr<WordTyping> Restart(const WordPair& pair,
-                                              std::unique_ptr<WordTyping> previous) const {
-    previous.reset();
-    return Start(pair);
-  }
+                                              std::unique_ptr<WordTyping> previous) const = 0;
 };
 
 // Every word typed exactly as its reading is written.
