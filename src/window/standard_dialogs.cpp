@@ -78,17 +78,8 @@ void StandardDialogs::ResultsBox(const std::string& text, const std::string& fig
   box.exec();
 }
 
-std::string StandardDialogs::ResultsInputBox(const std::string& prompt, const std::string& figures,
-                                             const std::string& title) {
-  return RunInputBox(prompt, figures, title);
-}
-
 void StandardDialogs::MessageBox(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), DialogText(text),
-                  QMessageBox::Ok, m_Parent);
-  box.setTextFormat(Qt::PlainText);
-  const DialogKeyGuard guard(&box);
-  box.exec();
+  ResultsBox(text, {}, title);
 }
 
 void StandardDialogs::CourseNews(const std::string& text, const std::string& title, bool kanaInput,
@@ -109,11 +100,11 @@ void StandardDialogs::Warning(const std::string& text, const std::string& title)
 }
 
 std::string StandardDialogs::InputBox(const std::string& prompt, const std::string& title) {
-  return RunInputBox(prompt, {}, title);
+  return ResultsInputBox(prompt, {}, title);
 }
 
-std::string StandardDialogs::RunInputBox(const std::string& prompt, const std::string& figures,
-                                         const std::string& title) {
+std::string StandardDialogs::ResultsInputBox(const std::string& prompt, const std::string& figures,
+                                             const std::string& title) {
   QInputDialog dialog(m_Parent);
   if (!figures.empty()) new FiguresUnderPrompt(&dialog, DialogText(figures));
   dialog.setWindowTitle(QString::fromStdString(title));

@@ -20,6 +20,8 @@ class StandardDialogs : public GameDialogs {
   void CourseNews(const std::string& text, const std::string& title, bool kanaInput,
                   int target) override;
   std::string InputBox(const std::string& prompt, const std::string& title) override;
+  // The figures in a box of their own under the text or the prompt; MessageBox and InputBox
+  // are these without figures.
   void ResultsBox(const std::string& text, const std::string& figures,
                   const std::string& title) override;
   std::string ResultsInputBox(const std::string& prompt, const std::string& figures,
@@ -30,10 +32,6 @@ class StandardDialogs : public GameDialogs {
   void SetRecordsStore(RecordsStore* records) { m_Records = records; }
 
  private:
-  // The input box with a box of figures under its prompt; none without figures.
-  std::string RunInputBox(const std::string& prompt, const std::string& figures,
-                          const std::string& title);
-
   QWidget* m_Parent;
   RecordsStore* m_Records = nullptr;
 };
