@@ -298,12 +298,16 @@ void frmMain::TellNextKey() {
 }
 
 void frmMain::ShowFingerGuide(bool on) {
-  if (on == m_FingerGuide) return;
+  // The first call, as the window loads, reads the pictures at the window's ratio; later ones
+  // read those of the other kind at the ratio the window read them at.
+  const bool read = !picKey1->Image().isNull();
+  if (read && on == m_FingerGuide) return;
   m_FingerGuide = on;
-  // The pictures of the other kind, at the ratio the window read its pictures at. The lit one
-  // is read when the guide next lights a key (CopyArea); a key lit now is lit again from it.
+  // The lit picture is read when the guide next lights a key (CopyArea); a key lit now is lit
+  // again from it.
   const QImage normal =
-      StoredKeyboardPicture(KeyboardPicture::Normal, picKey1->Image().devicePixelRatio(), on);
+      StoredKeyboardPicture(KeyboardPicture::Normal,
+                            read ? picKey1->Image().devicePixelRatio() : devicePixelRatioF(), on);
   picKey1->SetPicture(normal);
   picKeybord->SetPicture(normal);
   picKey2->SetPicture(QImage());

@@ -154,12 +154,11 @@ void frmMain::BuildControls() {
   }
 
   // The sources of the key guide: never shown, they hold their pictures while hidden. The
-  // pictures are read at the window's device pixel ratio; the shown one shares the normal
+  // pictures are read at the window's device pixel ratio, once the game has said whether they
+  // are tinted by finger (ShowFingerGuide, as the window loads); the shown one shares the normal
   // picture's pixels until the guide first copies a key onto it, and the lit one is read when
   // the guide first lights a key (CopyArea).
-  const QImage normal = StoredKeyboardPicture(KeyboardPicture::Normal, devicePixelRatioF());
   picKey1 = Make<PictureBox>(this, "picKey1", TwipsRect(120, 4800, 9510, 3330));
-  picKey1->SetPicture(normal);
   picKey1->hide();
   picKey2 = Make<PictureBox>(this, "picKey2", TwipsRect(1440, 4800, 9510, 3330));
   picKey2->hide();
@@ -169,7 +168,6 @@ void frmMain::BuildControls() {
 
   // In front of everything it overlaps.
   picKeybord = Make<PictureBox>(this, "picKeybord", TwipsRect(120, 1440, 9510, 3330));
-  picKeybord->SetPicture(normal);
   picKeybord->setFocusPolicy(Qt::StrongFocus);
   picKeybord->raise();
   SetAccessibleRole(picKeybord, QAccessible::Graphic);
