@@ -87,6 +87,14 @@ constexpr bool IsPrintableAscii(char c) {
   return c >= kFirstPrintableAscii && c <= kLastPrintableAscii;
 }
 
+// The ASCII letter or digit of a full-width one (Ａ A, ５ 5), as it is typed and read; any
+// other character as it is.
+constexpr char32_t NarrowedLatin(char32_t c) {
+  const bool wide =
+      (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
+  return wide ? c - (U'Ａ' - U'A') : c;
+}
+
 // ---- Japanese ----
 
 constexpr bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }

@@ -64,6 +64,20 @@ TEST(CodePoints, EncodesWhatItDecodes) {
   EXPECT_EQ(EncodeUtf8(0x110000, bytes), 0u);
 }
 
+// The full-width digits and Latin letters narrow to ASCII, and nothing else of their block does.
+TEST(CodePoints, NarrowsFullWidthDigitsAndLatinLettersOnly) {
+  const struct {
+    char32_t c, narrowed;
+  } cases[] = {
+      {U'０', U'0'},  {U'９', U'9'},  {U'Ａ', U'A'},  {U'Ｚ', U'Z'},  {U'ａ', U'a'},
+      {U'ｚ', U'z'},  {U'／', U'／'}, {U'：', U'：'}, {U'＠', U'＠'}, {U'［', U'［'},
+      {U'｀', U'｀'}, {U'｛', U'｛'}, {U'a', U'a'},   {U'あ', U'あ'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NarrowedLatin(c.c), c.narrowed) << std::hex << static_cast<unsigned>(c.c);
+  }
+}
+
 TEST(CodePoints, TellsTheKindsOfJapaneseCharacters) {
   enum Kind { kNone, kHiragana, kKatakana, kHalfWidth, kMark, kRepeat, kKanji };
   const struct {

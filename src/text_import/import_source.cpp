@@ -1,10 +1,10 @@
 #include "text_import/import_source.h"
 
+#include "common/code_points.h"
 #include "common/text_file.h"
 #include "common/utf8.h"
 #include "text_import/import_error.h"
 #include "text_import/kana_text.h"
-#include "text_import/text_normalise.h"
 #include "text_import/utf16_guess.h"
 
 namespace orvanta {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/code_points.h"
 #include "common/utf8.h"
 #include "text_import/kana_text.h"
 
@@ -49,12 +50,6 @@ char32_t Joined(char32_t base, char32_t mark) {
 }
 
 }  // namespace
-
-char32_t NarrowedLatin(char32_t c) {
-  const bool wide =
-      (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
-  return wide ? c - (U'Ａ' - U'A') : c;
-}
 
 NormalisedText::NormalisedText(std::string_view text) {
   m_Text.reserve(text.size());

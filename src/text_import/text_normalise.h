@@ -11,9 +11,6 @@
 
 namespace orvanta {
 
-// The ASCII letter or digit of a full-width one (Ａ A, ５ 5); any other character as it is.
-char32_t NarrowedLatin(char32_t c);
-
 class NormalisedText {
  public:
   // Half-width forms (ｶﾞｯｺｳ, ｢｣, ｰ) become their full-width forms with the sound marks joined

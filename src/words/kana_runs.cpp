@@ -2,22 +2,15 @@
 
 #include <string>
 
+#include "common/code_points.h"
 #include "common/utf8.h"
 #include "romaji/reading_parser.h"
 
 namespace orvanta {
 namespace {
 
-// Full-width digits and Latin letters (０-９, Ａ-Ｚ, ａ-ｚ) are typed as their ASCII forms.
-constexpr char32_t kFullWidthOffset = 0xFEE0;
-
 bool IsAsciiAlnum(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-
-char32_t Narrowed(char32_t c) {
-  const char32_t narrow = c - kFullWidthOffset;
-  return c > kFullWidthOffset && IsAsciiAlnum(narrow) ? narrow : c;
 }
 
 // The display text as its stretches of Latin letters and digits, and whether what stands
@@ -33,7 +26,7 @@ LatinStretches LatinOf(std::string_view display) {
   bool inLatin = false;
   for (size_t at = 0; at < display.size();) {
     const size_t start = at;
-    const char32_t c = Narrowed(NextCodePoint(display, at));
+    const char32_t c = NarrowedLatin(NextCodePoint(display, at));
     if (IsAsciiAlnum(c)) {
       if (!inLatin) d.latin.emplace_back();
       d.latin.back() += static_cast<char>(c);
@@ -152,7 +145,7 @@ Latin LatinInReading(std::string_view display, std::string_view reading) {
     return true;
   };
   for (size_t at = 0; at < display.size();) {
-    const char32_t c = Narrowed(NextCodePoint(display, at));
+    const char32_t c = NarrowedLatin(NextCodePoint(display, at));
     if (IsAsciiAlnum(c)) {
       stretch += static_cast<char>(c);
     } else if (!find()) {
