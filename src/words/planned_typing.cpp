@@ -4,8 +4,6 @@
 
 namespace orvanta {
 
-PlannedTyping::PlannedTyping(TypingPlan plan) : m_Plan(std::move(plan)) { Begin(); }
-
 void PlannedTyping::Begin() {
   m_Typed = 0;
   m_Next = m_Plan.keys.empty() ? nullptr : m_Plan.keys.data();

@@ -9,7 +9,6 @@ namespace orvanta {
 class PlannedTyping final : public WordTyping {
  public:
   PlannedTyping() = default;  // a plan to fill, then Begin
-  explicit PlannedTyping(TypingPlan plan);
   // The cursor points into the plan: the typing stays where it was made.
   PlannedTyping(const PlannedTyping&) = delete;
   PlannedTyping& operator=(const PlannedTyping&) = delete;
