@@ -122,22 +122,18 @@ void GameModel::SetupClick() {
 }
 
 void GameModel::StartDrill(int16_t key) {
-  if (m_Ending || m_Running) return;
+  if (m_Ending) return;
   // Every word of a drill takes the key: they are drawn at random, not by weakness.
-  const bool started =
-      Start([this, key] { return m_Courses.StartDrill(m_Records, m_Setup, key, WordChoiceSeed()); },
-            false, GameKind::Drill);
-  if (started) ShowPracticeCaption();
+  Start([this, key] { return m_Courses.StartDrill(m_Records, m_Setup, key, WordChoiceSeed()); },
+        false, GameKind::Drill);
 }
 
 // A game of the course: its words hold the unit to practise and only the kana of the stages
 // reached.
 void GameModel::StartCourse() {
-  if (m_Ending || m_Running) return;
-  const bool started =
-      Start([this] { return m_Courses.StartCourse(m_Records, m_Setup, WordChoiceSeed()); }, false,
-            GameKind::Course);
-  if (started) ShowPracticeCaption();
+  if (m_Ending) return;
+  Start([this] { return m_Courses.StartCourse(m_Records, m_Setup, WordChoiceSeed()); }, false,
+        GameKind::Course);
 }
 
 uint64_t GameModel::WordChoiceSeed() const {
@@ -169,8 +165,8 @@ void GameModel::TellPracticeNews() {
   }
 }
 
-bool GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind) {
-  if (m_Running) return false;
+void GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind) {
+  if (m_Running) return;
   std::unique_ptr<clsWord> words;
   try {
     words = makeWordList();
@@ -178,7 +174,7 @@ bool GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, Game
     // The game stays idle and usable; the player learns which file is wrong and why.
     m_Dialogs.MessageBox(e.what(), kAppTitle);
     m_Window.ParkFocus();
-    return false;
+    return;
   }
   // Told once, before the game: the course and the drills go on without the dictionary.
   if (const std::string warning = m_Courses.TakeDictionaryWarning(); !warning.empty()) {
@@ -224,7 +220,7 @@ bool GameModel::Start(const WordListFactory& makeWordList, bool byWeakness, Game
   m_Feedback.Start(m_KeyClock->NowMs(), m_Setup.PaceMarker(), m_Records, m_Record.Level,
                    m_Record.KanaInput);
   m_Window.ParkFocus();
-  return true;
+  ShowPracticeCaption();
 }
 
 // Lets the player's weak keys and kana choose the words of the game, as the records of the

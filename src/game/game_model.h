@@ -116,10 +116,10 @@ class GameModel {
 
  private:
   // Starts a game on the word list makeWordList makes, its words chosen by the player's
-  // weakness when byWeakness is set, as a game of that kind; true when it started. The words of
-  // the level itself (not a drill's or the course's) of the player's own text come in its order
-  // when setup's TextOrder is on.
-  bool Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind);
+  // weakness when byWeakness is set, as a game of that kind, whose practice the status line
+  // names. The words of the level itself (not a drill's or the course's) of the player's own
+  // text come in its order when setup's TextOrder is on.
+  void Start(const WordListFactory& makeWordList, bool byWeakness, GameKind kind);
   void StartCourse();
   uint64_t WordChoiceSeed() const;
   void ShowPracticeCaption();
