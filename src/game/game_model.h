@@ -4,9 +4,11 @@
 // (SoundPlayers), the countdown's timer (GameTimer, which also paces the retries of the
 // records), the settings and best scores (clsSetup), the word list of each game (the
 // WordListFactory), the records (RecordsStore, with the clock of their dates) and the clock of
-// the keys (KeyClock); beyond them it reads only the program's places, for the level's words
-// file and the sound player. So it runs the same under a test's fakes and a manual clock. It
-// knows no input mode: a key goes to the word's typing (clsWord::Typing), which judges it.
+// the keys (KeyClock); beyond them it reads only the program's places, for the words files
+// (the level's, and for the course and the drills those of every level and the dictionary's
+// word list, SetCourseDictionary) and the sound player. So it runs the same under a test's
+// fakes and a manual clock. It knows no input mode: a key goes to the word's typing
+// (clsWord::Typing), which judges it.
 #pragma once
 
 #include <cstdint>
