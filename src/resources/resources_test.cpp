@@ -8,7 +8,6 @@
 
 #include "resources/app_fonts.h"
 #include "resources/app_icon.h"
-#include "resources/finger_chip.h"
 #include "resources/key_legend.h"
 #include "resources/keyboard_pictures.h"
 #include "resources/keycap_painter.h"
@@ -208,27 +207,6 @@ class ResourcesTest : public QObject {
       }
       QCOMPARE(bumps, (QStringList{"F", "J"}));
     }
-  }
-
-  // The name of each finger on its tint, framed, whole within the picture, at 1x and 2x.
-  void eachFingerHasItsNameOnItsTint() {
-    const QFont font(QString::fromUtf8(kFontPGothic), 11, QFont::Bold);
-    const QSize size(168, 25);
-    for (const int ratio : {1, 2}) {
-      for (int f = 1; f <= kFingerCount; ++f) {
-        const Finger finger = Finger(f);
-        const QImage chip = FingerChip(finger, size, font, 8, ratio);
-        QCOMPARE(chip.size(), size * ratio);
-        QCOMPARE(chip.devicePixelRatio(), qreal(ratio));
-        QCOMPARE(chip.pixelColor(size.width() * ratio - 3, 2 * ratio), FingerColor(finger));
-        QCOMPARE(chip.pixelColor(0, 0), kLegendColor);
-        const std::string_view name = FingerName(finger);
-        QVERIFY(8 + QFontMetricsF(font).horizontalAdvance(
-                        QString::fromUtf8(name.data(), qsizetype(name.size()))) <
-                size.width() - 2);
-      }
-    }
-    QVERIFY(FingerChip(Finger::None, size, font, 8, 1).isNull());
   }
 
   // At 1x and 2x; the strip the tool stores holds each legend at its place.

@@ -17,7 +17,7 @@
 #include "keyboard/key_words.h"
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
-#include "resources/finger_chip.h"
+#include "resources/keycap_painter.h"
 #include "resources/stored_pictures.h"
 #include "settings/clsSetup.h"
 #include "ui/accessible_tree.h"
@@ -283,17 +283,14 @@ void frmMain::TellNextKey() {
     lblFinger->hide();
     return;
   }
-  // The name on the finger's tint, as on the keys it presses, drawn once for each finger at the
-  // ratio the window read its pictures at.
-  QPixmap& chip = m_FingerChips[static_cast<size_t>(finger)];
-  if (chip.isNull()) {
-    chip = QPixmap::fromImage(FingerChip(finger, lblFinger->size(), lblFinger->font(),
-                                         kFingerIndent, picKey1->Image().devicePixelRatio()));
-  }
-  lblFinger->setPixmap(chip);
+  // The name on the finger's tint, as on the keys it presses.
   const std::string_view name = FingerName(finger);
-  lblFinger->setAccessibleName(QStringLiteral("使う指: ") +
-                               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  QPalette palette = lblFinger->palette();
+  palette.setColor(QPalette::Window, FingerColor(finger));
+  lblFinger->setPalette(palette);
+  lblFinger->setText(text);
+  lblFinger->setAccessibleName(QStringLiteral("使う指: ") + text);
   lblFinger->show();
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QPalette>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -46,7 +45,7 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   static constexpr const char* kRomajiNote = "ローマ字で入力";
   // The client area is taller than it was drawn (4995) by the status line under the keyboard.
   static constexpr int kClientHeight = 5355;
-  // Where lblFinger's name starts inside it, in pixels.
+  // Where lblFinger's name starts inside its frame, in pixels.
   static constexpr int kFingerIndent = 8;
 
   // Builds the window and runs the game's Load: the start prompt and the best scores show.
@@ -163,12 +162,11 @@ class frmMain : public QWidget, public GameWindow, public GameTimer, public Keyb
   std::array<QPushButton*, 16> cmdDumy{};
 
   KeyGuide m_Guide{*this};
-  // The finger guide: whether it is shown, whether the lit key is a stroke of kana input, the
-  // finger lblFinger names (None while it is hidden), and its picture of each finger's name.
+  // The finger guide: whether it is shown, whether the lit key is a stroke of kana input, and
+  // the finger lblFinger names (None while it is hidden).
   bool m_FingerGuide = false;
   bool m_LitInKana = false;
   Finger m_NamedFinger = Finger::None;
-  std::array<QPixmap, kFingerCount + 1> m_FingerChips;
   StandardDialogs m_Dialogs{this};
   ProcessSoundPlayers m_Sound;
   GameModel m_Model;

@@ -10,6 +10,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
 #include "resources/key_legend.h"
+#include "resources/keycap_painter.h"
 #include "resources/stored_pictures.h"
 #include "ui/accessible_tree.h"
 #include "ui/controls.h"
@@ -207,6 +208,13 @@ void frmMain::BuildStatusLine() {
     l->hide();
     *p.label = l;
   }
+  // The finger's name on its tint, framed, as the keys it presses carry their legends.
+  QPalette palette = lblFinger->palette();
+  palette.setColor(QPalette::WindowText, kLegendColor);
+  lblFinger->setPalette(palette);
+  lblFinger->setAutoFillBackground(true);
+  lblFinger->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblFinger->setIndent(kFingerIndent);
 }
 
 void frmMain::BuildCoveredControls() {

@@ -33,8 +33,8 @@
 #include "keyboard/key_rect.h"
 #include "keyboard/keyboard_layout.h"
 #include "resources/app_fonts.h"
-#include "resources/finger_chip.h"
 #include "resources/keyboard_pictures.h"
+#include "resources/keycap_painter.h"
 #include "resources/picture_files.h"
 #include "resources/stored_pictures.h"
 #include "settings/clsSetup.h"
@@ -425,10 +425,21 @@ class FrmMainTest : public QObject {
     Child<QTimer>("Timer1")->stop();
     VerifyLitOn(fingers, fingersLit, {"N", "SHIFT1"});
     QVERIFY(finger->isVisible());
-    const auto chip = [finger](Finger f) {
-      return Pixels(FingerChip(f, finger->size(), finger->font(), frmMain::kFingerIndent, 1));
+    // The finger's name on its tint, framed; every finger's name fits the label.
+    const auto named = [finger](Finger f) {
+      const std::string_view name = FingerName(f);
+      return finger->text() == QString::fromUtf8(name.data(), qsizetype(name.size())) &&
+             finger->palette().color(QPalette::Window) == FingerColor(f) &&
+             finger->autoFillBackground() && finger->frameShape() == QFrame::Box;
     };
-    QCOMPARE(Pixels(finger->pixmap().toImage()), chip(Finger::RightIndex));
+    QVERIFY2(named(Finger::RightIndex), qPrintable(finger->text()));
+    for (int f = 1; f <= kFingerCount; ++f) {
+      const std::string_view name = FingerName(Finger(f));
+      QVERIFY(frmMain::kFingerIndent + 2 +
+                  finger->fontMetrics().horizontalAdvance(
+                      QString::fromUtf8(name.data(), qsizetype(name.size()))) <
+              finger->width());
+    }
     QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手人差し指"));
     QCOMPARE(picture->accessibleDescription(), QString("次のキー: N (右手人差し指)、左シフト"));
     // Under the keyboard picture, within the window.
@@ -437,7 +448,7 @@ class FrmMainTest : public QObject {
     TypeShifted("N");
     Type("ih");
     VerifyLitOn(fingers, fingersLit, {"o"});
-    QCOMPARE(Pixels(finger->pixmap().toImage()), chip(Finger::RightRing));
+    QVERIFY2(named(Finger::RightRing), qPrintable(finger->text()));
     QCOMPARE(ScreenReaderName("lblFinger"), QString("使う指: 右手薬指"));
     QCOMPARE(picture->accessibleDescription(), QString("次のキー: O (右手薬指)"));
 
