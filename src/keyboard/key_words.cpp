@@ -1,5 +1,7 @@
 #include "keyboard/key_words.h"
 
+#include "keyboard/key_names.h"
+
 namespace orvanta {
 
 std::string NextKeyWords(std::string_view ch) {
@@ -10,16 +12,15 @@ std::string NextKeyWords(const KeyStroke& stroke) {
   return NextKeyWords(stroke, KeyWording{.kana = true});
 }
 
-// "次のキー: " and the name of the key as the keyboard table calls it ("スペース" for the space
-// bar), after the kana the stroke types when there is one, with its finger; then the Shift key.
+// "次のキー: " and the key's KeyName, after the kana the stroke types when there is one, with
+// its finger; then the Shift key.
 std::string NextKeyWords(const KeyStroke& stroke, KeyWording wording) {
   std::string words = "次のキー: ";
   if (stroke.key == nullptr) return words + "なし";
   const std::string_view kana = !wording.kana              ? std::string_view()
                                 : stroke.shift == kNoShift ? stroke.key->kana
                                                            : stroke.key->kanaShifted;
-  const std::string_view name =
-      stroke.key->kind == KeyKind::Space ? std::string_view("スペース") : stroke.key->name;
+  const std::string_view name = KeyName(*stroke.key);
   const std::string_view finger = wording.finger ? FingerName(stroke.key->finger) : "";
   if (kana.empty()) {
     words += name;
