@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/level_names.h"
 #include "records/records_store.h"
-#include "records_export/level_names.h"
 #include "records_export/records_csv.h"
 
 namespace orvanta {

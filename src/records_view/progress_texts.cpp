@@ -1,7 +1,7 @@
 #include "records_view/progress_texts.h"
 
+#include "common/level_names.h"
 #include "records/game_figures.h"
-#include "records_export/level_names.h"
 
 namespace orvanta {
 namespace {

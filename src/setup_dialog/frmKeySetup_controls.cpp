@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "common/level_names.h"
 #include "course_view/frmCourse.h"
 #include "records_view/records_page.h"
 #include "resources/app_fonts.h"
@@ -227,9 +228,7 @@ void frmKeySetup::BuildOtherPage(QWidget* page) {
     const int width = i + 1 > kLevelCount ? 1530 : 1335;
     QRadioButton* opt = Make<QRadioButton>(level, Indexed("optLevel", i),
                                            TwipsRect(360, 360 + 360 * i, width, 375));
-    const QString caption = i + 1 == kOwnTextLevel  ? QStringLiteral("自分の文章")
-                            : i + 1 == kCourseLevel ? QStringLiteral("練習コース")
-                                                    : QStringLiteral("Level %1").arg(i + 1);
+    const QString caption = QString::fromStdString(LevelName(static_cast<int16_t>(i + 1)));
     opt->setText(caption);
     opt->setAccessibleName(i + 1 > kLevelCount ? caption : QStringLiteral("レベル%1").arg(i + 1));
     optLevel[static_cast<size_t>(i)] = opt;

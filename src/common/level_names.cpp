@@ -1,4 +1,4 @@
-#include "records_export/level_names.h"
+#include "common/level_names.h"
 
 #include "common/program_files.h"
 

@@ -1,4 +1,4 @@
-// The names of the levels as the records show them.
+// The names of the levels as the settings dialog and the records show them.
 #pragma once
 
 #include <cstdint>
